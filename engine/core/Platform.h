@@ -1,0 +1,32 @@
+// Device settings and facts the game reads or sets: the running platform, screen size, frame rate,
+// screen-sleep timeout, multi-touch, quitting.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer };
+
+RuntimePlatform platformFromName(const std::string& name, bool* ok = nullptr);
+const char* platformName(RuntimePlatform p);
+// The platform this binary was built for.
+RuntimePlatform buildPlatform();
+
+struct Platform {
+  RuntimePlatform platform = buildPlatform();
+  int screenWidth = 828;   // pixels
+  int screenHeight = 1792;
+  int targetFrameRate = -1;
+  // Seconds of inactivity before the screen may sleep; negative: never.
+  int sleepTimeout = -2;
+  bool multiTouchEnabled = true;
+  bool quitRequested = false;
+
+  void quit() { quitRequested = true; }
+  bool isAndroid() const { return platform == RuntimePlatform::Android; }
+  bool isIos() const { return platform == RuntimePlatform::IPhonePlayer; }
+  float aspect() const { return screenHeight > 0 ? float(screenWidth) / float(screenHeight) : 1.0f; }
+};
+
+}  // namespace engine
