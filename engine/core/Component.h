@@ -1,6 +1,6 @@
 // Behaviour attached to a GameObject, with the lifecycle the game relies on:
-// awake (when its object is first active) -> onEnable -> start (before its first update) -> update each
-// frame -> onDisable -> onDestroy. Routines and repeating timers started on a component belong to it.
+// awake (when its object is first active) -> onEnable -> start (before its first update) -> update and
+// lateUpdate each frame -> onDisable -> onDestroy. Routines and repeating timers started on a component belong to it.
 #pragma once
 
 #include <functional>
@@ -44,6 +44,8 @@ class Component : public Object {
   virtual void onEnable() {}
   virtual void start() {}
   virtual void update() {}
+  // After every update and routine of the frame: animation and layout settle here, before drawing.
+  virtual void lateUpdate() {}
   virtual void fixedUpdate() {}
   virtual void onDisable() {}
   virtual void onDestroy() {}

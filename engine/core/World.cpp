@@ -270,6 +270,8 @@ void World::step(double dt) {
 
   timers_.runDue(now);
   routines_.resume(WaitKind::NextFrame, now, frame);
+  for (auto& c : live)
+    if (usable(c) && c->started_) c->lateUpdate();
   runHooks(Phase::Late);
   runHooks(Phase::Render);
   routines_.resume(WaitKind::EndOfFrame, now, frame);

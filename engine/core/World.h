@@ -4,14 +4,16 @@
 //
 // A frame (step) runs in this order:
 //   main-thread queue -> input hooks -> fixed steps (fixedUpdate, fixed-step routines) -> start of new
-//   components -> update -> timers -> routines waiting for frames, seconds or results -> late hooks
-//   (animation, layout) -> render hooks -> end-of-frame routines -> deferred destroys -> scene load.
+//   components -> update -> timers -> routines waiting for frames, seconds or results -> lateUpdate
+//   (animation, layout) -> late hooks -> render hooks -> end-of-frame routines -> deferred destroys -> scene load.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <typeindex>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,20 @@ class World {
   // --- Main-thread queue: any thread may post; everything runs at the start of the next frame.
   void post(std::function<void()> call);
 
+  // --- Services: one shared instance of a type per world (the mixer, the resource loader), made on
+  // first use and destroyed with the world, after its objects.
+  template <class T>
+  T& service() {
+    auto& slot = services_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *std::static_pointer_cast<T>(slot);
+  }
+  // Puts a ready-made service in place (a test's or the app's own), replacing the current one.
+  template <class T>
+  void setService(std::shared_ptr<T> service) {
+    services_[std::type_index(typeid(T))] = std::move(service);
+  }
+
   Platform& platform() { return platform_; }
   const Platform& platform() const { return platform_; }
   // The visible area in canvas units (origin at the screen centre); the camera keeps it up to date.
@@ -157,6 +173,8 @@ class World {
   std::mutex queueMutex_;
   std::vector<std::function<void()>> queue_;
   Platform platform_;
+  // Destroyed after the objects (the destructor's body ends their lives first).
+  std::map<std::type_index, std::shared_ptr<void>> services_;
   Vec2 canvasSize_{414, 896};
   World* previous_ = nullptr;
 };

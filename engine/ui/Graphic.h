@@ -1,0 +1,23 @@
+// Graphic: the base of everything drawn on a canvas (Image, RawImage, Text). It carries the colour, an
+// optional material, and whether the pointer's hit test can land on it.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Material.h"
+
+namespace engine {
+
+class Graphic : public Component {
+ public:
+  Color color = Color::white();
+  // Whether a press can land on this graphic; text is see-through by default so that a button's label
+  // does not swallow the button's press.
+  bool raycastTarget = true;
+  // A material with "_ColorA", "_ColorB" and "_ColorC" paints a soft three-colour gradient instead.
+  std::shared_ptr<Material> material;
+};
+
+}  // namespace engine

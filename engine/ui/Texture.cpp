@@ -1,0 +1,52 @@
+#include "engine/ui/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::shared_ptr<const Texture> Texture::fromEncoded(std::span<const std::uint8_t> bytes, std::string name) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!decoded) {
+    log::error("picture \"" + name + "\" could not be decoded: " + IMG_GetError() +
+               " (is it a PNG or WebP file?)");
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(decoded);
+  if (!rgba) {
+    log::error("picture \"" + name + "\" could not be converted to RGBA: " + SDL_GetError());
+    return nullptr;
+  }
+  std::vector<std::uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  SDL_LockSurface(rgba);
+  for (int row = 0; row < rgba->h; ++row) {
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch;
+    std::copy(src, src + rgba->w * 4, pixels.begin() + static_cast<std::ptrdiff_t>(row) * rgba->w * 4);
+  }
+  SDL_UnlockSurface(rgba);
+  int w = rgba->w, h = rgba->h;
+  SDL_FreeSurface(rgba);
+  return fromRgba(w, h, std::move(pixels), std::move(name));
+}
+
+std::shared_ptr<const Texture> Texture::fromRgba(int width, int height, std::vector<std::uint8_t> rgba,
+                                                 std::string name) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
+    log::error("texture \"" + name + "\": " + std::to_string(rgba.size()) + " bytes do not make " +
+               std::to_string(width) + " x " + std::to_string(height) + " RGBA pixels");
+    return nullptr;
+  }
+  return std::shared_ptr<const Texture>(new Texture(width, height, std::move(rgba), std::move(name)));
+}
+
+Color Texture::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+  const auto* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+}  // namespace engine

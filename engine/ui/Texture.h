@@ -1,0 +1,42 @@
+// Texture: a picture held as CPU pixels (RGBA, 8 bits a channel), shared by the images that show it.
+// The renderer uploads it to the GPU on first use; headless runs and tests read the pixels directly.
+// Textures come from files (the resource loader), from bytes (a downloaded picture) or from code.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Texture {
+ public:
+  // Decodes PNG, WebP or any format SDL2_image reads. Null and one error line naming `name` on failure.
+  static std::shared_ptr<const Texture> fromEncoded(std::span<const std::uint8_t> bytes, std::string name);
+  // Width * height RGBA pixels, top row first. Null (and a logged error) when the sizes do not fit.
+  static std::shared_ptr<const Texture> fromRgba(int width, int height, std::vector<std::uint8_t> rgba,
+                                                 std::string name);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Vec2 size() const { return {float(width_), float(height_)}; }
+  const std::string& name() const { return name_; }
+  // RGBA bytes, top row first, width * 4 bytes a row.
+  const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+  Color pixel(int x, int y) const;
+
+ private:
+  Texture(int w, int h, std::vector<std::uint8_t> rgba, std::string name)
+      : width_(w), height_(h), rgba_(std::move(rgba)), name_(std::move(name)) {}
+
+  int width_;
+  int height_;
+  std::vector<std::uint8_t> rgba_;
+  std::string name_;
+};
+
+}  // namespace engine
