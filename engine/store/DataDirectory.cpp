@@ -1,0 +1,46 @@
+#include "engine/store/DataDirectory.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::string overrideDirectory;
+
+std::string withSeparator(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir;
+}
+
+}  // namespace
+
+std::string dataDirectory() {
+  std::string dir;
+  if (!overrideDirectory.empty()) {
+    dir = overrideDirectory;
+  } else if (char* pref = SDL_GetPrefPath("huruf", "huruf")) {
+    dir = pref;
+    SDL_free(pref);
+  } else {
+    log::error(std::string("The per-user data folder is not known (") + SDL_GetError() +
+               "); saving in the working folder instead. Start the game with --data-dir <folder> to choose one.");
+    return "./";
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec)
+    log::error("The data folder '" + dir + "' could not be created (" + ec.message() +
+               "). Check its parent's permissions, or start the game with --data-dir <folder>.");
+  return dir;
+}
+
+void setDataDirectory(std::string dir) { overrideDirectory = withSeparator(std::move(dir)); }
+
+std::string defaultStorePath() { return dataDirectory() + "progress.db"; }
+
+}  // namespace engine

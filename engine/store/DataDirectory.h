@@ -1,0 +1,18 @@
+// Where the game keeps its per-user files (the progress store among them): the platform's per-user data
+// folder, or the folder given with --data-dir. The folder is created on first use.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The data folder, ending in a path separator. By default SDL's per-user folder for the game; if the
+// platform gives none, the working folder is used. A folder that cannot be created is logged as an error
+// (the store then keeps progress in memory).
+std::string dataDirectory();
+// Overrides the data folder (the --data-dir option); an empty text goes back to the platform's folder.
+void setDataDirectory(std::string dir);
+// The progress store's file: dataDirectory() + "progress.db".
+std::string defaultStorePath();
+
+}  // namespace engine

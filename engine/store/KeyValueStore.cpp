@@ -1,0 +1,305 @@
+#include "engine/store/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/store/StoreFile.h"
+#include "engine/store/StoreStatements.h"
+
+namespace engine {
+namespace {
+
+// The kind column: which of the two value columns a row uses.
+constexpr int kKindInt = 0;
+constexpr int kKindText = 1;
+
+// Binds a text without copying it; the statement is reset before the text goes away. An empty view may
+// have no data pointer, which SQLite would read as NULL rather than as an empty text.
+int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  const char* data = text.data() ? text.data() : "";
+  return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Leaves a cached statement ready for its next use however the scope ends.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+  ~StatementUse() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+KeyValueStore* currentPrefs = nullptr;
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(sqlite3* db, std::unique_ptr<StoreStatements> statements, std::string path)
+    : db_(db), statements_(std::move(statements)), path_(std::move(path)) {}
+
+KeyValueStore::~KeyValueStore() {
+  statements_->finalize();
+  sqlite3_close_v2(db_);
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
+  sqlite3* db = nullptr;
+  auto statements = std::make_unique<StoreStatements>();
+  int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) rc = createStoreSchema(db);
+  if (rc == SQLITE_OK) rc = statements->prepare(db);
+  if (rc != SQLITE_OK) {
+    // Only an allocation failure gets here; the store then answers every read with its default.
+    log::error("In-memory store could not be made (" + describeStoreFailure(db, rc) + "); nothing will be kept.");
+    statements->finalize();
+    sqlite3_close_v2(db);
+    db = nullptr;
+  } else {
+    sqlite3_extended_result_codes(db, 1);
+  }
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, std::move(statements), {}));
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& filePath) {
+  auto adopt = [&](StoreFile& file) -> std::unique_ptr<KeyValueStore> {
+    if (file.state != StoreFileState::Ok) return nullptr;
+    return std::unique_ptr<KeyValueStore>(new KeyValueStore(file.db, std::move(file.statements), filePath));
+  };
+  auto inMemory = [&](const std::string& message, int code) {
+    log::error(withStoreRemedy(message + "; progress is kept in memory for this session only", code));
+    return openInMemory();
+  };
+
+  StoreFile first = openStoreFile(filePath);
+  if (auto store = adopt(first)) return store;
+  if (first.state == StoreFileState::Unavailable)
+    return inMemory("Store file " + inQuotes(filePath) + " could not be opened (" + first.cause +
+                        "); the file is left as it is",
+                    first.code);
+
+  std::string moveError;
+  std::string aside = moveStoreFileAside(filePath, moveError);
+  if (aside.empty())
+    return inMemory("Store file " + inQuotes(filePath) + " is unusable (" + first.cause +
+                        ") and could not be moved aside (" + moveError + ")",
+                    SQLITE_PERM);
+
+  StoreFile fresh = openStoreFile(filePath);
+  if (auto store = adopt(fresh)) {
+    log::error("Store file " + inQuotes(filePath) + " was unusable (" + first.cause + "): moved it aside to " +
+               inQuotes(aside) + " (kept, not deleted) and started a fresh store in its place.");
+    store->movedAsidePath_ = aside;
+    return store;
+  }
+  auto store = inMemory("Store file " + inQuotes(filePath) + " was unusable (" + first.cause +
+                            "), moved aside to " + inQuotes(aside) + ", but a fresh store could not be made there (" +
+                            fresh.cause + ")",
+                        fresh.code);
+  store->movedAsidePath_ = aside;
+  return store;
+}
+
+void KeyValueStore::setBusyTimeout(std::chrono::milliseconds timeout) {
+  if (db_) sqlite3_busy_timeout(db_, static_cast<int>(timeout.count()));
+}
+
+void KeyValueStore::logFailure(int code, std::string_view what, std::string_view key) const {
+  // Appended piece by piece: GCC 12 at -O3 misreads "literal" + temporary chains (a false -Wrestrict).
+  std::string message = "Could not ";
+  message.append(what);
+  if (!key.empty()) message.append(" ").append(inQuotes(key));
+  message.append(" in ").append(inMemory() ? std::string("in-memory store") : "store " + inQuotes(path_));
+  message.append(": ").append(describeStoreFailure(db_, code));
+  log::error(withStoreRemedy(message, code));
+}
+
+sqlite3_stmt* KeyValueStore::lookUp(std::string_view key) const {
+  sqlite3_stmt* statement = statements_->get;
+  bindText(statement, 1, key);
+  int rc = sqlite3_step(statement);
+  if (rc == SQLITE_ROW) return statement;
+  if (rc != SQLITE_DONE) logFailure(rc, "read key", key);
+  return nullptr;
+}
+
+int KeyValueStore::getInt(std::string_view key, int defaultValue) const {
+  if (!db_) return defaultValue;
+  StatementUse use(statements_->get);
+  sqlite3_stmt* row = lookUp(key);
+  if (!row || sqlite3_column_int(row, 0) != kKindInt || sqlite3_column_type(row, 1) != SQLITE_INTEGER)
+    return defaultValue;
+  std::int64_t value = sqlite3_column_int64(row, 1);
+  // Only this store writes the file, and only 32-bit values; anything wider was not written by us.
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return defaultValue;
+  return static_cast<int>(value);
+}
+
+std::string KeyValueStore::getString(std::string_view key, std::string_view defaultValue) const {
+  if (!db_) return std::string(defaultValue);
+  StatementUse use(statements_->get);
+  sqlite3_stmt* row = lookUp(key);
+  if (!row || sqlite3_column_int(row, 0) != kKindText || sqlite3_column_type(row, 2) == SQLITE_NULL)
+    return std::string(defaultValue);
+  // Read as a blob to keep every byte, embedded zeros included.
+  const void* data = sqlite3_column_blob(row, 2);
+  int size = sqlite3_column_bytes(row, 2);
+  return data ? std::string(static_cast<const char*>(data), static_cast<size_t>(size)) : std::string();
+}
+
+bool KeyValueStore::hasKey(std::string_view key) const {
+  if (!db_) return false;
+  sqlite3_stmt* statement = statements_->has;
+  StatementUse use(statement);
+  bindText(statement, 1, key);
+  int rc = sqlite3_step(statement);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) logFailure(rc, "read key", key);
+  return rc == SQLITE_ROW;
+}
+
+std::vector<std::string> KeyValueStore::keys() const {
+  std::vector<std::string> result;
+  if (!db_) return result;
+  sqlite3_stmt* statement = statements_->keys;
+  StatementUse use(statement);
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    const void* data = sqlite3_column_blob(statement, 0);
+    int size = sqlite3_column_bytes(statement, 0);
+    result.emplace_back(data ? static_cast<const char*>(data) : "", static_cast<size_t>(size));
+  }
+  if (rc != SQLITE_DONE) logFailure(rc, "list the keys", {});
+  return result;
+}
+
+void KeyValueStore::write(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+  // Once a write in a transaction has failed the transaction will be rolled back; running later writes
+  // could land them on their own if SQLite already ended it, breaking all-or-nothing.
+  if (transactionDepth_ > 0 && transactionDoomed_) return;
+  int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) return;
+  logFailure(rc, what, key);
+  if (transactionDepth_ > 0) {
+    transactionDoomed_ = true;
+    log::error("The transaction in progress will be rolled back, and its later changes skipped.");
+  }
+}
+
+void KeyValueStore::setInt(std::string_view key, int value) {
+  if (!db_) return;
+  sqlite3_stmt* statement = statements_->setInt;
+  StatementUse use(statement);
+  bindText(statement, 1, key);
+  sqlite3_bind_int(statement, 2, value);
+  write(statement, "save key", key);
+}
+
+void KeyValueStore::setString(std::string_view key, std::string_view value) {
+  if (!db_) return;
+  sqlite3_stmt* statement = statements_->setText;
+  StatementUse use(statement);
+  bindText(statement, 1, key);
+  bindText(statement, 2, value);
+  write(statement, "save key", key);
+}
+
+void KeyValueStore::deleteKey(std::string_view key) {
+  if (!db_) return;
+  sqlite3_stmt* statement = statements_->remove;
+  StatementUse use(statement);
+  bindText(statement, 1, key);
+  write(statement, "delete key", key);
+}
+
+void KeyValueStore::deleteAll() {
+  if (!db_) return;
+  StatementUse use(statements_->removeAll);
+  write(statements_->removeAll, "delete every key", {});
+}
+
+bool KeyValueStore::runControl(sqlite3_stmt* statement, std::string_view what) {
+  StatementUse use(statement);
+  int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) return true;
+  logFailure(rc, what, {});
+  return false;
+}
+
+bool KeyValueStore::transaction(const std::function<bool()>& body) {
+  if (!db_) return false;
+  StoreStatements& s = *statements_;
+
+  if (transactionDepth_ > 0) {
+    // The outer transaction is already lost; this body's changes could not be kept either.
+    if (transactionDoomed_) return false;
+    if (!runControl(s.savepoint, "start a nested transaction")) {
+      transactionDoomed_ = true;
+      return false;
+    }
+    ++transactionDepth_;
+    auto finish = [&](bool keep) {
+      --transactionDepth_;
+      if (transactionDoomed_) return false;
+      bool undone = !keep && runControl(s.rollbackTo, "roll back a nested transaction");
+      if (!runControl(s.release, "end a nested transaction") || (!keep && !undone)) {
+        transactionDoomed_ = true;
+        return false;
+      }
+      return keep;
+    };
+    bool keep = false;
+    try {
+      keep = body();
+    } catch (...) {
+      finish(false);
+      throw;
+    }
+    return finish(keep);
+  }
+
+  if (!runControl(s.begin, "start a transaction")) return false;
+  transactionDepth_ = 1;
+  transactionDoomed_ = false;
+  auto finish = [&](bool keep) {
+    transactionDepth_ = 0;
+    bool doomed = transactionDoomed_;
+    transactionDoomed_ = false;
+    if (keep && !doomed) {
+      if (runControl(s.commit, "commit a transaction")) return true;
+    }
+    // SQLite ends the transaction itself after some failures; a second ROLLBACK would only log noise.
+    if (!sqlite3_get_autocommit(db_)) runControl(s.rollback, "roll back a transaction");
+    return false;
+  };
+  bool keep = false;
+  try {
+    keep = body();
+  } catch (...) {
+    finish(false);
+    throw;
+  }
+  return finish(keep);
+}
+
+KeyValueStore& prefs() {
+  if (currentPrefs) return *currentPrefs;
+  static std::unique_ptr<KeyValueStore> fallback;
+  if (!fallback) {
+    fallback = KeyValueStore::openInMemory();
+    log::info("No store was set as prefs, so progress is kept in memory only (the app sets one with setPrefs).");
+  }
+  return *fallback;
+}
+
+void setPrefs(KeyValueStore* store) { currentPrefs = store; }
+
+KeyValueStore* prefsIfSet() { return currentPrefs; }
+
+}  // namespace engine

@@ -1,0 +1,338 @@
+#include "engine/store/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <climits>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+
+using Value = std::variant<int, std::string>;
+
+struct Entry {
+  std::string key;
+  Value value;
+};
+
+// Keys that must stay exact: SQL-looking text (values go through bound parameters, never into SQL),
+// Arabic, an embedded zero byte, the empty key; values at the ends of the 32-bit range and odd texts.
+const std::vector<Entry> kEntries = {
+    {"coins", 250},
+    {"max", INT_MAX},
+    {"min", INT_MIN},
+    {"zero", 0},
+    {"", 7},
+    {"'; DROP TABLE kv; --", "still here"s},
+    {"كلمة_المستوى", "مرحبا بالعالم"s},
+    {"with\0zero"s, "value\0with zero"s},
+    {"empty text", ""s},
+    {"long text", std::string(100000, 'x')},
+    {"key with spaces and \"quotes\"", -42},
+};
+
+void setEntry(KeyValueStore& store, const Entry& entry) {
+  if (auto* number = std::get_if<int>(&entry.value))
+    store.setInt(entry.key, *number);
+  else
+    store.setString(entry.key, std::get<std::string>(entry.value));
+}
+
+void expectEntry(const KeyValueStore& store, const Entry& entry) {
+  SCOPED_TRACE("key '" + entry.key + "'");
+  EXPECT_TRUE(store.hasKey(entry.key));
+  if (auto* number = std::get_if<int>(&entry.value)) {
+    EXPECT_EQ(store.getInt(entry.key, 12345), *number);
+    // The other kind reads as the default.
+    EXPECT_EQ(store.getString(entry.key, "fallback"), "fallback");
+  } else {
+    EXPECT_EQ(store.getString(entry.key, "fallback"), std::get<std::string>(entry.value));
+    EXPECT_EQ(store.getInt(entry.key, 12345), 12345);
+  }
+}
+
+TEST(KeyValueStore, ValuesSurviveReopen) {
+  LogCapture log;
+  TemporaryPrefs prefsForTest;
+  for (const Entry& entry : kEntries) setEntry(prefsForTest.store(), entry);
+  prefsForTest.reopen();
+  KeyValueStore& store = prefsForTest.store();
+  for (const Entry& entry : kEntries) expectEntry(store, entry);
+
+  std::vector<std::string> expectedKeys;
+  for (const Entry& entry : kEntries) expectedKeys.push_back(entry.key);
+  std::sort(expectedKeys.begin(), expectedKeys.end());
+  EXPECT_EQ(store.keys(), expectedKeys);
+  EXPECT_EQ(store.path(), prefsForTest.directory() + "progress.db");
+  EXPECT_FALSE(store.inMemory());
+  EXPECT_TRUE(store.movedAsidePath().empty());
+  for (const LogLine& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+}
+
+TEST(KeyValueStore, MissingKeysReadAsDefaults) {
+  auto store = KeyValueStore::openInMemory();
+  EXPECT_FALSE(store->hasKey("level"));
+  EXPECT_EQ(store->getInt("level"), 0);
+  EXPECT_EQ(store->getInt("level", -3), -3);
+  EXPECT_EQ(store->getString("name"), "");
+  EXPECT_EQ(store->getString("name", "player"), "player");
+  EXPECT_TRUE(store->keys().empty());
+  EXPECT_TRUE(store->inMemory());
+  EXPECT_TRUE(store->path().empty());
+}
+
+TEST(KeyValueStore, SettingReplacesValueOfEitherKind) {
+  auto store = KeyValueStore::openInMemory();
+  store->setString("slot", "text");
+  EXPECT_EQ(store->getInt("slot", 9), 9);  // a key holding a text reads as the int default
+  store->setInt("slot", 3);
+  EXPECT_EQ(store->getInt("slot", 9), 3);
+  EXPECT_EQ(store->getString("slot", "none"), "none");
+  store->setInt("slot", 4);
+  EXPECT_EQ(store->getInt("slot"), 4);
+  store->setString("slot", "again");
+  EXPECT_EQ(store->getString("slot"), "again");
+  EXPECT_EQ(store->keys(), std::vector<std::string>{"slot"});
+}
+
+TEST(KeyValueStore, DeleteKeyAndDeleteAll) {
+  TemporaryPrefs prefsForTest;
+  KeyValueStore& store = prefsForTest.store();
+  store.setInt("a", 1);
+  store.setString("b", "two");
+  store.setInt("c", 3);
+  store.deleteKey("b");
+  store.deleteKey("never set");
+  EXPECT_FALSE(store.hasKey("b"));
+  EXPECT_EQ(store.getString("b", "gone"), "gone");
+  EXPECT_EQ(store.keys(), (std::vector<std::string>{"a", "c"}));
+
+  store.deleteAll();
+  EXPECT_TRUE(store.keys().empty());
+  prefsForTest.reopen();
+  EXPECT_TRUE(prefsForTest.store().keys().empty());
+  prefsForTest.store().setInt("a", 5);
+  EXPECT_EQ(prefsForTest.store().getInt("a"), 5);
+}
+
+// The store as it was before a transaction, to compare with after a rollback.
+std::vector<std::pair<std::string, std::string>> snapshot(const KeyValueStore& store) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const std::string& key : store.keys())
+    rows.emplace_back(key, std::to_string(store.getInt(key, INT_MIN)) + "|" + store.getString(key, "<int>"));
+  return rows;
+}
+
+class KeyValueStoreTransaction : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store().setInt("coins", 100);
+    store().setString("name", "player");
+    store().setInt("level", 3);
+    before = snapshot(store());
+  }
+  KeyValueStore& store() { return prefsForTest.store(); }
+
+  TemporaryPrefs prefsForTest;
+  std::vector<std::pair<std::string, std::string>> before;
+};
+
+TEST_F(KeyValueStoreTransaction, CommitKeepsEveryChange) {
+  EXPECT_TRUE(store().transaction([&] {
+    store().setInt("coins", 50);
+    store().setInt("hints", 2);
+    store().deleteKey("level");
+    return true;
+  }));
+  prefsForTest.reopen();
+  EXPECT_EQ(store().getInt("coins"), 50);
+  EXPECT_EQ(store().getInt("hints"), 2);
+  EXPECT_FALSE(store().hasKey("level"));
+}
+
+TEST_F(KeyValueStoreTransaction, RollbackLeavesNothingChanged) {
+  EXPECT_FALSE(store().transaction([&] {
+    store().setInt("coins", 0);
+    store().setString("name", "other");
+    store().setInt("new", 1);
+    store().deleteKey("level");
+    store().deleteAll();
+    store().setInt("after delete-all", 1);
+    // Inside the transaction its own changes are visible.
+    EXPECT_EQ(store().keys(), std::vector<std::string>{"after delete-all"});
+    return false;
+  }));
+  EXPECT_EQ(snapshot(store()), before);
+  prefsForTest.reopen();
+  EXPECT_EQ(snapshot(store()), before);
+}
+
+TEST_F(KeyValueStoreTransaction, ExceptionFromBodyRollsBackAndPropagates) {
+  EXPECT_THROW(store().transaction([&]() -> bool {
+    store().deleteAll();
+    throw std::runtime_error("game code failed");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(snapshot(store()), before);
+  // The store is usable afterwards: a new transaction starts and commits.
+  EXPECT_TRUE(store().transaction([&] {
+    store().setInt("coins", 1);
+    return true;
+  }));
+  EXPECT_EQ(store().getInt("coins"), 1);
+}
+
+TEST_F(KeyValueStoreTransaction, NestedCallsJoinTheOuterTransaction) {
+  // An inner rollback undoes only the inner changes; the outer still commits its own.
+  EXPECT_TRUE(store().transaction([&] {
+    store().setInt("coins", 90);
+    EXPECT_FALSE(store().transaction([&] {
+      store().setInt("coins", 0);
+      store().deleteAll();
+      return false;
+    }));
+    EXPECT_EQ(store().getInt("coins"), 90);
+    EXPECT_TRUE(store().transaction([&] {
+      store().setInt("hints", 1);
+      return true;
+    }));
+    return true;
+  }));
+  EXPECT_EQ(store().getInt("coins"), 90);
+  EXPECT_EQ(store().getInt("hints"), 1);
+  EXPECT_EQ(store().getString("name"), "player");
+
+  // An inner commit is undone when the outer rolls back.
+  before = snapshot(store());
+  EXPECT_FALSE(store().transaction([&] {
+    EXPECT_TRUE(store().transaction([&] {
+      store().setInt("coins", 1);
+      return true;
+    }));
+    return false;
+  }));
+  EXPECT_EQ(snapshot(store()), before);
+}
+
+// Another process (here a second connection) holding the write lock: writes fail with a logged cause and
+// never throw; a transaction that cannot start does not run its body; everything works once it lets go.
+TEST_F(KeyValueStoreTransaction, BusyFileIsLoggedNotThrown) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(prefsForTest.path().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store().setBusyTimeout(std::chrono::milliseconds(0));
+
+  LogCapture log;
+  store().setInt("coins", 1);
+  EXPECT_TRUE(log.containsError("Could not save key 'coins'"));
+  EXPECT_TRUE(log.containsError("locked"));
+  EXPECT_TRUE(log.containsError("Another process holds the store file"));
+  bool ran = false;
+  EXPECT_FALSE(store().transaction([&] {
+    ran = true;
+    return true;
+  }));
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(log.containsError("Could not start a transaction"));
+  EXPECT_EQ(store().getInt("coins"), 100);  // reading still works while another holds the write lock
+
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  store().setInt("coins", 2);
+  EXPECT_EQ(store().getInt("coins"), 2);
+}
+
+TEST(KeyValueStore, OpenCreatesMissingFolders) {
+  TemporaryPrefs prefsForTest;
+  std::string path = prefsForTest.directory() + "a/b/progress.db";
+  {
+    auto store = KeyValueStore::open(path);
+    store->setInt("x", 1);
+    EXPECT_EQ(store->path(), path);
+  }
+  EXPECT_EQ(KeyValueStore::open(path)->getInt("x"), 1);
+}
+
+TEST(Prefs, DefaultsToAnInMemoryStoreWithANote) {
+  KeyValueStore* previous = prefsIfSet();
+  setPrefs(nullptr);
+  LogCapture log;
+  KeyValueStore& fallback = prefs();
+  EXPECT_TRUE(fallback.inMemory());
+  EXPECT_EQ(&prefs(), &fallback);
+  // The note is logged once, when the fallback is made; a later test in the same process may find it made.
+  EXPECT_LE(log.count("No store was set as prefs"), 1);
+  setPrefs(previous);
+}
+
+TEST(Prefs, TemporaryPrefsSetsAndRestores) {
+  KeyValueStore* previous = prefsIfSet();
+  std::string directory;
+  {
+    TemporaryPrefs outer;
+    directory = outer.directory();
+    EXPECT_EQ(&prefs(), &outer.store());
+    EXPECT_TRUE(std::filesystem::is_directory(directory));
+    prefs().setInt("coins", 5);
+    {
+      TemporaryPrefs inner;
+      EXPECT_EQ(&prefs(), &inner.store());
+      EXPECT_FALSE(prefs().hasKey("coins"));
+    }
+    EXPECT_EQ(&prefs(), &outer.store());
+    outer.reopen();
+    EXPECT_EQ(&prefs(), &outer.store());
+    EXPECT_EQ(prefs().getInt("coins"), 5);
+  }
+  EXPECT_EQ(prefsIfSet(), previous);
+  EXPECT_FALSE(std::filesystem::exists(directory));
+}
+
+// setenv for one test, restored after it.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DataDirectory, OverrideAndPlatformFolderAreCreated) {
+  TemporaryPrefs prefsForTest;
+  std::string chosen = prefsForTest.directory() + "chosen/folder";
+  setDataDirectory(chosen);
+  EXPECT_EQ(dataDirectory(), chosen + "/");
+  EXPECT_TRUE(std::filesystem::is_directory(chosen));
+  EXPECT_EQ(defaultStorePath(), chosen + "/progress.db");
+
+  // Back to the platform's per-user folder, which on Linux follows XDG_DATA_HOME.
+  ScopedEnvironment xdg("XDG_DATA_HOME", prefsForTest.directory() + "xdg");
+  setDataDirectory("");
+  std::string platform = dataDirectory();
+  EXPECT_EQ(platform.rfind(prefsForTest.directory() + "xdg/", 0), 0u) << platform;
+  EXPECT_NE(platform.find("huruf"), std::string::npos);
+  EXPECT_EQ(platform.back(), '/');
+  EXPECT_TRUE(std::filesystem::is_directory(platform));
+}
+
+}  // namespace
+}  // namespace engine
