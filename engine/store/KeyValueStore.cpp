@@ -112,12 +112,10 @@ void KeyValueStore::setBusyTimeout(std::chrono::milliseconds timeout) {
 }
 
 void KeyValueStore::logFailure(int code, std::string_view what, std::string_view key) const {
-  // Appended piece by piece: GCC 12 at -O3 misreads "literal" + temporary chains (a false -Wrestrict).
-  std::string message = "Could not ";
-  message.append(what);
-  if (!key.empty()) message.append(" ").append(inQuotes(key));
-  message.append(" in ").append(inMemory() ? std::string("in-memory store") : "store " + inQuotes(path_));
-  message.append(": ").append(describeStoreFailure(db_, code));
+  std::string where = inMemory() ? std::string("in-memory store") : "store " + inQuotes(path_);
+  std::string message = "Could not " + std::string(what);
+  if (!key.empty()) message += " " + inQuotes(key);
+  message += " in " + where + ": " + describeStoreFailure(db_, code);
   log::error(withStoreRemedy(message, code));
 }
 

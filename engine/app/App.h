@@ -1,0 +1,26 @@
+// App: runs a game, in a window on the real clock or headless on the simulated clock (see AppOptions).
+// It sets up what every run needs before the game's own start: the run's seed, the platform, the
+// progress store in the data folder, the resources root, the pointer and keys, the mixer, the renderer;
+// then each frame it reads input, steps the world, keeps the canvas size in step with the main camera
+// and draws. Headless, it plays the automation script and returns 1 with a message if a line fails.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class World;
+
+struct GameSetup {
+  std::string title = "huruf";
+  // Registers the game's scenes and templates.
+  std::function<void(World&)> registerContent;
+  // The scene opened first (--scene overrides it).
+  std::string firstScene;
+};
+
+// The binary's main: returns the process's exit status (0 done, 1 a script line failed, 2 bad options).
+int runApp(int argc, char** argv, const GameSetup& setup);
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// The game binary's command-line options:
+//   --headless            no window: render off-screen on the simulated clock
+//   --script FILE         play the automation script FILE (one command a line), then quit; implies
+//                         --headless (a script runs on the simulated clock)
+//   --data-dir DIR        keep the progress store in DIR instead of the per-user folder
+//   --platform NAME       run as that platform (android, ios, linux, windows, osx)
+//   --seed N              the run's random seed
+//   --screen WxH          the screen size in pixels (default 828x1792 headless, fitted to the desktop)
+//   --assets DIR          the resources root
+//   --frames N            headless without a script: frames to run (default 60)
+//   --scene NAME          open this scene first instead of the game's own first scene
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Platform.h"
+
+namespace engine {
+
+struct AppOptions {
+  bool headless = false;
+  std::string script;
+  std::string dataDir;
+  std::optional<RuntimePlatform> platform;
+  std::optional<std::uint64_t> seed;
+  int screenWidth = 0;  // 0: the default for the mode
+  int screenHeight = 0;
+  std::string assets;
+  int frames = 60;
+  std::string scene;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  AppOptions options;
+  // Empty when every argument was understood.
+  std::string error;
+};
+
+ParsedOptions parseAppOptions(const std::vector<std::string>& arguments);
+const char* appUsage();
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// AutomationScript: plays a game black-box from a script of commands, one a line, through the same hit
+// test and input queue a finger uses. Blank lines and lines starting with '#' are skipped.
+//   wait SECONDS        advance the clock (frames at 60 per second)
+//   frames N            advance N frames
+//   tap PATH            press and release at the object's centre (one frame each)
+//   press PATH          press at the object's centre
+//   move PATH           move the held pointer to the object's centre
+//   release             release the pointer
+//   key back            the back key
+//   type TEXT           type TEXT (the rest of the line) into the focused field
+//   dump FILE           write the scene tree as JSON
+//   screenshot FILE     write the screen as PNG
+// A line that cannot be carried out (no such object, object not visible, unknown command) stops the run
+// with a message naming the line.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World;
+class PointerInput;
+
+struct ScriptCommand {
+  int line = 0;
+  std::string verb;
+  std::string argument;
+};
+
+struct ParsedScript {
+  std::vector<ScriptCommand> commands;
+  std::string error;
+};
+
+ParsedScript parseAutomationScript(const std::string& text);
+
+struct AutomationHost {
+  World& world;
+  PointerInput& pointer;
+  // Renders the current frame and writes it as PNG; false (with a reason logged) when it could not.
+  std::function<bool(const std::string& file)> screenshot;
+};
+
+// Runs every command; returns an empty text on success, else the message for the failed line.
+std::string runAutomationScript(AutomationHost& host, const std::vector<ScriptCommand>& commands);
+
+}  // namespace engine

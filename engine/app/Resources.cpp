@@ -1,0 +1,137 @@
+#include "engine/app/Resources.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Level data names pictures by path; such a path must stay inside the assets root.
+bool isSafeRelative(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+  for (const auto& part : fs::path(path))
+    if (part == "..") return false;
+  return path.find('\0') == std::string_view::npos;
+}
+
+bool hasExtension(std::string_view path) { return fs::path(path).has_extension(); }
+
+}  // namespace
+
+std::string Resources::defaultRoot() {
+  if (const char* env = std::getenv("HURUF_ASSETS"); env && *env) return env;
+  if (char* base = SDL_GetBasePath()) {
+    // The binary sits in build/<preset>/ or beside an installed assets folder.
+    std::string dir = base;
+    SDL_free(base);
+    for (const char* candidate : {"assets", "../assets", "../../assets"}) {
+      std::error_code ec;
+      if (fs::is_directory(dir + candidate, ec)) return fs::weakly_canonical(dir + candidate).string();
+    }
+  }
+  return "assets";
+}
+
+Resources::Resources() : root_(defaultRoot()) {}
+
+void Resources::setRoot(std::string root) {
+  root_ = std::move(root);
+  textures_.clear();
+  sprites_.clear();
+  clips_.clear();
+}
+
+std::string Resources::resolve(std::string_view path, std::initializer_list<const char*> extensions,
+                               bool quiet) const {
+  if (!isSafeRelative(path)) {
+    if (!quiet)
+      log::error("Resource path '" + std::string(path) +
+                 "' refused: it must be relative to the assets folder, without '..'");
+    return {};
+  }
+  std::error_code ec;
+  const std::string base = (fs::path(root_) / std::string(path)).string();
+  if (fs::is_regular_file(base, ec)) return base;
+  std::string tried = "'" + std::string(path) + "'";
+  if (!hasExtension(path)) {
+    for (const char* ext : extensions) {
+      std::string candidate = base + ext;
+      if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    tried += " (also with";
+    for (const char* ext : extensions) tried += std::string(" ") + ext;
+    tried += ")";
+  }
+  if (!quiet) log::error("Resource " + tried + " not found under '" + root_ + "'; check the path and the assets folder");
+  return {};
+}
+
+std::optional<std::string> Resources::readFile(const std::string& file) const {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    log::error("Resource file '" + file + "' could not be read");
+    return std::nullopt;
+  }
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::shared_ptr<const Texture> Resources::texture(std::string_view path) {
+  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  std::shared_ptr<const Texture> result;
+  std::string file = resolve(path, {".png", ".webp", ".jpg"});
+  if (!file.empty()) {
+    if (auto bytes = readFile(file)) {
+      const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+      result = Texture::fromEncoded({data, bytes->size()}, std::string(path));
+    }
+  }
+  // A miss is remembered too, so a missing picture logs once, not every frame.
+  textures_.emplace(std::string(path), result);
+  return result;
+}
+
+std::shared_ptr<const Sprite> Resources::sprite(std::string_view path) {
+  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+  auto result = Sprite::fromTexture(texture(path));
+  sprites_.emplace(std::string(path), result);
+  return result;
+}
+
+std::shared_ptr<const AudioClip> Resources::audioClip(std::string_view path) {
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  std::shared_ptr<const AudioClip> result;
+  std::string file = resolve(path, {".wav"});
+  if (!file.empty()) result = AudioClip::loadWav(file);
+  clips_.emplace(std::string(path), result);
+  return result;
+}
+
+std::optional<std::string> Resources::text(std::string_view path) {
+  std::string file = resolve(path, {".json", ".txt"});
+  if (file.empty()) return std::nullopt;
+  return readFile(file);
+}
+
+JsonResult<Json> Resources::json(std::string_view path) {
+  auto content = text(path);
+  if (!content) {
+    JsonResult<Json> missing;
+    missing.error = "resource '" + std::string(path) + "' not found";
+    return missing;
+  }
+  return parseJson(*content, path);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// Resources: the game's files under the assets root, by relative path: textures (PNG, WebP), sprites,
+// sound clips (WAV), texts and JSON. A path may leave out its extension ("part1/3/img1" finds
+// "part1/3/img1.png" or ".webp"). Loaded files are cached. A missing or unreadable file gives an empty
+// result and one log line, never a crash; a path that would leave the assets root is refused.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Json.h"
+
+namespace engine {
+
+class Texture;
+struct Sprite;
+class AudioClip;
+
+class Resources {
+ public:
+  // The root: --assets, else the HURUF_ASSETS environment variable, else the assets folder beside the
+  // binary or of the source tree.
+  static std::string defaultRoot();
+
+  Resources();
+  void setRoot(std::string root);
+  const std::string& root() const { return root_; }
+
+  std::shared_ptr<const Texture> texture(std::string_view path);
+  // The whole texture as a sprite, named after the path.
+  std::shared_ptr<const Sprite> sprite(std::string_view path);
+  std::shared_ptr<const AudioClip> audioClip(std::string_view path);
+  std::optional<std::string> text(std::string_view path);
+  JsonResult<Json> json(std::string_view path);
+
+  // The full file name a relative path resolves to (trying the extensions given when it has none), or
+  // empty when there is none or the path is not allowed. `quiet` skips the log line.
+  std::string resolve(std::string_view path, std::initializer_list<const char*> extensions,
+                      bool quiet = false) const;
+
+ private:
+  std::optional<std::string> readFile(const std::string& file) const;
+
+  std::string root_;
+  std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
+  std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
+  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
+};
+
+}  // namespace engine

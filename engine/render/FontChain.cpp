@@ -1,0 +1,139 @@
+#include "engine/render/FontChain.h"
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/render/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+int ttfStyleOf(FontStyle style) {
+  switch (style) {
+    case FontStyle::Bold:
+      return TTF_STYLE_BOLD;
+    case FontStyle::Italic:
+      return TTF_STYLE_ITALIC;
+    case FontStyle::BoldAndItalic:
+      return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+    case FontStyle::Normal:
+      break;
+  }
+  return TTF_STYLE_NORMAL;
+}
+
+// "Name-Regular.ttf" -> "Name-Bold.ttf"; empty when the name does not follow that pattern.
+std::string boldSibling(const std::string& file) {
+  const std::string regular = "-Regular.";
+  auto at = file.rfind(regular);
+  if (at == std::string::npos) return {};
+  return file.substr(0, at) + "-Bold." + file.substr(at + regular.size());
+}
+
+}  // namespace
+
+FontChain::FontChain(std::string fontsDir) : dir_(std::move(fontsDir)) {
+  // TTF_Init counts its calls, so every chain pairs one init with one quit.
+  ttfReady_ = TTF_Init() == 0;
+  if (!ttfReady_) log::error(std::string("text cannot be drawn: TTF_Init failed: ") + TTF_GetError());
+}
+
+FontChain::~FontChain() {
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  if (ttfReady_) TTF_Quit();
+}
+
+bool FontChain::exists(const std::string& file) const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::path(dir_) / file, ec);
+}
+
+TTF_Font* FontChain::open(const std::string& file, int pixelSize, FontStyle style) {
+  int ttfStyle = ttfStyleOf(style);
+  std::string chosen = file;
+  // A real bold face beats the synthetic one.
+  if (ttfStyle & TTF_STYLE_BOLD) {
+    if (std::string bold = boldSibling(file); !bold.empty() && exists(bold)) {
+      chosen = bold;
+      ttfStyle &= ~TTF_STYLE_BOLD;
+    }
+  }
+  auto key = std::make_tuple(chosen, pixelSize, ttfStyle);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  const std::string path = (std::filesystem::path(dir_) / chosen).string();
+  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!font) {
+    if (reported_.insert(chosen).second)
+      log::error("font \"" + path + "\" could not be opened: " + TTF_GetError());
+    return nullptr;
+  }
+  TTF_SetFontStyle(font, ttfStyle);
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  // Strings arrive in visual order with Arabic already in presentation forms: shape nothing, reverse
+  // nothing. The common script keeps HarfBuzz from running its Arabic shaper on them.
+  TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+  TTF_SetFontScriptName(font, "Zyyy");
+  fonts_[key] = font;
+  return font;
+}
+
+std::vector<TTF_Font*> FontChain::fontsFor(const std::string& ownFont, int pixelSize, FontStyle style) {
+  std::vector<TTF_Font*> chain;
+  if (!ttfReady_ || pixelSize <= 0) return chain;
+  if (!ownFont.empty()) {
+    if (!exists(ownFont)) {
+      if (reported_.insert(ownFont).second)
+        log::error("font \"" + ownFont + "\" is not in " + dir_ + "; the label uses the default fonts");
+    } else if (TTF_Font* f = open(ownFont, pixelSize, style)) {
+      chain.push_back(f);
+    }
+  }
+  for (const char* file : {kArabicFont, kLatinFont})
+    if (TTF_Font* f = open(file, pixelSize, style)) chain.push_back(f);
+  return chain;
+}
+
+namespace {
+
+// In a visual string a lam that starts or continues a word can stand just left of a final alef that
+// belongs to the letters before it ("التالي"). The Arabic font's ligature rule would fuse the two into a
+// lam-alef, so they are drawn as separate runs; real lam-alefs arrive already as their own code points.
+bool breaksFalseLamAlef(char32_t previous, char32_t cp) {
+  const bool lamJoiningLeft = previous == 0xFEDF || previous == 0xFEE0;
+  const bool finalAlef = cp == 0xFE82 || cp == 0xFE84 || cp == 0xFE88 || cp == 0xFE8E;
+  return lamJoiningLeft && finalAlef;
+}
+
+}  // namespace
+
+std::vector<FontChain::Run> FontChain::splitRuns(std::string_view text, const std::vector<TTF_Font*>& chain) {
+  std::vector<Run> runs;
+  if (chain.empty()) return runs;
+  size_t i = 0;
+  char32_t previous = 0;
+  while (i < text.size()) {
+    const char32_t cp = utf8::next(text, i);
+    const bool forceBreak = breaksFalseLamAlef(previous, cp);
+    previous = cp;
+    TTF_Font* font = nullptr;
+    // A code point the current font has stays in its run, so spaces and digits do not split words.
+    if (!runs.empty() && TTF_GlyphIsProvided32(runs.back().font, cp)) {
+      font = runs.back().font;
+    } else {
+      font = chain.front();
+      for (TTF_Font* f : chain)
+        if (TTF_GlyphIsProvided32(f, cp)) {
+          font = f;
+          break;
+        }
+    }
+    if (runs.empty() || runs.back().font != font || forceBreak) runs.push_back({font, {}});
+    utf8::append(runs.back().text, cp);
+  }
+  return runs;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// FontChain: the fonts a label is drawn with, first choice first — the label's own font when it names one
+// that exists, then the bundled Arabic font, then the bundled Latin font — opened once per file, pixel
+// size and style. It also splits a string into runs, each drawn with the first font that has its glyphs.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/ui/Text.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class FontChain {
+ public:
+  static constexpr const char* kArabicFont = "NotoNaskhArabic-Regular.ttf";
+  static constexpr const char* kLatinFont = "NotoSans-Regular.ttf";
+
+  // A piece of a line drawn with one font (valid UTF-8).
+  struct Run {
+    TTF_Font* font = nullptr;
+    std::string text;
+  };
+
+  explicit FontChain(std::string fontsDir);
+  ~FontChain();
+  FontChain(const FontChain&) = delete;
+  FontChain& operator=(const FontChain&) = delete;
+
+  // The fonts for a label in order of preference; empty when no font could be opened (logged once).
+  // A missing own font is logged once by name and the defaults are used.
+  std::vector<TTF_Font*> fontsFor(const std::string& ownFont, int pixelSize, FontStyle style);
+  const std::string& directory() const { return dir_; }
+
+  // Splits UTF-8 text into runs: a code point stays in the current run while its font has the glyph,
+  // otherwise it goes to the first font of the chain that has it (the first font when none has).
+  // Ill-formed bytes become U+FFFD.
+  static std::vector<Run> splitRuns(std::string_view text, const std::vector<TTF_Font*>& chain);
+
+ private:
+  TTF_Font* open(const std::string& file, int pixelSize, FontStyle style);
+  bool exists(const std::string& file) const;
+
+  std::string dir_;
+  bool ttfReady_ = false;
+  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+  // Names already reported missing or unreadable, so each is logged once.
+  std::set<std::string> reported_;
+};
+
+}  // namespace engine

@@ -1,0 +1,281 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/FontChain.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kTinyScale = 1e-4f;
+
+Color faded(Color c, float alpha) {
+  c.a *= alpha;
+  return c;
+}
+
+void tint(SDL_Texture* texture, Color c) {
+  const SDL_Color s = toSdlColor(c);
+  SDL_SetTextureColorMod(texture, s.r, s.g, s.b);
+  SDL_SetTextureAlphaMod(texture, s.a);
+}
+
+Vec2 centreOf(const Rect& r) {
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// Whole-pixel copy when upright; otherwise turned clockwise about pivot (screen pixels).
+void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+          float clockwiseDegrees, Vec2 pivot) {
+  if (clockwiseDegrees == 0) {
+    SDL_RenderCopy(renderer, texture, &source, &target);
+    return;
+  }
+  const SDL_FRect dst{float(target.x), float(target.y), float(target.w), float(target.h)};
+  const SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+  SDL_RenderCopyExF(renderer, texture, &source, &dst, clockwiseDegrees, &centre, SDL_FLIP_NONE);
+}
+
+SDL_Rect wholeRegion(const Sprite& sprite) {
+  if (sprite.region.w > 0 && sprite.region.h > 0) return snapToPixels(sprite.region);
+  return {0, 0, sprite.texture->width(), sprite.texture->height()};
+}
+
+// The largest rectangle of the given width/height ratio centred inside r.
+Rect fitAspect(const Rect& r, float aspect) {
+  if (aspect <= 0 || r.h <= 0) return r;
+  if (r.w / r.h > aspect) {
+    const float w = r.h * aspect;
+    return {r.x + (r.w - w) / 2, r.y, w, r.h};
+  }
+  const float h = r.w / aspect;
+  return {r.x, r.y + (r.h - h) / 2, r.w, h};
+}
+
+bool paintsGradient(const Material* m) {
+  return m && m->hasProperty("_ColorA") && m->hasProperty("_ColorB") && m->hasProperty("_ColorC");
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, std::string fontsDir)
+    : renderer_(renderer),
+      fonts_(std::make_unique<FontChain>(std::move(fontsDir))),
+      texts_(std::make_unique<TextCache>(renderer, *fonts_)),
+      textures_(std::make_unique<TextureCache>(renderer)) {}
+
+// The caches hold SDL textures and fonts; they go before the font chain quits SDL2_ttf.
+Renderer::~Renderer() {
+  texts_.reset();
+  textures_.reset();
+  fonts_.reset();
+}
+
+void Renderer::setTextEvictionFrames(int frames) {
+  texts_->evictAfterFrames = std::max(0, frames);
+}
+
+void Renderer::render(World& world, const ViewMapping& mapping) {
+  stats_ = {};
+  if (!renderer_) {
+    if (!reportedNoRenderer_)
+      log::error("renderer has no SDL renderer; nothing is drawn (pass a valid SDL_Renderer)");
+    reportedNoRenderer_ = true;
+    return;
+  }
+  texts_->resetCounters();
+  textures_->resetCounters();
+
+  const Camera* camera = world.findObjectOfType<Camera>();
+  const SDL_Color background = toSdlColor(camera ? camera->backgroundColor : Color::black());
+  clip_.reset();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+  SDL_RenderClear(renderer_);
+
+  for (const DrawItem& item : buildDrawList(world, mapping))
+    if (drawItem(item, mapping)) ++stats_.itemsDrawn;
+  setClip(std::nullopt);
+
+  texts_->endFrame();
+  textures_->sweep();
+  stats_.glyphRasterisations = texts_->renderCalls();
+  stats_.textureUploads = texts_->uploads() + textures_->uploads();
+  stats_.cachedLabels = static_cast<int>(texts_->size());
+}
+
+void Renderer::setClip(const std::optional<SDL_Rect>& clip) {
+  if (clip.has_value() == clip_.has_value() && (!clip || sameRect(*clip, *clip_))) return;
+  clip_ = clip;
+  SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+}
+
+bool Renderer::drawItem(const DrawItem& item, const ViewMapping& mapping) {
+  if (!item.object || item.alpha <= 0) return false;
+  if (item.clip) {
+    const SDL_Rect clip = snapToPixels(mapping.toPixels(*item.clip));
+    // Wholly masked away: an empty SDL clip rectangle would mean "no clipping".
+    if (clip.w <= 0 || clip.h <= 0) return false;
+    setClip(clip);
+  } else {
+    setClip(std::nullopt);
+  }
+  const Rect pixels = mapping.toPixels(item.rect);
+  bool drew = false;
+  for (const auto& component : item.object->components()) {
+    if (!component->isActiveAndEnabled()) continue;
+    if (auto* image = dynamic_cast<const Image*>(component.get()))
+      drew |= drawImage(*image, item, mapping, pixels);
+    else if (auto* raw = dynamic_cast<const RawImage*>(component.get()))
+      drew |= drawRawImage(*raw, item, pixels);
+    else if (auto* text = dynamic_cast<const Text*>(component.get()))
+      drew |= drawText(*text, item, mapping, pixels);
+  }
+  // Particles fly over the object's own graphics.
+  if (auto* particles = item.object->getComponent<ParticleSystem>();
+      particles && particles->isActiveAndEnabled())
+    drew |= drawParticles(*particles, item, mapping);
+  return drew;
+}
+
+bool Renderer::drawImage(const Image& image, const DrawItem& item, const ViewMapping& mapping,
+                         const Rect& pixels) {
+  const Color color = faded(image.color, item.alpha);
+  if (color.a <= 0) return false;
+  // Canvas angles turn counter-clockwise, SDL's clockwise.
+  const float angle = -item.rotation;
+  const Vec2 pivot = centreOf(pixels);
+  if (const Material* m = image.material.get(); paintsGradient(m)) {
+    fillGradient(renderer_, pixels, m->getColor("_ColorA") * color, m->getColor("_ColorB") * color,
+                 m->getColor("_ColorC") * color, angle, pivot);
+    return true;
+  }
+  const Sprite* sprite = image.sprite.get();
+  if (!sprite || !sprite->texture) {
+    fillQuad(renderer_, pixels, color, angle, pivot);
+    return true;
+  }
+  SDL_Texture* texture = textures_->get(sprite->texture);
+  if (!texture) return false;
+  tint(texture, color);
+  const SDL_Rect region = wholeRegion(*sprite);
+  if (image.type == Image::Type::Sliced && sprite->border.any()) {
+    // Borders are in texture pixels; pixelsPerUnit turns them into canvas units, the mapping (and the
+    // object's scale, so a popping panel scales as a whole) into screen pixels.
+    const Vec2 scale = item.object->worldScale();
+    const float k = mapping.pixelsPerUnit() / std::max(kTinyScale, sprite->pixelsPerUnit);
+    const Rect source{float(region.x), float(region.y), float(region.w), float(region.h)};
+    for (const SlicePiece& piece :
+         nineSlice(source, sprite->border, pixels, {k * std::fabs(scale.x), k * std::fabs(scale.y)}))
+      copy(renderer_, texture, piece.source, piece.target, angle, pivot);
+    return true;
+  }
+  const Rect target = image.preserveAspect ? fitAspect(pixels, float(region.w) / float(region.h)) : pixels;
+  copy(renderer_, texture, region, snapToPixels(target), angle, pivot);
+  return true;
+}
+
+bool Renderer::drawRawImage(const RawImage& image, const DrawItem& item, const Rect& pixels) {
+  const Color color = faded(image.color, item.alpha);
+  SDL_Texture* texture = color.a > 0 ? textures_->get(image.texture) : nullptr;
+  if (!texture) return false;
+  tint(texture, color);
+  const SDL_Rect source{0, 0, image.texture->width(), image.texture->height()};
+  copy(renderer_, texture, source, snapToPixels(pixels), -item.rotation, centreOf(pixels));
+  return true;
+}
+
+bool Renderer::drawText(const Text& text, const DrawItem& item, const ViewMapping& mapping,
+                        const Rect& pixels) {
+  const Color color = faded(text.color, item.alpha);
+  if (text.text.empty() || color.a <= 0) return false;
+  // Lay out at the unscaled size and scale the result, so a label in a popping panel is rasterised once.
+  const Vec2 worldScale = item.object->worldScale();
+  const float sx = std::fabs(worldScale.x), sy = std::fabs(worldScale.y);
+  if (sx < kTinyScale || sy < kTinyScale) return false;
+  const float ppu = mapping.pixelsPerUnit();
+  const float width = pixels.w / sx, height = pixels.h / sy;
+  const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+
+  TextRequest request;
+  request.text = text.text;
+  request.font = text.font;
+  request.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * ppu)));
+  request.minPixelSize = request.pixelSize;
+  if (text.bestFit) {
+    request.minPixelSize =
+        std::clamp(static_cast<int>(std::lround(text.minFontSize * ppu)), 1, request.pixelSize);
+    request.fitWidth = std::max(1, static_cast<int>(std::lround(width)));
+    request.fitHeight = std::max(1, static_cast<int>(std::lround(height)));
+  }
+  request.style = text.fontStyle;
+  request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(width))) : 0;
+  request.lineSpacing = text.lineSpacing;
+  request.horizontal = column;
+
+  const TextCache::Entry* label = texts_->get(request);
+  if (!label) return false;
+  tint(label->texture, color);
+  const float w = label->width * sx, h = label->height * sy;
+  const float x = column == 0   ? pixels.x
+                  : column == 2 ? pixels.x + pixels.w - w
+                                : pixels.x + (pixels.w - w) / 2;
+  const float y = row == 0 ? pixels.y : row == 2 ? pixels.y + pixels.h - h : pixels.y + (pixels.h - h) / 2;
+  const float angle = -item.rotation;
+  if (angle == 0 && sx == 1 && sy == 1) {
+    // One texel a pixel, on whole pixels: the sharpest the glyphs can be.
+    const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), label->width,
+                       label->height};
+    SDL_RenderCopy(renderer_, label->texture, nullptr, &dst);
+  } else {
+    const SDL_FRect dst{x, y, w, h};
+    const Vec2 pivot = centreOf(pixels);
+    const SDL_FPoint centre{pivot.x - x, pivot.y - y};
+    SDL_RenderCopyExF(renderer_, label->texture, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
+  }
+  return true;
+}
+
+bool Renderer::drawParticles(const ParticleSystem& system, const DrawItem& item, const ViewMapping& mapping) {
+  const auto& particles = system.particles();
+  if (particles.empty()) return false;
+  const Sprite* sprite = system.sprite.get();
+  SDL_Texture* texture = sprite && sprite->texture ? textures_->get(sprite->texture) : nullptr;
+  const Vec2 origin = item.rect.center();
+  for (const auto& p : particles) {
+    const Color color = faded(system.colorOf(p), item.alpha);
+    const float size = system.sizeOf(p);
+    const Rect view{origin.x + p.position.x - size / 2, origin.y + p.position.y - size / 2, size, size};
+    const Rect pixels = mapping.toPixels(view);
+    if (texture) {
+      tint(texture, color);
+      const SDL_Rect source = wholeRegion(*sprite);
+      const SDL_FRect dst{pixels.x, pixels.y, pixels.w, pixels.h};
+      SDL_RenderCopyExF(renderer_, texture, &source, &dst, -p.rotation, nullptr, SDL_FLIP_NONE);
+    } else {
+      fillQuad(renderer_, pixels, color, -p.rotation, centreOf(pixels));
+    }
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/render/TextRasteriser.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+using Chain = std::vector<TTF_Font*>;
+
+struct Line {
+  std::vector<FontChain::Run> runs;
+  std::vector<int> runWidths;
+  int width = 0;
+};
+
+struct Block {
+  std::vector<Line> lines;
+  int width = 0;
+  int height = 0;
+  int ascent = 0;
+  int pitch = 0;
+};
+
+int runWidth(const FontChain::Run& run) {
+  int w = 0, h = 0;
+  if (run.text.empty() || TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+int measure(std::string_view text, const Chain& chain) {
+  int w = 0;
+  for (auto& run : FontChain::splitRuns(text, chain)) w += runWidth(run);
+  return w;
+}
+
+std::vector<std::string> split(std::string_view s, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t at; (at = s.find(separator, start)) != std::string_view::npos; start = at + 1)
+    parts.emplace_back(s.substr(start, at - start));
+  parts.emplace_back(s.substr(start));
+  return parts;
+}
+
+// Greedy word wrap. The string is already in visual order, so a right-to-left paragraph is read from its
+// right end: its lines fill from the last word backwards and the first line holds the rightmost words.
+std::vector<std::string> wrapParagraph(const std::string& paragraph, const Chain& chain, int wrapWidth) {
+  if (wrapWidth <= 0 || measure(paragraph, chain) <= wrapWidth) return {paragraph};
+  auto words = split(paragraph, ' ');
+  const bool rightToLeft = utf8::hasArabic(paragraph);
+  if (rightToLeft) std::reverse(words.begin(), words.end());
+  std::vector<std::string> lines;
+  std::string current = words.front();
+  for (size_t i = 1; i < words.size(); ++i) {
+    std::string candidate = rightToLeft ? words[i] + " " + current : current + " " + words[i];
+    if (measure(candidate, chain) <= wrapWidth) {
+      current = std::move(candidate);
+    } else {
+      lines.push_back(std::move(current));
+      current = words[i];
+    }
+  }
+  lines.push_back(std::move(current));
+  return lines;
+}
+
+Block layout(const TextRequest& request, const Chain& chain) {
+  Block block;
+  std::set<TTF_Font*> used;
+  for (auto& paragraph : split(request.text, '\n')) {
+    for (auto& text : wrapParagraph(paragraph, chain, request.wrapWidth)) {
+      Line line;
+      line.runs = FontChain::splitRuns(text, chain);
+      for (auto& run : line.runs) {
+        line.runWidths.push_back(runWidth(run));
+        line.width += line.runWidths.back();
+        used.insert(run.font);
+      }
+      block.width = std::max(block.width, line.width);
+      block.lines.push_back(std::move(line));
+    }
+  }
+  if (used.empty()) used.insert(chain.front());
+  // Lines share one baseline pitch, taken from the fonts actually drawn so Latin-only text stays tight.
+  int descent = 0, skip = 0;
+  for (TTF_Font* f : used) {
+    block.ascent = std::max(block.ascent, TTF_FontAscent(f));
+    descent = std::max(descent, -TTF_FontDescent(f));
+    skip = std::max(skip, TTF_FontLineSkip(f));
+  }
+  block.pitch = std::max(1, static_cast<int>(std::lround(skip * request.lineSpacing)));
+  block.height = block.ascent + descent + static_cast<int>(block.lines.size() - 1) * block.pitch;
+  return block;
+}
+
+bool fits(const Block& block, const TextRequest& request) {
+  return (request.fitWidth <= 0 || block.width <= request.fitWidth) &&
+         (request.fitHeight <= 0 || block.height <= request.fitHeight);
+}
+
+}  // namespace
+
+TextRasteriser::Result TextRasteriser::rasterise(const TextRequest& request) {
+  Result result;
+  if (request.text.empty()) return result;
+  int size = std::max(1, request.pixelSize);
+  Chain chain = fonts_.fontsFor(request.font, size, request.style);
+  if (chain.empty()) return result;
+  Block block = layout(request, chain);
+
+  const bool bestFit = request.minPixelSize < size && (request.fitWidth > 0 || request.fitHeight > 0);
+  if (bestFit && !fits(block, request)) {
+    // The block grows with the size, so the largest size that fits is found by bisection.
+    int lo = std::max(1, request.minPixelSize), hi = size - 1, best = lo;
+    while (lo <= hi) {
+      const int mid = (lo + hi) / 2;
+      Chain c = fonts_.fontsFor(request.font, mid, request.style);
+      if (!c.empty() && fits(layout(request, c), request)) {
+        best = mid;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    size = best;
+    chain = fonts_.fontsFor(request.font, size, request.style);
+    if (chain.empty()) return result;
+    block = layout(request, chain);
+  }
+  result.pixelSize = size;
+  if (block.width <= 0 || block.height <= 0) return result;
+
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) {
+    log::error("label \"" + request.text + "\" could not get a surface: " + SDL_GetError());
+    return result;
+  }
+  // Transparent white, so glyph edges blended onto it keep their colour.
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+  const SDL_Color white{255, 255, 255, 255};
+  for (size_t i = 0; i < block.lines.size(); ++i) {
+    const Line& line = block.lines[i];
+    int x = request.horizontal == 0   ? 0
+            : request.horizontal == 2 ? block.width - line.width
+                                      : (block.width - line.width) / 2;
+    const int top = static_cast<int>(i) * block.pitch;
+    for (size_t r = 0; r < line.runs.size(); ++r) {
+      const auto& run = line.runs[r];
+      if (run.text.empty()) continue;
+      SurfacePtr glyphs(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white));
+      ++result.renderCalls;
+      if (!glyphs) {
+        log::error("label \"" + request.text + "\" could not be rasterised: " + TTF_GetError());
+        continue;
+      }
+      SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+      SDL_Rect at{x, top + block.ascent - TTF_FontAscent(run.font), glyphs->w, glyphs->h};
+      SDL_BlitSurface(glyphs.get(), nullptr, surface.get(), &at);
+      x += line.runWidths[r];
+    }
+  }
+  result.surface = std::move(surface);
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "game/Script_main/CoinsManger.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "game/Script_main/HintDispatch.h"
+#include "game/Script_main/SoundsManger.h"
+#include "game/Script_main/Singleton.h"
+
+engine::Ref<CoinsManger> CoinsManger::instance;
+
+void CoinsManger::awake() {
+  claimSingleton(*this, instance);
+}
+
+void CoinsManger::start() {
+  coins = engine::prefs().getInt("coins", 100);
+  showBalance();
+}
+
+void CoinsManger::showBalance() {
+  if (text) text->text = std::to_string(coins);
+}
+
+void CoinsManger::setCoins(long long value) {
+  coins = static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+  engine::prefs().setInt("coins", coins);
+}
+
+void CoinsManger::addCoins(int amount) {
+  if (panel_buy_coins) panel_buy_coins->setActive(false);
+  if (SoundsManger::instance) SoundsManger::instance->collect_coins_sound();
+  setCoins(static_cast<long long>(coins) + amount);
+  if (effect_coins) effect_coins->play();
+  showBalance();
+}
+
+void CoinsManger::removeCoins(int amount) {
+  const long long left = static_cast<long long>(coins) - amount;
+  if (left < 0) {
+    if (panel_buy_coins) panel_buy_coins->setActive(true);
+    checkBtnCode();
+    return;
+  }
+  setCoins(left);
+  showBalance();
+  if (effect_coins) effect_coins->play();
+  giveSceneHint(world(), amount);
+}
+
+void CoinsManger::show_panel_coins() {
+  if (panel_buy_coins) panel_buy_coins->setActive(true);
+  if (SoundsManger::instance) SoundsManger::instance->clickSquare();
+}
+
+void CoinsManger::checkBtnCode() {
+  if (BtnPanelCode) BtnPanelCode->setActive(coins < 50);
+}
+
+bool CoinsManger::checkCoins(int num) const { return static_cast<long long>(coins) - num >= 0; }

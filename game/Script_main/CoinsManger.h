@@ -1,0 +1,41 @@
+// CoinsManger: the coin wallet. It keeps the balance (in memory and as the stored "coins"), shows it, pays
+// out every gain and takes every hint payment; a payment that goes through is followed at once by the
+// active scene's hint, one that does not opens the buy-coins panel. Kept through every scene.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+class Text;
+}  // namespace engine
+
+class CoinsManger : public engine::Component {
+ public:
+  static engine::Ref<CoinsManger> instance;
+
+  int coins = 0;
+  engine::Ref<engine::ParticleSystem> effect_coins;
+  engine::Ref<engine::Text> text;
+  engine::Ref<engine::GameObject> panel_buy_coins;
+  engine::Ref<engine::GameObject> BtnPanelCode;
+
+  // Adds coins; the balance stops at the largest 32-bit value instead of wrapping round.
+  void addCoins(int amount);
+  // Pays for a hint and gives it; without enough coins, opens the buy-coins panel instead.
+  void removeCoins(int amount);
+  void show_panel_coins();
+  // The gift-code button shows only for a small balance (below 50).
+  void checkBtnCode();
+  bool checkCoins(int num) const;
+
+ protected:
+  void awake() override;
+  void start() override;
+
+ private:
+  void setCoins(long long value);
+  void showBalance();
+};

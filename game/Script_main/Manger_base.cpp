@@ -1,0 +1,169 @@
+#include "game/Script_main/Manger_base.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Links.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/PointerInput.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Material.h"
+#include "game/Resources/game_data/GameData.h"
+#include "game/Script_main/AdsManger.h"
+#include "game/Script_main/BuildSettings.h"
+#include "game/Script_main/CoinsManger.h"
+#include "game/Script_main/SoundsManger.h"
+#include "game/Script_main/Singleton.h"
+
+engine::Ref<Manger_base> Manger_base::instance;
+
+namespace {
+
+void show(const engine::Ref<engine::GameObject>& object, bool visible) {
+  if (object) object->setActive(visible);
+}
+
+}  // namespace
+
+void Manger_base::awake() {
+  if (!claimSingleton(*this, instance)) return;
+  engine::Platform& platform = world().platform();
+  platform.targetFrameRate = 60;
+  platform.multiTouchEnabled = false;
+  platform.sleepTimeout = 30;
+  GameData::instantiate(world());
+}
+
+void Manger_base::start() {
+  auto* data = world().findObjectOfType<GameData>();
+  if (!data) {
+    engine::log::error("Manger_base: no settings object in the scene; the frame keeps its own values");
+    return;
+  }
+  total_step_count = data->total_step_count;
+  android_packege = data->android_packege;
+  ios_id = data->ios_id;
+  LearnGame1 = data->LearnGame1;
+  LearnGame2 = data->LearnGame2;
+  LearnGame3 = data->LearnGame3;
+  LearnGame4 = data->LearnGame4;
+  LearnGame5 = data->LearnGame5;
+  LearnGame6 = data->LearnGame6;
+  if (material) {
+    material->setColor("_ColorA", data->ColorA.color());
+    material->setColor("_ColorB", data->ColorB.color());
+    material->setColor("_ColorC", data->ColorC.color());
+  }
+  ColorA = data->ColorA.color();
+  ColorB = data->ColorB.color();
+  ColorC = data->ColorC.color();
+  help_panel = data->help_panel.color();
+  top_panel = data->top_panel.color();
+  select1 = data->select1.color();
+  select2 = data->select2.color();
+  if (engine::prefs().getInt("follow", 0) == 1) show(panel_price_follow, false);
+}
+
+void Manger_base::update() {
+  if (world().platform().isAndroid() && world().service<engine::PointerInput>().backPressedThisFrame())
+    Qut_btn(false);
+}
+
+void Manger_base::won() {
+  engine::KeyValueStore& store = engine::prefs();
+  const int a = store.getInt("step", 1);
+  if (a == now_step) {
+    // One transaction: a crash half-way through must lose neither the frontier nor the balance.
+    store.transaction([&] {
+      const int review = store.getInt("review", 0);
+      const int coins = store.getInt("coins", 100);
+      const int followed = store.getInt("follow", 0);
+      store.deleteAll();
+      store.setInt("step", a + 1);
+      store.setInt("review", review);
+      store.setInt("coins", coins);
+      store.setInt("follow", followed);
+      return true;
+    });
+    if (CoinsManger::instance) CoinsManger::instance->addCoins(random_.range(10, 30));
+  }
+  if (now_step == total_step_count) {
+    world().loadScene("finsh");
+    return;
+  }
+  show(won_panel, true);
+  if (a >= 11 && store.getInt("review", 0) != 1) {
+    show(panel_Review, true);
+    store.setInt("review", 1);
+  }
+}
+
+void Manger_base::Qut_btn(bool isGoToMap) {
+  if (isGoToMap) {
+    show(won_panel, false);
+    if (isLearnMood) {
+      for (auto& overlay : learnOverlays_)
+        if (overlay) world().destroy(*overlay);
+      learnOverlays_.clear();
+    }
+    if (SoundsManger::instance) SoundsManger::instance->clickSquare();
+    show(panel_Qut, false);
+    if (AdsManger::instance)
+      AdsManger::instance->showInterstitial();
+    else
+      world().loadScene("Map");
+    return;
+  }
+  const std::string& scene = world().activeSceneName();
+  if (scene == "Main")
+    world().platform().quit();
+  else if (scene == "Map")
+    world().loadScene("Main");
+  else
+    show(panel_Qut, true);
+}
+
+void Manger_base::follow() {
+  if (engine::prefs().getInt("follow", 0) != 1)
+    invokeRepeating("follow_aaddCoins", 5, 5, [this] { follow_aaddCoins(); });
+  if (SoundsManger::instance) SoundsManger::instance->clickSquare();
+  engine::openUrl(BuildSettings::of(world()).social_profile.forPlatform(world().platform().isIos()));
+}
+
+void Manger_base::follow_aaddCoins() {
+  if (CoinsManger::instance) CoinsManger::instance->addCoins(50);
+  engine::prefs().setInt("follow", 1);
+  show(panel_price_follow, false);
+  cancelInvoke("follow_aaddCoins");
+}
+
+void Manger_base::checkLearn() {
+  for (int step : {LearnGame1, LearnGame2, LearnGame3, LearnGame4, LearnGame5, LearnGame6}) {
+    if (step != now_step) continue;
+    if (engine::GameObject* overlay = world().instantiate(LearnMangerPref))
+      learnOverlays_.emplace_back(overlay);
+    else
+      engine::log::error("Manger_base: no template '" + LearnMangerPref + "' for the tutorial of step " +
+                         std::to_string(now_step));
+  }
+}
+
+void Manger_base::goToStore() {
+  const bool ios = world().platform().isIos();
+  engine::openUrl(BuildSettings::of(world()).storePage(ios, ios_id, android_packege));
+  show(panel_Review, false);
+}
+
+void Manger_base::setPanelWonY() {
+  if (!won_panel || won_panel->childCount() == 0) return;
+  const std::string& scene = world().activeSceneName();
+  float y = 0;
+  if (scene == "Game1")
+    y = 0;
+  else if (scene == "Game2" || scene == "Game4")
+    y = 400;
+  else if (scene == "Game3" || scene == "Game5" || scene == "Game6" || scene == "Game7")
+    y = -350;
+  else
+    return;
+  won_panel->child(0).rect().anchoredPosition = {0, y};
+}

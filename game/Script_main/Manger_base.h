@@ -1,0 +1,75 @@
+// Manger_base: the game's frame, kept from the first scene to the end. It applies the device settings
+// once, copies the game settings, carries the shared colours, cell sprites, level title and panels,
+// records the step being played, ends a level (won), leaves screens (Qut_btn and the back key), pays the
+// follow reward, starts the tutorial overlay on its steps and opens the game's store page.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class ArabicText;
+class Canvas;
+class GameObject;
+class Material;
+struct Sprite;
+}  // namespace engine
+
+class Manger_base : public engine::Component {
+ public:
+  static engine::Ref<Manger_base> instance;
+
+  int total_step_count = 299;
+  std::string android_packege;
+  std::string ios_id;
+  int LearnGame1 = 1, LearnGame2 = 1, LearnGame3 = 1, LearnGame4 = 1, LearnGame5 = 1, LearnGame6 = 1;
+  engine::Color ColorA, ColorB, ColorC;
+  std::shared_ptr<engine::Material> material;
+  engine::Color help_panel, top_panel, select1, select2;
+  engine::Color text_qus_color;
+  engine::Color green{0.30f, 0.75f, 0.42f, 1};
+  engine::Color red{0.90f, 0.27f, 0.27f, 1};
+  engine::Color black{0.13f, 0.14f, 0.20f, 1};
+  std::vector<engine::Color> ArrayColors = std::vector<engine::Color>(6);
+  std::shared_ptr<const engine::Sprite> simple_square;
+  std::shared_ptr<const engine::Sprite> d3_square;
+  engine::Ref<engine::Canvas> canvas;
+  engine::Ref<engine::ArabicText> text_step_type;
+  int now_step = 0;
+  engine::Ref<engine::GameObject> won_panel;
+  engine::Ref<engine::GameObject> panel_Review;
+  engine::Ref<engine::GameObject> panel_Qut;
+  engine::Ref<engine::GameObject> panel_no_video;
+  engine::Ref<engine::GameObject> panel_loading;
+  engine::Ref<engine::GameObject> panel_price_follow;
+  engine::Ref<engine::GameObject> panel_video;
+  // The template's name; instantiated by checkLearn.
+  std::string LearnMangerPref = "LearnMangerPref";
+  bool isLearnMood = false;
+
+  // The level is solved: on the frontier step, advance it, wipe the per-level state and pay 10 to 29
+  // coins; after the last step open "finsh", otherwise show the won panel and, once, the review prompt.
+  void won();
+  // true: back to the map from a level; false: the back key (quit, main menu, or confirm leaving).
+  void Qut_btn(bool isGoToMap);
+  void follow();
+  void follow_aaddCoins();
+  void checkLearn();
+  void goToStore();
+  void setPanelWonY();
+
+ protected:
+  void awake() override;
+  void start() override;
+  void update() override;
+
+ private:
+  engine::Random random_;
+  std::vector<engine::Ref<engine::GameObject>> learnOverlays_;
+};

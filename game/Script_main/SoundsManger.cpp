@@ -1,0 +1,37 @@
+#include "game/Script_main/SoundsManger.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/Script_main/Singleton.h"
+
+engine::Ref<SoundsManger> SoundsManger::instance;
+
+void SoundsManger::awake() {
+  claimSingleton(*this, instance);
+}
+
+void SoundsManger::playClip(const std::shared_ptr<const engine::AudioClip>& clip) {
+  if (audioSource) audioSource->playOneShot(clip);
+}
+
+void SoundsManger::drawPitch() {
+  if (audioSource) audioSource->setPitch(random_.range(0.8f, 1.2f));
+}
+
+void SoundsManger::clickSquare() {
+  playClip(click_square);
+  drawPitch();
+}
+
+void SoundsManger::clickBtn() {
+  playClip(click_btn);
+  drawPitch();
+}
+
+void SoundsManger::collect_coins_sound() { playClip(collect_coins); }
+void SoundsManger::collect_help_sound() { playClip(collect_help); }
+void SoundsManger::collect_help_hint() { playClip(collect_hint); }
+void SoundsManger::run_true_effect() { playClip(true_effect); }
+void SoundsManger::run_false_effect() { playClip(false_effect); }
+void SoundsManger::run_old_effect() { playClip(old_effect); }

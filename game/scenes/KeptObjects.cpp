@@ -1,0 +1,171 @@
+#include "game/scenes/KeptObjects.h"
+
+#include "engine/app/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/ShapeSprites.h"
+#include "engine/ui/Text.h"
+#include "game/Script_main/AdsManger.h"
+#include "game/Script_main/CoinsManger.h"
+#include "game/Script_main/Manger_base.h"
+#include "game/Script_main/SoundsManger.h"
+#include "game/scenes/Widgets.h"
+
+using namespace engine;
+using namespace widgets;
+
+namespace {
+
+// Sorting orders: the frame's title and panels over a level's own canvas, the wallet over both.
+constexpr int kFrameCanvasOrder = 10;
+constexpr int kWalletCanvasOrder = 20;
+
+void hideOnClick(Button& button, GameObject& panel) {
+  button.onClick.addListener([ref = Ref<GameObject>(&panel)] {
+    if (ref) ref->setActive(false);
+  });
+}
+
+template <class F>
+std::function<void()> onFrame(F call) {
+  return [call] {
+    if (Manger_base::instance) call(*Manger_base::instance);
+  };
+}
+
+void buildFrame(World& world) {
+  GameObject& root = fill(world, "Manger_base", nullptr);
+  auto& canvas = root.addComponent<Canvas>();
+  canvas.sortingOrder = kFrameCanvasOrder;
+  auto& frame = root.addComponent<Manger_base>();
+  frame.canvas = Ref<Canvas>(&canvas);
+  frame.material = std::make_shared<Material>();
+  frame.text_qus_color = kInk;
+  frame.ArrayColors = {{0.98f, 0.62f, 0.22f, 1}, {0.30f, 0.72f, 0.45f, 1}, {0.36f, 0.56f, 0.96f, 1},
+                       {0.85f, 0.38f, 0.62f, 1}, {0.55f, 0.42f, 0.90f, 1}, {0.20f, 0.70f, 0.75f, 1}};
+  frame.simple_square = makeRoundedSprite("simple_square", {64, 12, 0});
+  frame.d3_square = makeRoundedSprite("d3_square", {64, 12, 6});
+
+  // The level title, at the top under the balance.
+  GameObject& title = node(world, "text_step_type", &root, {0, 0}, {380, 48});
+  title.rect().anchorMin = title.rect().anchorMax = {0.5f, 1};
+  title.rect().anchoredPosition = {0, -84};
+  auto& titleText = title.addComponent<ArabicText>();
+  titleText.label().fontSize = 30;
+  titleText.label().fontStyle = FontStyle::Bold;
+  titleText.label().color = Color::white();
+  frame.text_step_type = Ref<ArabicText>(&titleText);
+
+  GameObject& won = modal(world, "won_panel", root, "أحسنت!", "حللت المرحلة بنجاح\nهيا إلى المرحلة التالية", {360, 320});
+  button(world, "btn_next", cardOf(won), {0, -96}, {220, 68}, "التالي", kGood, onFrame([](Manger_base& m) { m.Qut_btn(true); }));
+  frame.won_panel = Ref<GameObject>(&won);
+
+  GameObject& review = modal(world, "panel_Review", root, "هل أعجبتك اللعبة؟", "قيّمنا في المتجر\nفرأيك يساعدنا على التحسين", {360, 330});
+  button(world, "btn_rate", cardOf(review), {0, -70}, {240, 64}, "قيّم اللعبة", kAccent, onFrame([](Manger_base& m) { m.goToStore(); }));
+  hideOnClick(button(world, "btn_later", cardOf(review), {0, -134}, {160, 48}, "لاحقاً", kQuiet, nullptr, 24), review);
+  frame.panel_Review = Ref<GameObject>(&review);
+
+  GameObject& quit = modal(world, "panel_Qut", root, "الخروج من المرحلة", "هل تريد العودة إلى الخريطة؟", {360, 280});
+  button(world, "btn_yes", cardOf(quit), {80, -80}, {136, 64}, "نعم", kPrimary, onFrame([](Manger_base& m) { m.Qut_btn(true); }));
+  hideOnClick(button(world, "btn_no", cardOf(quit), {-80, -80}, {136, 64}, "لا", kQuiet, nullptr), quit);
+  frame.panel_Qut = Ref<GameObject>(&quit);
+
+  GameObject& video = modal(world, "panel_video", root, "تلميح مجاني", "شاهد إعلاناً قصيراً\nواحصل على حرف مجاناً", {360, 320});
+  button(world, "btn_watch", cardOf(video), {0, -80}, {220, 64}, "شاهد الإعلان", kAccent, [] {
+    if (AdsManger::instance) AdsManger::instance->showVideo();
+  });
+  hideOnClick(button(world, "btn_close", cardOf(video), {0, -140}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), video);
+  frame.panel_video = Ref<GameObject>(&video);
+
+  GameObject& noVideo = modal(world, "panel_no_video", root, "لا يوجد إعلان الآن", "لا يتوفر إعلان في هذه اللحظة\nحاول مرة أخرى بعد قليل", {360, 300});
+  hideOnClick(button(world, "btn_ok", cardOf(noVideo), {0, -90}, {180, 64}, "حسناً", kPrimary, nullptr), noVideo);
+  frame.panel_no_video = Ref<GameObject>(&noVideo);
+
+  GameObject& loading = modal(world, "panel_loading", root, "جارٍ التحميل…", "", {300, 160});
+  frame.panel_loading = Ref<GameObject>(&loading);
+
+  GameObject& follow = modal(world, "panel_price_follow", root, "تابعنا واربح", "تابع حسابنا واحصل على\n50 عملة هدية", {360, 320});
+  button(world, "btn_follow", cardOf(follow), {0, -80}, {220, 64}, "تابع", kAccent, onFrame([](Manger_base& m) { m.follow(); }));
+  hideOnClick(button(world, "btn_close", cardOf(follow), {0, -140}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), follow);
+  frame.panel_price_follow = Ref<GameObject>(&follow);
+}
+
+void buildWallet(World& world) {
+  GameObject& root = fill(world, "CoinsManger", nullptr);
+  root.addComponent<Canvas>().sortingOrder = kWalletCanvasOrder;
+  auto& wallet = root.addComponent<CoinsManger>();
+
+  // The balance: a pill at the top-right with a coin and a plus that opens the buy-coins panel.
+  GameObject& pill = node(world, "balance", &root, {}, {164, 52});
+  pill.rect().anchorMin = pill.rect().anchorMax = {1, 1};
+  pill.rect().anchoredPosition = {-98, -38};
+  image(pill, panelSprite(), {0.10f, 0.12f, 0.24f, 0.55f});
+  GameObject& coin = node(world, "coin", &pill, {56, 0}, {36, 36});
+  image(coin, dotSprite(), kCoin, false);
+  GameObject& amount = node(world, "text", &pill, {-4, 0}, {84, 44});
+  auto& amountText = amount.addComponent<Text>();
+  amountText.fontSize = 28;
+  amountText.fontStyle = FontStyle::Bold;
+  amountText.color = Color::white();
+  wallet.text = Ref<Text>(&amountText);
+  button(world, "btn_add", pill, {-60, 0}, {40, 40}, "+", kGood, [] {
+    if (CoinsManger::instance) CoinsManger::instance->show_panel_coins();
+  }, 28);
+
+  GameObject& effect = node(world, "effect_coins", &pill, {56, 0}, {10, 10});
+  auto& particles = effect.addComponent<ParticleSystem>();
+  particles.sprite = dotSprite();
+  wallet.effect_coins = Ref<ParticleSystem>(&particles);
+
+  // The buy-coins panel: the three packs, the video offer and the gift-code entry (filled by the store,
+  // the advertising manager and the gift codes).
+  GameObject& buy = modal(world, "panel_buy_coins", root, "اشترِ عملات", "", {380, 560});
+  GameObject& card = cardOf(buy);
+  GameObject& packs = node(world, "packs", &card, {0, 90}, {340, 240});
+  const char* packNames[] = {"coin_100", "coin_250", "coin_1000"};
+  const char* packTexts[] = {"100 عملة", "250 عملة", "1000 عملة"};
+  for (int i = 0; i < 3; ++i)
+    button(world, packNames[i], packs, {0, 80.0f - 80.0f * i}, {300, 64}, packTexts[i], kPrimary, nullptr);
+  GameObject& videoOffer = node(world, "video_offer", &card, {0, -110}, {300, 64});
+  button(world, "btn_video", videoOffer, {}, {300, 64}, "شاهد إعلاناً: تلميح مجاني", kAccent, [] {
+    if (AdsManger::instance) AdsManger::instance->showVideo();
+  }, 24);
+  Button& code = button(world, "BtnPanelCode", card, {0, -184}, {300, 56}, "لديك رمز هدية؟", kGood, nullptr, 24);
+  wallet.BtnPanelCode = Ref<GameObject>(&code.gameObject());
+  hideOnClick(button(world, "btn_close", card, {0, -248}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), buy);
+  wallet.panel_buy_coins = Ref<GameObject>(&buy);
+}
+
+void buildSounds(World& world) {
+  GameObject& root = world.createObject("SoundsManger");
+  auto& source = root.addComponent<AudioSource>();
+  auto& sounds = root.addComponent<SoundsManger>();
+  sounds.audioSource = Ref<AudioSource>(&source);
+  auto& resources = world.service<Resources>();
+  sounds.start_web = resources.audioClip("sounds/start_web");
+  sounds.click_square = resources.audioClip("sounds/click_square");
+  sounds.start_btn = resources.audioClip("sounds/start_btn");
+  sounds.collect_help = resources.audioClip("sounds/collect_help");
+  sounds.collect_hint = resources.audioClip("sounds/collect_hint");
+  sounds.collect_coins = resources.audioClip("sounds/collect_coins");
+  sounds.true_effect = resources.audioClip("sounds/true_effect");
+  sounds.false_effect = resources.audioClip("sounds/false_effect");
+  sounds.click_btn = resources.audioClip("sounds/click_btn");
+  sounds.old_effect = resources.audioClip("sounds/old_effect");
+}
+
+}  // namespace
+
+void buildKeptObjects(World& world) {
+  buildFrame(world);
+  buildWallet(world);
+  buildSounds(world);
+  world.createObject("AdsManger").addComponent<AdsManger>();
+}

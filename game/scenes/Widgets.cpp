@@ -1,0 +1,94 @@
+#include "game/scenes/Widgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ShapeSprites.h"
+
+using namespace engine;
+
+namespace widgets {
+
+std::shared_ptr<const Sprite> panelSprite() {
+  static const auto sprite = makeRoundedSprite("panel", {96, 28, 0});
+  return sprite;
+}
+
+std::shared_ptr<const Sprite> keySprite() {
+  static const auto sprite = makeRoundedSprite("key", {64, 18, 7});
+  return sprite;
+}
+
+std::shared_ptr<const Sprite> dotSprite() {
+  static const auto sprite = makeRoundedSprite("dot", {64, 31, 0});
+  return sprite;
+}
+
+GameObject& node(World& world, const std::string& name, GameObject* parent, Vec2 position, Vec2 size) {
+  GameObject& o = world.createObject(name, parent);
+  o.rect().anchoredPosition = position;
+  o.rect().sizeDelta = size;
+  return o;
+}
+
+GameObject& fill(World& world, const std::string& name, GameObject* parent) {
+  GameObject& o = world.createObject(name, parent);
+  o.rect().stretch();
+  return o;
+}
+
+Image& image(GameObject& object, std::shared_ptr<const Sprite> sprite, Color color, bool sliced) {
+  auto& img = object.addComponent<Image>();
+  img.sprite = std::move(sprite);
+  img.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
+  img.color = color;
+  return img;
+}
+
+ArabicText& label(World& world, const std::string& name, GameObject& parent, Vec2 position, Vec2 size,
+                  const std::string& text, int fontSize, Color color, FontStyle style) {
+  GameObject& o = node(world, name, &parent, position, size);
+  auto& arabic = o.addComponent<ArabicText>();
+  Text& t = arabic.label();
+  t.fontSize = fontSize;
+  t.color = color;
+  t.fontStyle = style;
+  arabic.setText(text);
+  return arabic;
+}
+
+Button& button(World& world, const std::string& name, GameObject& parent, Vec2 position, Vec2 size,
+               const std::string& caption, Color color, std::function<void()> onClick, int fontSize) {
+  GameObject& o = node(world, name, &parent, position, size);
+  image(o, keySprite(), color);
+  auto& b = o.addComponent<Button>();
+  if (onClick) b.onClick.addListener(std::move(onClick));
+  // The caption sits on the key's face, above its lip; dark on light keys, white on the others.
+  const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  label(world, "label", o, {0, 3}, {size.x - 16, size.y - 10}, caption, fontSize,
+        luminance > 0.7f ? kInk : Color::white(), FontStyle::Bold);
+  return b;
+}
+
+GameObject& modal(World& world, const std::string& name, GameObject& parent, const std::string& title,
+                  const std::string& message, Vec2 cardSize) {
+  GameObject& panel = fill(world, name, &parent);
+  image(panel, nullptr, kDim, false);
+  GameObject& card = node(world, "card", &panel, {0, 20}, cardSize);
+  image(card, panelSprite(), kCard);
+  const float top = cardSize.y / 2;
+  label(world, "title", card, {0, top - 52}, {cardSize.x - 40, 56}, title, 34, kInk, FontStyle::Bold);
+  if (!message.empty()) {
+    // Arabic lines are broken by hand ('\n'): wrapping the visual form would put the last words first.
+    auto& body = label(world, "message", card, {0, top - 130}, {cardSize.x - 48, 96}, message, 24, kMutedInk);
+    body.label().wrap = false;
+  }
+  panel.setActive(false);
+  return panel;
+}
+
+GameObject& cardOf(GameObject& modalPanel) { return modalPanel.child(0); }
+
+}  // namespace widgets

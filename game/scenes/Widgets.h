@@ -1,0 +1,58 @@
+// The game's look in code: the shared sprites, colours and the few building blocks every scene is made of
+// (labels, rounded buttons, modal panels), so that every screen has the same spacing, type and feel.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class ArabicText;
+class Button;
+class GameObject;
+class Image;
+struct Sprite;
+class World;
+}  // namespace engine
+
+namespace widgets {
+
+// The palette.
+inline constexpr engine::Color kInk{0.13f, 0.15f, 0.26f, 1};
+inline constexpr engine::Color kMutedInk{0.42f, 0.45f, 0.56f, 1};
+inline constexpr engine::Color kCard{1, 1, 1, 1};
+inline constexpr engine::Color kAccent{0.98f, 0.62f, 0.22f, 1};
+inline constexpr engine::Color kPrimary{0.30f, 0.45f, 0.93f, 1};
+inline constexpr engine::Color kGood{0.30f, 0.72f, 0.45f, 1};
+inline constexpr engine::Color kQuiet{0.86f, 0.88f, 0.94f, 1};
+inline constexpr engine::Color kCoin{1.0f, 0.80f, 0.20f, 1};
+inline constexpr engine::Color kDim{0.05f, 0.06f, 0.12f, 0.62f};
+
+// Flat rounded card, raised key (with a darker lip), and a round dot.
+std::shared_ptr<const engine::Sprite> panelSprite();
+std::shared_ptr<const engine::Sprite> keySprite();
+std::shared_ptr<const engine::Sprite> dotSprite();
+
+engine::GameObject& node(engine::World& world, const std::string& name, engine::GameObject* parent,
+                         engine::Vec2 position = {}, engine::Vec2 size = {100, 100});
+// Fills the parent.
+engine::GameObject& fill(engine::World& world, const std::string& name, engine::GameObject* parent);
+engine::Image& image(engine::GameObject& object, std::shared_ptr<const engine::Sprite> sprite, engine::Color color,
+                     bool sliced = true);
+engine::ArabicText& label(engine::World& world, const std::string& name, engine::GameObject& parent,
+                          engine::Vec2 position, engine::Vec2 size, const std::string& text, int fontSize,
+                          engine::Color color, engine::FontStyle style = engine::FontStyle::Normal);
+// A raised, rounded button with an Arabic caption.
+engine::Button& button(engine::World& world, const std::string& name, engine::GameObject& parent,
+                       engine::Vec2 position, engine::Vec2 size, const std::string& caption, engine::Color color,
+                       std::function<void()> onClick, int fontSize = 28);
+// A full-screen dimmer (it takes the presses meant for what is behind it) with a centred card holding a
+// title and a message. Returns the panel (inactive); the card is its child "card" for the buttons.
+engine::GameObject& modal(engine::World& world, const std::string& name, engine::GameObject& parent,
+                          const std::string& title, const std::string& message, engine::Vec2 cardSize = {360, 300});
+engine::GameObject& cardOf(engine::GameObject& modalPanel);
+
+}  // namespace widgets

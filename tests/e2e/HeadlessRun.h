@@ -1,0 +1,69 @@
+// Runs the game binary headless on a script in a fresh temporary folder (its data folder too), and
+// reads back what it wrote: exit status, error output, dumps.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/Json.h"
+
+namespace e2e {
+
+class HeadlessRun {
+ public:
+  HeadlessRun() {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("huruf-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  ~HeadlessRun() { std::filesystem::remove_all(folder_); }
+  HeadlessRun(const HeadlessRun&) = delete;
+  HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+  // A file in the run's folder.
+  std::string file(const std::string& name) const { return (folder_ / name).string(); }
+
+  // Plays the script; extra options go after the standard ones. Returns the exit status.
+  int play(const std::string& script, const std::string& extraOptions = "") {
+    std::ofstream(file("script.txt")) << script;
+    const std::string command = std::string("cd '") + folder_.string() + "' && '" HURUF_BINARY_DIR "/huruf'" +
+                                " --headless --script script.txt --data-dir data --assets '" HURUF_SOURCE_DIR
+                                "/assets' --seed 7 " + extraOptions + " > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string read(const std::string& name) const {
+    std::ifstream in(file(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::string errors() const { return read("err.txt"); }
+  engine::Json dump(const std::string& name) const {
+    auto parsed = engine::parseJson(read(name), name);
+    return parsed ? *parsed : engine::Json();
+  }
+
+ private:
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+  std::filesystem::path folder_;
+};
+
+// The first object named `name` anywhere in a dump.
+inline const engine::Json* findInDump(const engine::Json& node, const std::string& name) {
+  if (node.is_object() && node.value("name", "") == name) return &node;
+  for (const char* key : {"roots", "children"})
+    if (node.is_object() && node.contains(key))
+      for (const auto& child : node[key])
+        if (auto* found = findInDump(child, name)) return found;
+  return nullptr;
+}
+
+}  // namespace e2e

@@ -1,0 +1,124 @@
+// The app's small parts that a script or a level's data reach: options, object paths, resources.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/ObjectPath.h"
+#include "engine/app/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadValues) {
+  auto ok = parseAppOptions({"--headless", "--script", "s.txt", "--data-dir", "/tmp/d", "--platform", "android",
+                             "--seed", "42", "--screen", "414x896", "--assets", "a"});
+  ASSERT_EQ(ok.error, "");
+  EXPECT_TRUE(ok.options.headless);
+  EXPECT_EQ(ok.options.script, "s.txt");
+  EXPECT_EQ(ok.options.dataDir, "/tmp/d");
+  EXPECT_EQ(ok.options.platform, RuntimePlatform::Android);
+  EXPECT_EQ(ok.options.seed, 42u);
+  EXPECT_EQ(ok.options.screenWidth, 414);
+  EXPECT_EQ(ok.options.screenHeight, 896);
+  EXPECT_TRUE(parseAppOptions({"--script", "s"}).options.headless) << "a script runs on the simulated clock";
+
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--screen", "414"}, "--screen needs WIDTHxHEIGHT"},
+      {{"--screen", "0x896"}, "--screen needs WIDTHxHEIGHT"},
+      {{"--seed", "-1"}, "--seed needs a whole number"},
+      {{"--platform", "amiga"}, "unknown platform 'amiga'"},
+      {{"--script"}, "--script needs a value"},
+      {{"--fullscreen"}, "unknown option '--fullscreen'"},
+  };
+  for (const auto& [args, message] : bad) EXPECT_NE(parseAppOptions(args).error.find(message), std::string::npos) << message;
+}
+
+class ObjectPathTest : public ::testing::Test {
+ protected:
+  World world;
+  GameObject& map = world.createObject("Map");
+  GameObject& steps = world.createObject("Steps_parent", &map);
+  GameObject& kept = world.createObject("Canvas");
+  void SetUp() override {
+    for (int i = 0; i < 3; ++i) world.createObject("Step_btn", &steps);
+    world.createObject("label", &steps.child(1));
+    world.createObject("label", &kept);
+    world.dontDestroyOnLoad(kept);
+  }
+};
+
+TEST_F(ObjectPathTest, ResolvesRootsUniqueNamesAndIndices) {
+  std::string error;
+  EXPECT_EQ(findObjectByPath(world, "Map", error), &map);
+  EXPECT_EQ(findObjectByPath(world, "Steps_parent/0", error), &steps.child(0));
+  EXPECT_EQ(findObjectByPath(world, "Map/Steps_parent/1/label", error), &steps.child(1).child(0));
+  EXPECT_EQ(findObjectByPath(world, "Canvas/label", error), &kept.child(0));
+  EXPECT_EQ(pathOf(steps.child(1).child(0)), "Map/Steps_parent/Step_btn/label");
+
+  const std::vector<std::pair<std::string, std::string>> failures = {
+      {"Nothing", "no object named 'Nothing'"},
+      {"label", "2 objects are named 'label'"},
+      {"Steps_parent/3", "'Map/Steps_parent' has no child '3' (it has 3 children)"},
+      {"Map//Steps_parent", "empty segment"},
+      {"Steps_parent/-1", "has no child '-1'"},
+  };
+  for (const auto& [path, message] : failures) {
+    error.clear();
+    EXPECT_EQ(findObjectByPath(world, path, error), nullptr) << path;
+    EXPECT_NE(error.find(message), std::string::npos) << path << ": " << error;
+  }
+}
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  fs::path root = fs::temp_directory_path() / ("huruf-resources-" + std::to_string(::getpid()));
+  Resources resources;
+  void SetUp() override {
+    fs::create_directories(root / "part1" / "3");
+    std::ofstream(root / "part1" / "3" / "data.json") << R"({"type": 1})";
+    std::ofstream(root / "secret.txt") << "outside";
+    resources.setRoot((root / "part1").string());
+  }
+  void TearDown() override { fs::remove_all(root); }
+};
+
+TEST_F(ResourcesTest, FindsFilesWithOrWithoutExtension) {
+  auto withExtension = resources.json("3/data.json");
+  ASSERT_TRUE(withExtension) << withExtension.error;
+  EXPECT_EQ((*withExtension)["type"], 1);
+  EXPECT_TRUE(resources.json("3/data"));
+}
+
+TEST_F(ResourcesTest, MissingOrEscapingPathsGiveNothingAndOneLine) {
+  LogCapture log;
+  EXPECT_EQ(resources.texture("3/img1"), nullptr);
+  EXPECT_EQ(resources.texture("3/img1"), nullptr);
+  EXPECT_EQ(log.count("Resource '3/img1' (also with .png .webp .jpg) not found"), 1) << "a miss is logged once";
+  EXPECT_EQ(resources.sprite("3/img1"), nullptr);
+  EXPECT_EQ(resources.audioClip("sounds/click"), nullptr);
+  EXPECT_FALSE(resources.json("nothing/here"));
+
+  for (const char* escaping : {"../secret.txt", "3/../../secret.txt", "/etc/passwd", ""}) {
+    log.clear();
+    EXPECT_FALSE(resources.text(escaping).has_value()) << escaping;
+    EXPECT_TRUE(log.containsError("refused")) << escaping;
+  }
+}
+
+TEST_F(ResourcesTest, UnreadablePictureIsEmptyNotACrash) {
+  std::ofstream(root / "part1" / "3" / "img1.png") << "not a png";
+  LogCapture log;
+  EXPECT_EQ(resources.texture("3/img1"), nullptr);
+  EXPECT_FALSE(log.lines().empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,127 @@
+// Scenes rendered headless and compared with committed reference pictures within a tolerance.
+// HURUF_UPDATE_REFERENCES=1 writes the references instead; a mismatch leaves the actual picture under
+// the build folder (render-actual/) for a look.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RenderFixture.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+using rendertest::RenderScene;
+
+namespace {
+
+// A pixel matches when no channel is off by more than this; 99% of the pixels must match.
+constexpr int kChannelTolerance = 12;
+constexpr double kMatchingShare = 0.99;
+
+void expectMatchesReference(const OffscreenTarget& target, const std::string& name) {
+  const std::string reference = HURUF_SOURCE_DIR "/tests/engine/render/reference/" + name + ".png";
+  if (const char* update = std::getenv("HURUF_UPDATE_REFERENCES"); update && std::string(update) == "1") {
+    ASSERT_TRUE(target.savePng(reference));
+    std::cout << "wrote " << reference << "\n";
+    return;
+  }
+  SDL_Surface* loaded = IMG_Load(reference.c_str());
+  ASSERT_NE(loaded, nullptr) << reference << " is missing; run with HURUF_UPDATE_REFERENCES=1 to make it";
+  SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(expected, nullptr);
+  const auto actual = target.rgba();
+  int matching = 0;
+  const bool sameSize = expected->w == target.width() && expected->h == target.height();
+  if (sameSize) {
+    for (int y = 0; y < expected->h; ++y) {
+      const auto* row =
+          static_cast<const std::uint8_t*>(expected->pixels) + static_cast<size_t>(y) * expected->pitch;
+      for (int x = 0; x < expected->w; ++x) {
+        const auto* a = &actual[(static_cast<size_t>(y) * expected->w + x) * 4];
+        bool near = true;
+        for (int c = 0; c < 4; ++c) near &= std::abs(int(a[c]) - int(row[x * 4 + c])) <= kChannelTolerance;
+        matching += near;
+      }
+    }
+  }
+  const double share = sameSize ? double(matching) / (double(expected->w) * expected->h) : 0.0;
+  SDL_FreeSurface(expected);
+  if (share < kMatchingShare) {
+    const std::filesystem::path dir = std::filesystem::path(HURUF_BINARY_DIR) / "render-actual";
+    std::filesystem::create_directories(dir);
+    const std::string out = (dir / (name + ".png")).string();
+    target.savePng(out);
+    ADD_FAILURE() << name << ": " << share * 100 << "% of the pixels match the reference (size "
+                  << (sameSize ? "equal" : "differs") << "); actual picture: " << out;
+  }
+}
+
+TEST(RendererScreenshot, GradientBackground) {
+  RenderScene scene(180, 320);
+  auto& bg = scene.add("background", {}, {});
+  bg.rect().stretch();
+  auto& image = bg.addComponent<Image>();
+  image.material = std::make_shared<Material>();
+  image.material->setColor("_ColorA", {0.99f, 0.78f, 0.56f, 1});
+  image.material->setColor("_ColorB", {0.93f, 0.52f, 0.64f, 1});
+  image.material->setColor("_ColorC", {0.36f, 0.38f, 0.82f, 1});
+  scene.frame();
+  expectMatchesReference(scene.target, "gradient");
+}
+
+TEST(RendererScreenshot, NineSlicedButtonWithLabel) {
+  RenderScene scene(400, 200, 2, {0.93f, 0.95f, 0.98f, 1});
+  auto sprite = rendertest::roundedSprite();
+  // Stretched far wider than its 24 x 24 unit sprite, corners untouched.
+  auto& button = scene.add("button", {0, 16}, {180, 56});
+  auto& image = button.addComponent<Image>();
+  image.sprite = sprite;
+  image.type = Image::Type::Sliced;
+  image.color = {0.16f, 0.62f, 0.46f, 1};
+  auto& label = scene.add("label", {}, {}, &button);
+  label.rect().stretch();
+  label.addComponent<ArabicText>().setText("العب الآن");
+  label.getComponent<Text>()->fontSize = 26;
+  // A small one, squeezed below its borders.
+  auto& small = scene.add("small", {0, -34}, {40, 20});
+  auto& smallImage = small.addComponent<Image>();
+  smallImage.sprite = sprite;
+  smallImage.type = Image::Type::Sliced;
+  smallImage.color = {0.95f, 0.55f, 0.2f, 1};
+  scene.frame();
+  expectMatchesReference(scene.target, "button");
+}
+
+TEST(RendererScreenshot, ArabicLabels) {
+  RenderScene scene(400, 400, 2, {0.08f, 0.09f, 0.14f, 1});
+  struct Line {
+    const char* text;
+    float y;
+    int size;
+    Color color;
+  };
+  const Line lines[] = {
+      {"المرحلة 12", 70, 30, {1, 0.84f, 0.3f, 1}},
+      {"أربع صور", 30, 30, Color::white()},
+      {"المستوى Level 5", -10, 22, {0.7f, 0.85f, 1, 1}},
+  };
+  for (const Line& line : lines) {
+    auto& o = scene.add("label", {0, line.y}, {190, 40});
+    o.addComponent<ArabicText>().setText(line.text);
+    auto& text = *o.getComponent<Text>();
+    text.fontSize = line.size;
+    text.color = line.color;
+  }
+  // Wrapped right to left: the first words read on the top line, from the right.
+  auto& paragraph = scene.add("paragraph", {0, -65}, {120, 70});
+  paragraph.addComponent<ArabicText>().setText("كلمة أولى ثم كلمة ثانية");
+  paragraph.getComponent<Text>()->fontSize = 18;
+  paragraph.getComponent<Text>()->alignment = TextAnchor::UpperRight;
+  scene.frame();
+  expectMatchesReference(scene.target, "arabic_labels");
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// Ending a level: the frontier, the wipe, the reward, the last step and the review prompt.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+using Keys = std::vector<std::string>;
+
+class FrameWinTest : public GameFixture {
+ protected:
+  void SetUp() override { startGame(); }
+  void winStep(int step) {
+    frame().now_step = step;
+    frame().won();
+  }
+};
+
+TEST_F(FrameWinTest, FirstWinFromAnEmptyStoreAdvancesAndPays) {
+  ASSERT_TRUE(store().keys().empty());
+  EXPECT_EQ(wallet().coins, 100);
+  winStep(1);
+  EXPECT_EQ(store().keys(), (Keys{"coins", "follow", "review", "step"}));
+  EXPECT_EQ(store().getInt("step"), 2);
+  EXPECT_EQ(store().getInt("review", -1), 0);
+  EXPECT_EQ(store().getInt("follow", -1), 0);
+  EXPECT_GE(wallet().coins, 110);
+  EXPECT_LE(wallet().coins, 129);
+  EXPECT_EQ(store().getInt("coins"), wallet().coins);
+  EXPECT_TRUE(frame().won_panel->activeSelf());
+  EXPECT_FALSE(frame().panel_Review->activeSelf());
+}
+
+TEST_F(FrameWinTest, FrontierWinKeepsOnlyTheFourKeysAndTheirValues) {
+  store().setInt("step", 7);
+  store().setInt("review", 1);
+  store().setInt("follow", 1);
+  store().setInt("square12", 1);
+  store().setInt("countcodes", 2);
+  store().setString("code0", "HADIYA");
+  winStep(7);
+  EXPECT_EQ(store().keys(), (Keys{"coins", "follow", "review", "step"}));
+  EXPECT_EQ(store().getInt("step"), 8);
+  EXPECT_EQ(store().getInt("review"), 1);
+  EXPECT_EQ(store().getInt("follow"), 1);
+}
+
+TEST_F(FrameWinTest, WinBelowTheFrontierChangesNothingAndPaysNothing) {
+  store().setInt("step", 5);
+  store().setInt("square3", 1);
+  const int coins = wallet().coins;
+  winStep(3);
+  EXPECT_EQ(store().keys(), (Keys{"square3", "step"}));
+  EXPECT_EQ(store().getInt("step"), 5);
+  EXPECT_EQ(wallet().coins, coins);
+  EXPECT_TRUE(frame().won_panel->activeSelf());
+}
+
+TEST_F(FrameWinTest, ReviewPromptFromFrontierElevenOnlyOnce) {
+  struct Case {
+    int frontier, played, review;
+    bool shown;
+  };
+  const Case cases[] = {
+      {10, 10, 0, false},  // the frontier value read before the win decides
+      {11, 11, 0, true},
+      {12, 12, 1, false},  // shown once per installation
+      {15, 4, 0, true},    // a replay shows it too while it was never shown
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frontier);
+    store().deleteAll();
+    store().setInt("step", c.frontier);
+    store().setInt("review", c.review);
+    frame().panel_Review->setActive(false);
+    winStep(c.played);
+    EXPECT_EQ(frame().panel_Review->activeSelf(), c.shown);
+    EXPECT_EQ(store().getInt("review"), c.shown || c.review ? 1 : 0);
+  }
+}
+
+TEST_F(FrameWinTest, LastStepOpensTheEndSceneAndNoPanel) {
+  ASSERT_EQ(frame().total_step_count, 299);
+  store().setInt("step", 299);
+  winStep(299);
+  EXPECT_EQ(store().getInt("step"), 300);
+  EXPECT_GT(wallet().coins, 100);
+  EXPECT_FALSE(frame().won_panel->activeSelf());
+  world.advanceFrames(2);
+  EXPECT_EQ(world.activeSceneName(), "finsh");
+
+  // Replaying the last step later: the end scene again, the store as it was.
+  const int coins = wallet().coins;
+  const Keys keys = store().keys();
+  winStep(299);
+  world.advanceFrames(2);
+  EXPECT_EQ(world.activeSceneName(), "finsh");
+  EXPECT_EQ(store().keys(), keys);
+  EXPECT_EQ(store().getInt("step"), 300);
+  EXPECT_EQ(wallet().coins, coins);
+}
+
+}  // namespace

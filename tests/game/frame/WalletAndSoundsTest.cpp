@@ -1,0 +1,112 @@
+// Paying for hints, receiving coins, and the sound source's pitch.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/Script_main/HintDispatch.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+class WalletTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    startGame();
+    for (const char* scene : {"Game1", "Game3"})
+      registerSceneHint(scene, [this, scene](engine::World&, int amount) { hints.push_back(std::string(scene) + ":" + std::to_string(amount)); });
+    registerSceneHint("Game3", nullptr);
+  }
+  void TearDown() override { registerSceneHint("Game1", nullptr); }
+  std::vector<std::string> hints;
+};
+
+TEST_F(WalletTest, PaymentsByBalanceAndScene) {
+  struct Case {
+    const char* scene;
+    int balance, price;
+    bool paid;
+    bool codeButton;  // after a refused payment
+    const char* hint;
+  };
+  const Case cases[] = {
+      {"Game1", 10, 10, true, false, "Game1:10"},  // the exact balance
+      {"Game1", 100, 20, true, false, "Game1:20"},
+      {"Game1", 9, 10, false, true, nullptr},   // small balance: the gift-code button too
+      {"Game1", 60, 70, false, false, nullptr},  // 50 or more: no gift-code button
+      {"Game3", 30, 10, true, false, nullptr},  // coins taken, no hint there
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.balance) + "/" + std::to_string(c.price));
+    openScene(c.scene);
+    hints.clear();
+    wallet().coins = c.balance;
+    wallet().panel_buy_coins->setActive(false);
+    wallet().BtnPanelCode->setActive(!c.codeButton);
+    wallet().removeCoins(c.price);
+    EXPECT_EQ(wallet().coins, c.paid ? c.balance - c.price : c.balance);
+    EXPECT_EQ(wallet().panel_buy_coins->activeSelf(), !c.paid);
+    if (!c.paid) {
+      EXPECT_EQ(wallet().BtnPanelCode->activeSelf(), c.codeButton);
+    } else {
+      EXPECT_EQ(store().getInt("coins", -1), wallet().coins);
+    }
+    EXPECT_EQ(hints, c.hint ? std::vector<std::string>{c.hint} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(WalletTest, EveryGainClosesTheBuyPanelAndTheBalanceNeverWraps) {
+  for (bool open : {true, false}) {
+    wallet().panel_buy_coins->setActive(open);
+    wallet().addCoins(25);
+    EXPECT_FALSE(wallet().panel_buy_coins->activeSelf());
+  }
+  EXPECT_EQ(wallet().coins, 150);
+  EXPECT_EQ(wallet().text->text, "150");
+  wallet().addCoins(INT_MAX);
+  EXPECT_EQ(wallet().coins, INT_MAX);
+  EXPECT_EQ(store().getInt("coins"), INT_MAX);
+  EXPECT_TRUE(wallet().checkCoins(INT_MAX));
+}
+
+TEST_F(WalletTest, BalanceIsReadOnceFromTheStore) {
+  EXPECT_EQ(wallet().text->text, "100");
+  store().setInt("coins", 345);
+  openScene("Main");
+  EXPECT_EQ(wallet().coins, 100) << "the surviving wallet keeps its own balance";
+}
+
+class SoundsTest : public GameFixture {
+ protected:
+  void SetUp() override { startGame(); }
+  engine::AudioSource& source() { return *SoundsManger::instance->audioSource; }
+};
+
+TEST_F(SoundsTest, AClickDrawsAPitchThatStaysForWhatFollows) {
+  EXPECT_EQ(source().pitch(), 1.0f);
+  SoundsManger::instance->run_true_effect();
+  EXPECT_EQ(source().pitch(), 1.0f);
+  for (int i = 0; i < 20; ++i) {
+    SoundsManger::instance->clickSquare();
+    const float drawn = source().pitch();
+    EXPECT_GE(drawn, 0.8f);
+    EXPECT_LE(drawn, 1.2f);
+    SoundsManger::instance->run_true_effect();
+    SoundsManger::instance->collect_coins_sound();
+    EXPECT_EQ(source().pitch(), drawn);
+  }
+}
+
+TEST_F(SoundsTest, EffectsStartedInOneFrameAllSound) {
+  auto& mixer = world.service<engine::Mixer>();
+  const int before = mixer.voiceCount();
+  SoundsManger::instance->run_true_effect();
+  SoundsManger::instance->run_false_effect();
+  SoundsManger::instance->clickBtn();
+  EXPECT_EQ(mixer.voiceCount(), before + 3);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The home screen and each of the frame's panels over it, rendered headless at the design's size. The
+// pictures land in the build folder (screenshots/) for a person to look at; the test checks that each
+// panel's card is really drawn in the middle of the screen, over the dimmed scene.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/DrawList.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+class FrameScreensTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    world.platform().screenWidth = 414;
+    world.platform().screenHeight = 896;
+    startGame();
+    std::filesystem::create_directories(folder);
+  }
+  // Renders the current frame; returns the pixel at a point given in canvas units.
+  std::array<int, 4> shoot(const std::string& name, engine::Vec2 at = {}) {
+    world.advanceFrames(1);
+    const auto mapping = engine::ViewMapping::of(world);
+    renderer.render(world, mapping);
+    EXPECT_TRUE(target.savePng(folder + "/" + name + ".png"));
+    const auto pixels = target.rgba();
+    const engine::Rect px = mapping.toPixels({at.x, at.y, 0, 0});
+    const size_t i = (size_t(px.y) * target.width() + size_t(px.x)) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+  }
+
+  std::string folder = HURUF_BINARY_DIR "/screenshots";
+  engine::OffscreenTarget target{414, 896};
+  engine::Renderer renderer{target.renderer(), HURUF_SOURCE_DIR "/assets/fonts"};
+};
+
+TEST_F(FrameScreensTest, HomeScreenAndEachFramePanel) {
+  const auto home = shoot("main");
+  EXPECT_LT(home[0] + home[1] + home[2], 3 * 250) << "the background gradient is drawn";
+
+  const std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> panels = {
+      {"won_panel", frame().won_panel},         {"panel_Review", frame().panel_Review},
+      {"panel_Qut", frame().panel_Qut},         {"panel_video", frame().panel_video},
+      {"panel_no_video", frame().panel_no_video}, {"panel_loading", frame().panel_loading},
+      {"panel_price_follow", frame().panel_price_follow}, {"panel_buy_coins", wallet().panel_buy_coins},
+  };
+  for (const auto& [name, panel] : panels) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(panel);
+    panel->setActive(true);
+    world.advanceFrames(1);
+    // Inside the white card's margin, beside its buttons; outside it, the dimmed scene.
+    const engine::Rect card = panel->child(0).worldRect();
+    const auto inside = shoot(name, {card.x + 12, card.center().y});
+    EXPECT_GT(inside[0] + inside[1] + inside[2], 3 * 240);
+    const auto outside = shoot(name, {0, card.y - 20});
+    EXPECT_LT(outside[0] + outside[1] + outside[2], 3 * 120);
+    panel->setActive(false);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Synthesises the game's short sound effects into assets/sounds/*.wav (44.1 kHz, 16-bit mono).
+
+Every clip is made here from sine tones, a touch of noise and simple envelopes, so the sounds are our
+own and can be re-made or tuned: run `python3 tools/make_sounds.py` from the repository root.
+"""
+import math
+import os
+import random
+import struct
+import wave
+
+RATE = 44100
+OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "sounds")
+
+
+def tone(freq_from, freq_to, seconds, volume=0.5, decay=8.0, harmonics=(1.0, 0.3, 0.1), attack=0.004):
+    n = int(RATE * seconds)
+    out = []
+    phase = 0.0
+    for i in range(n):
+        t = i / RATE
+        f = freq_from + (freq_to - freq_from) * (i / max(1, n - 1))
+        phase += 2 * math.pi * f / RATE
+        env = min(1.0, t / attack) * math.exp(-decay * t)
+        s = sum(a * math.sin(phase * (k + 1)) for k, a in enumerate(harmonics))
+        out.append(volume * env * s / sum(harmonics))
+    return out
+
+
+def noise(seconds, volume=0.3, decay=30.0, seed=1):
+    rng = random.Random(seed)
+    n = int(RATE * seconds)
+    out = []
+    last = 0.0
+    for i in range(n):
+        # Low-passed noise: a soft tick rather than a hiss.
+        last = 0.6 * last + 0.4 * rng.uniform(-1, 1)
+        out.append(volume * math.exp(-decay * i / RATE) * last)
+    return out
+
+
+def mix(*parts, offsets=None):
+    offsets = offsets or [0.0] * len(parts)
+    length = max(int(o * RATE) + len(p) for p, o in zip(parts, offsets))
+    out = [0.0] * length
+    for p, o in zip(parts, offsets):
+        start = int(o * RATE)
+        for i, s in enumerate(p):
+            out[start + i] += s
+    return out
+
+
+def write(name, samples):
+    peak = max(1e-9, max(abs(s) for s in samples))
+    scale = min(1.0, 0.9 / peak)
+    path = os.path.join(OUT, name + ".wav")
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(32767 * s * scale)) for s in samples))
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    write("click_square", mix(noise(0.05, 0.5, 70), tone(900, 700, 0.06, 0.4, 60)))
+    write("click_btn", mix(noise(0.04, 0.4, 90, seed=2), tone(1200, 1000, 0.05, 0.5, 70)))
+    write("start_btn", mix(tone(523, 523, 0.12, 0.5, 18), tone(784, 784, 0.2, 0.5, 12), offsets=[0, 0.08]))
+    write("start_web", tone(330, 660, 0.35, 0.5, 6))
+    write("collect_help", mix(tone(988, 988, 0.15, 0.4, 14), tone(1319, 1319, 0.25, 0.4, 10), offsets=[0, 0.07]))
+    write("collect_hint", mix(tone(659, 659, 0.15, 0.4, 12), tone(880, 880, 0.15, 0.4, 12),
+                              tone(1109, 1109, 0.3, 0.4, 8), offsets=[0, 0.08, 0.16]))
+    write("collect_coins", mix(*[tone(1568 + 200 * k, 1568 + 200 * k, 0.12, 0.35, 20, (1.0, 0.5, 0.2))
+                                 for k in range(4)], offsets=[0, 0.05, 0.1, 0.15]))
+    write("true_effect", mix(tone(523, 523, 0.14, 0.45, 10), tone(659, 659, 0.14, 0.45, 10),
+                             tone(784, 784, 0.35, 0.45, 6), offsets=[0, 0.1, 0.2]))
+    write("false_effect", mix(tone(220, 180, 0.22, 0.5, 9, (1.0, 0.5, 0.3)), tone(165, 140, 0.3, 0.5, 8, (1.0, 0.5, 0.3)),
+                              offsets=[0, 0.16]))
+    write("old_effect", tone(440, 220, 0.5, 0.45, 5, (1.0, 0.2)))
+
+
+if __name__ == "__main__":
+    main()
