@@ -1,0 +1,3 @@
+#include "game/scenes/Game1Scene.h"
+
+void registerGame1Scene(engine::World&) {}

@@ -1,0 +1,3 @@
+#include "game/scenes/LearnTemplate.h"
+
+void registerLearnTemplate(engine::World&) {}

@@ -1,0 +1,3 @@
+#include "game/scenes/MapScene.h"
+
+void registerMapScene(engine::World&) {}

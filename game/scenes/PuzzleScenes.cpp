@@ -1,0 +1,3 @@
+#include "game/scenes/PuzzleScenes.h"
+
+void registerPuzzleScenes(engine::World&) {}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+void registerPuzzleScenes(engine::World& world);
