@@ -77,11 +77,11 @@ void buildFrame(World& world) {
   hideOnClick(button(world, "btn_no", cardOf(quit), {-80, -80}, {136, 64}, "لا", kQuiet, nullptr), quit);
   frame.panel_Qut = Ref<GameObject>(&quit);
 
-  GameObject& video = modal(world, "panel_video", root, "تلميح مجاني", "شاهد إعلاناً قصيراً\nواحصل على حرف مجاناً", {360, 320});
-  button(world, "btn_watch", cardOf(video), {0, -80}, {220, 64}, "شاهد الإعلان", kAccent, [] {
+  GameObject& video = modal(world, "panel_video", root, "تلميح مجاني", "شاهد إعلاناً قصيراً\nواحصل على حرف مجاناً", {360, 344});
+  button(world, "btn_watch", cardOf(video), {0, -72}, {220, 64}, "شاهد الإعلان", kAccent, [] {
     if (AdsManger::instance) AdsManger::instance->showVideo();
   });
-  hideOnClick(button(world, "btn_close", cardOf(video), {0, -140}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), video);
+  hideOnClick(button(world, "btn_close", cardOf(video), {0, -136}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), video);
   frame.panel_video = Ref<GameObject>(&video);
 
   GameObject& noVideo = modal(world, "panel_no_video", root, "لا يوجد إعلان الآن", "لا يتوفر إعلان في هذه اللحظة\nحاول مرة أخرى بعد قليل", {360, 300});
@@ -91,9 +91,9 @@ void buildFrame(World& world) {
   GameObject& loading = modal(world, "panel_loading", root, "جارٍ التحميل…", "", {300, 160});
   frame.panel_loading = Ref<GameObject>(&loading);
 
-  GameObject& follow = modal(world, "panel_price_follow", root, "تابعنا واربح", "تابع حسابنا واحصل على\n50 عملة هدية", {360, 320});
-  button(world, "btn_follow", cardOf(follow), {0, -80}, {220, 64}, "تابع", kAccent, onFrame([](Manger_base& m) { m.follow(); }));
-  hideOnClick(button(world, "btn_close", cardOf(follow), {0, -140}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), follow);
+  GameObject& follow = modal(world, "panel_price_follow", root, "تابعنا واربح", "تابع حسابنا واحصل على\n50 عملة هدية", {360, 344});
+  button(world, "btn_follow", cardOf(follow), {0, -72}, {220, 64}, "تابع", kAccent, onFrame([](Manger_base& m) { m.follow(); }));
+  hideOnClick(button(world, "btn_close", cardOf(follow), {0, -136}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), follow);
   frame.panel_price_follow = Ref<GameObject>(&follow);
 }
 

@@ -61,6 +61,15 @@ TEST_F(FrameScreensTest, HomeScreenAndEachFramePanel) {
     EXPECT_LT(outside[0] + outside[1] + outside[2], 3 * 120);
     panel->setActive(false);
   }
+
+  // The end screen after the last step.
+  store().setInt("step", frame().total_step_count);
+  frame().now_step = frame().total_step_count;
+  frame().won();
+  world.advanceFrames(2);
+  ASSERT_EQ(world.activeSceneName(), "finsh");
+  const auto end = shoot("finsh", {-168, 40});
+  EXPECT_GT(end[0] + end[1] + end[2], 3 * 240) << "the end card is drawn";
 }
 
 }  // namespace

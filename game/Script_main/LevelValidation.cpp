@@ -1,0 +1,208 @@
+#include "game/Script_main/LevelValidation.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "game/Script_main/Chars.h"
+
+namespace {
+
+template <class N>
+std::string num(N value) {
+  return std::to_string(value);
+}
+
+std::string gridText(int a, int b) {
+  return num(a) + " x " + num(b);
+}
+
+bool sideFits(int side) {
+  return side >= 1 && side <= kMaxGridSide;
+}
+
+// Both sides are checked before they are multiplied, so the product always fits an int.
+std::string gridFault(int hh, int vv) {
+  if (sideFits(hh) && sideFits(vv)) return {};
+  return "the grid is " + gridText(hh, vv) + "; \"hh\" and \"vv\" must each be 1 to " + num(kMaxGridSide);
+}
+
+std::string codeFault(int code) {
+  return num(code) + "; letter codes are 0..35";
+}
+
+// A cell of a letter grid: a letter, or -1 (the crossword's gap, the scattered letters' blank tile).
+std::string gridCellsFault(const std::vector<int>& chars, int hh, int vv, const char* blank) {
+  const int cells = hh * vv;
+  if (chars.size() < static_cast<std::size_t>(cells))
+    return "\"chars\" holds " + num(chars.size()) + " of the " + gridText(hh, vv) + " grid's " + num(cells) +
+           " cells";
+  for (int k = 0; k < cells; ++k)
+    if (chars[k] != -1 && !Chars::isLetter(chars[k]))
+      return "cell " + num(k) + " holds " + num(chars[k]) + "; a cell holds a letter code 0..35, or -1 for " +
+             blank;
+  return {};
+}
+
+bool isBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+template <class T>
+ParsedLevel readAs(std::string_view json, std::string_view source, const char* recordName) {
+  ParsedLevel out;
+  engine::JsonResult<engine::Json> parsed = engine::parseJson(json, source);
+  if (!parsed) {
+    out.fault = "its level record is not valid JSON: " + parsed.error;
+    return out;
+  }
+  engine::JsonResult<T> record = engine::fromJsonValue<T>(*parsed, source);
+  if (!record) {
+    out.fault = std::string("its level record does not fit ") + recordName + ": " + record.error;
+    return out;
+  }
+  out.fault = levelFault(*record);
+  if (out.fault.empty()) out.record = std::move(*record);
+  return out;
+}
+
+}  // namespace
+
+std::string levelFault(const web_item1& w) {
+  if (std::string fault = gridFault(w.hh, w.vv); !fault.empty()) return fault;
+  if (std::string fault = gridCellsFault(w.chars, w.hh, w.vv, "a gap"); !fault.empty()) return fault;
+  if (w.qus.empty()) return "the level has no questions";
+  const int cells = w.hh * w.vv;
+  std::vector<bool> covered(static_cast<std::size_t>(cells), false);
+  for (std::size_t q = 0; q < w.qus.size(); ++q) {
+    const std::vector<int>& ans = w.qus[q].ans;
+    const std::string question = "question " + num(q + 1);
+    if (ans.empty()) return question + " has no answer cells";
+    // Longer answers leave the stand's slot draw with no free slot: it would never finish.
+    if (ans.size() > static_cast<std::size_t>(kCrosswordStandSize))
+      return question + " answer has " + num(ans.size()) + " letters; the stand holds at most " +
+             num(kCrosswordStandSize);
+    for (int cell : ans) {
+      if (cell < 0 || cell >= cells)
+        return question + " answer cell " + num(cell) + " is outside the " + gridText(w.hh, w.vv) + " grid";
+      if (w.chars[cell] == -1) return question + " answer cell " + num(cell) + " is a gap";
+      covered[cell] = true;
+    }
+  }
+  // Only answers solve cells, and the level is won when every cell is solved.
+  for (int k = 0; k < cells; ++k)
+    if (w.chars[k] != -1 && !covered[k])
+      return "cell " + num(k) + " is in no answer, so the level can never be won";
+  return {};
+}
+
+std::string levelFault(const web_item2& web) {
+  if (std::string fault = gridFault(web.hh, web.vv); !fault.empty()) return fault;
+  const int cells = web.hh * web.vv;
+  // Tiles 0 and 1 set how far apart neighbouring tiles of a path may be.
+  if (cells < 2) return "the grid has 1 tile; tracing a word needs at least 2";
+  if (std::string fault = gridCellsFault(web.chars, web.hh, web.vv, "a blank tile"); !fault.empty())
+    return fault;
+  if (web.qus.empty()) return "the level has no words";
+  std::vector<bool> covered(static_cast<std::size_t>(cells), false);
+  for (std::size_t i = 0; i < web.qus.size(); ++i) {
+    const std::string word = "word " + num(i + 1);
+    int letters = 0;
+    for (int cell : web.qus[i].ans) {
+      if (cell == -3) continue;
+      if (cell < 0 || cell >= cells)
+        return word + " cell " + num(cell) + " is outside the " + gridText(web.hh, web.vv) + " grid";
+      if (web.chars[cell] == -1) return word + " cell " + num(cell) + " is a blank tile";
+      covered[cell] = true;
+      ++letters;
+    }
+    // An empty path is never checked, so a word without letters is never found.
+    if (letters == 0) return word + " has no letters";
+  }
+  for (int k = 0; k < cells; ++k)
+    if (web.chars[k] != -1 && !covered[k])
+      return "tile " + num(k) + " is in no word, so the level can never be won";
+  return {};
+}
+
+std::string levelFault(const web_item4& w) {
+  if (w.ans.empty()) return "the answer is empty";
+  if (w.btns.empty()) return "there are no letter buttons";
+  if (w.btns.size() > static_cast<std::size_t>(kFourPicturesButtons))
+    return "there are " + num(w.btns.size()) + " letter buttons; the scene has " + num(kFourPicturesButtons);
+  for (std::size_t i = 0; i < w.ans.size(); ++i)
+    if (!Chars::isLetter(w.ans[i])) return "answer letter " + num(i + 1) + " has code " + codeFault(w.ans[i]);
+  for (std::size_t j = 0; j < w.btns.size(); ++j)
+    if (!Chars::isLetter(w.btns[j])) return "button " + num(j + 1) + " has code " + codeFault(w.btns[j]);
+  return {};
+}
+
+std::string levelFault(const web_item6& web) {
+  if (std::string fault = gridFault(web.hh, web.vv); !fault.empty()) return fault;
+  const int cells = web.hh * web.vv;
+  if (web.chars.size() < static_cast<std::size_t>(cells))
+    return "\"chars\" holds " + num(web.chars.size()) + " of the " + gridText(web.hh, web.vv) + " grid's " +
+           num(cells) + " segments";
+  if (web.qus.empty()) return "the level has no questions";
+  for (std::size_t i = 0; i < web.qus.size(); ++i)
+    if (web.qus[i].ans.empty()) return "question " + num(i + 1) + " has an empty answer";
+  return {};
+}
+
+std::string levelFault(const web_item_Ramadan& web) {
+  // With no word the board is an empty phrase whose win check never runs.
+  if (web.ans.empty()) return "the answer has no words";
+  for (std::size_t i = 0; i < web.ans.size(); ++i)
+    if (web.ans[i].str.empty()) return "word " + num(i + 1) + " has no text";
+  if (web.isImg == 1 && web.ImgUrl.empty()) return "isImg is 1 but ImgUrl names no picture";
+  if (web.ans.size() == 1) return {};
+  // Phrase mode: widths size the slots, and only words with isOpen 1 are found.
+  bool anyOpen = false;
+  for (std::size_t i = 0; i < web.ans.size(); ++i) {
+    const WordRamadan& word = web.ans[i];
+    if (word.isOpen != 0 && word.isOpen != 1)
+      return "word " + num(i + 1) + " has isOpen " + num(word.isOpen) + "; it must be 0 or 1";
+    if (word.width < 0)
+      return "word " + num(i + 1) + " has width " + num(word.width) + "; a width is 0 or more";
+    anyOpen = anyOpen || word.isOpen == 1;
+  }
+  if (!anyOpen) return "no word of the phrase has isOpen 1, so the level can never be won";
+  return {};
+}
+
+bool isStepType(int type) {
+  return type == 1 || type == 2 || type == 3 || type == 4 || type == 6 || type == 19;
+}
+
+bool hasLevelRecord(int type) {
+  return isStepType(type) && type != 3;
+}
+
+ParsedLevel readLevel(int type, std::string_view json, std::string_view source) {
+  ParsedLevel out;
+  if (!isStepType(type)) {
+    out.fault = "type " + num(type) + " is not a puzzle type";
+    return out;
+  }
+  if (!hasLevelRecord(type)) return out;
+  if (isBlank(json)) {
+    out.fault = "it has no level record";
+    return out;
+  }
+  switch (type) {
+    case 1:
+      return readAs<web_item1>(json, source, "web_item1");
+    case 2:
+      return readAs<web_item2>(json, source, "web_item2");
+    case 4:
+      return readAs<web_item4>(json, source, "web_item4");
+    case 6:
+      return readAs<web_item6>(json, source, "web_item6");
+    default:
+      return readAs<web_item_Ramadan>(json, source, "web_item_Ramadan");
+  }
+}

@@ -1,0 +1,204 @@
+// Level records read and checked before a launch: the limits that are still playable, random and
+// mutated text (nothing may crash, and a verdict is always one of record or fault), and every step the
+// game ships.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/app/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/Script_main/LevelValidation.h"
+#include "game/Script_main/StepRecords.h"
+
+namespace {
+
+struct Playable {
+  int type;
+  std::string json;
+  size_t recordIndex;  // the LevelRecord alternative it must give
+};
+
+std::string numbers(int count, int value) {
+  std::string s = "[";
+  for (int i = 0; i < count; ++i) s += (i ? "," : "") + std::to_string(value);
+  return s + "]";
+}
+
+std::string sequence(int count) {
+  std::string s = "[";
+  for (int i = 0; i < count; ++i) s += (i ? "," : "") + std::to_string(i);
+  return s + "]";
+}
+
+TEST(LevelValidationTest, RecordsAtThePlayableLimitsAreAccepted) {
+  const std::vector<Playable> cases = {
+      // A ten-letter answer fills the stand exactly.
+      {1,
+       R"({"hh": 1, "vv": 10, "chars": )" + numbers(10, 35) + R"(, "qus": [{"ans": )" + sequence(10) + "}]}",
+       1},
+      // The largest grid, one strip a question; members the record does not list are ignored.
+      {1,
+       R"({"hh": 20, "vv": 1, "chars": )" + numbers(20, 0) + R"(, "extra": true, "qus": [{"ans": )" +
+           sequence(10) + R"(}, {"ans": [10,11,12,13,14,15,16,17,18,19]}]})",
+       1},
+      // A gap no answer needs, and an answer that crosses another.
+      {1, R"({"hh": 2, "vv": 2, "chars": [0, 1, -1, 2], "qus": [{"ans": [0, 1]}, {"ans": [1, 3]}]})", 1},
+      // Two words with a space, sharing nothing; a blank tile.
+      {2, R"({"hh": 1, "vv": 4, "chars": [0, 1, -1, 3], "qus": [{"ans": [0, -3, 1, 3]}]})", 2},
+      // Without "chars" the grid reads 56 zeros.
+      {2, R"({"hh": 7, "vv": 8, "qus": [{"ans": )" + sequence(56) + "}]}", 2},
+      {4, R"({"ans": [35, 0], "btns": )" + numbers(12, 35) + "}", 3},
+      {6, R"({"hh": 2, "vv": 1, "chars": ["", "ab", "unused"], "qus": [{"qus": "q", "ans": "ab"}]})", 4},
+      // One word is single-word mode, whatever its isOpen and width say.
+      {19, R"({"ans": [{"str": "باب", "isOpen": 7, "width": -1}]})", 5},
+      {19, R"({"isImg": 2, "ans": [{"str": "في", "isOpen": 0, "width": 0}, {"str": "البيت", "isOpen": 1}]})",
+       5},
+      {3, "", 0},
+      {3, "{{{ not read", 0},
+  };
+  for (const Playable& c : cases) {
+    SCOPED_TRACE(c.json);
+    const ParsedLevel level = readLevel(c.type, c.json);
+    EXPECT_TRUE(level) << level.fault;
+    EXPECT_EQ(level.record.index(), c.recordIndex);
+  }
+}
+
+// Random JSON built from the records' own member names, so that much of it gets past the reader and
+// into the checks.
+class RecordFuzzer {
+ public:
+  explicit RecordFuzzer(uint64_t seed) : random_(seed) {}
+
+  std::string value(int depth) {
+    const int kind = random_.range(0, depth > 3 ? 6 : 9);
+    switch (kind) {
+      case 0:
+        return "null";
+      case 1:
+        return random_.range(0, 2) ? "true" : "false";
+      case 2:
+      case 3:
+        return integer();
+      case 4:
+        return pick({"1.5", "-0.0", "1e300", "3.0", "-1e-7"});
+      case 5:
+        return pick({"\"\"", "\"باب\"", "\"a\"", "\"\\u0000\"", "\"7\""});
+      case 6:
+      case 7: {
+        std::string s = "[";
+        const int n = random_.range(0, 14);
+        for (int i = 0; i < n; ++i)
+          s += (i ? "," : "") + (random_.range(0, 4) ? integer() : value(depth + 1));
+        return s + "]";
+      }
+      default: {
+        std::string s = "{";
+        const int n = random_.range(0, 7);
+        for (int i = 0; i < n; ++i)
+          s += std::string(i ? "," : "") + "\"" + memberName() + "\":" + value(depth + 1);
+        return s + "}";
+      }
+    }
+  }
+
+  // Flips, inserts, removes or cuts bytes of a text.
+  std::string mutate(std::string text) {
+    const int edits = random_.range(1, 5);
+    for (int e = 0; e < edits && !text.empty(); ++e) {
+      const int at = random_.range(0, static_cast<int>(text.size()));
+      switch (random_.range(0, 4)) {
+        case 0:
+          text[at] = pick({"{", "}", "[", "]", "\"", ",", ":", "-", "9", "\\", "\xd8"})[0];
+          break;
+        case 1:
+          text.insert(static_cast<size_t>(at), pick({"-", "0", "99", "[", "{}", "null", ",", "\"", "36"}));
+          break;
+        case 2:
+          text.erase(static_cast<size_t>(at), static_cast<size_t>(random_.range(1, 6)));
+          break;
+        default:
+          text.resize(static_cast<size_t>(at));
+          break;
+      }
+    }
+    return text;
+  }
+
+  int type() { return pick<int>({1, 2, 3, 4, 6, 19, 0, 5}); }
+
+ private:
+  std::string integer() {
+    switch (random_.range(0, 6)) {
+      case 0:
+        return pick({"-3", "-2", "-1", "36", "2147483647", "-2147483648", "2147483648", "1000"});
+      default:
+        return std::to_string(random_.range(0, 12));
+    }
+  }
+  std::string memberName() {
+    return pick({"chars", "qus", "hh", "vv", "url_img", "ans", "hint", "isHintOpen", "btns", "isSolved",
+                 "TopQus", "isImg", "ImgUrl", "spacing", "AdminID", "str", "isOpen", "width"});
+  }
+  template <class T = const char*>
+  T pick(std::initializer_list<T> items) {
+    return items.begin()[random_.range(0, static_cast<int>(items.size()))];
+  }
+
+  engine::Random random_;
+};
+
+void expectOneVerdict(int type, const std::string& text, int& accepted) {
+  const ParsedLevel level = readLevel(type, text);
+  if (level) {
+    ++accepted;
+    EXPECT_EQ(level.record.index() == 0, !hasLevelRecord(type)) << text;
+  } else {
+    EXPECT_FALSE(level.fault.empty());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(level.record)) << text;
+  }
+}
+
+TEST(LevelValidationTest, RandomAndMutatedTextNeverCrashesTheReaderOrTheChecks) {
+  const std::vector<std::pair<int, std::string>> seeds = {
+      {1,
+       R"({"hh": 2, "vv": 2, "chars": [0, 1, -1, 2], "qus": [{"ans": [0, 1], "hint": "a"}, {"ans": [1, 3]}]})"},
+      {2, R"({"hh": 1, "vv": 4, "chars": [0, 1, -1, 3], "qus": [{"ans": [0, -3, 1, 3]}]})"},
+      {4, R"({"ans": [3, 0], "btns": [3, 0, 1]})"},
+      {6, R"({"hh": 1, "vv": 2, "chars": ["a", "b"], "qus": [{"qus": "q", "ans": "ab"}]})"},
+      {19, R"({"isImg": 0, "ans": [{"str": "في", "isOpen": 0, "width": 9}, {"str": "بيت", "isOpen": 1}]})"},
+  };
+  engine::LogCapture quiet;  // the reader logs every fault it finds
+  RecordFuzzer fuzz(20240611);
+  int accepted = 0;
+  for (int round = 0; round < 300; ++round) {
+    for (const auto& [type, text] : seeds) expectOneVerdict(type, fuzz.mutate(text), accepted);
+    expectOneVerdict(fuzz.type(), fuzz.value(0), accepted);
+  }
+  quiet.clear();
+  // The mutations keep some records whole: the checks past the reader were reached too.
+  EXPECT_GT(accepted, 0);
+}
+
+TEST(LevelValidationTest, EveryShippedStepValidatesOrIsNotAuthoredYet) {
+  engine::Resources resources;
+  resources.setRoot(HURUF_SOURCE_DIR "/assets");
+  const StepRecords records = StepRecords::load(resources);
+  ASSERT_FALSE(records.steps.empty());
+  int authored = 0;
+  for (size_t i = 0; i < records.steps.size(); ++i) {
+    const StepRecord& step = records.steps[i];
+    SCOPED_TRACE("step " + std::to_string(i + 1));
+    EXPECT_TRUE(isStepType(step.type)) << step.type;
+    if (step.json.is_null()) continue;
+    ++authored;
+    const ParsedLevel level = readLevel(step.type, step.jsonText());
+    EXPECT_TRUE(level) << level.fault;
+  }
+  if (authored == 0) GTEST_SKIP() << "no step has its level record yet";
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The scenes of the puzzle kinds still to come: each shows the level title and its notice, and its back
+// button leads to the map. One is rendered for a person to look at (build/screenshots/).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/app/ObjectPath.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DrawList.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+class PuzzlePlaceholdersTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    world.platform().screenWidth = 414;
+    world.platform().screenHeight = 896;
+    startGame();
+  }
+  engine::GameObject& find(const std::string& path) {
+    std::string error;
+    engine::GameObject* object = engine::findObjectByPath(world, path, error);
+    EXPECT_NE(object, nullptr) << error;
+    return *object;
+  }
+};
+
+TEST_F(PuzzlePlaceholdersTest, EachShowsItsNoticeAndLeadsBackToTheMap) {
+  for (const char* scene : {"Game2", "Game3", "Game4", "Game6", "Game19"}) {
+    SCOPED_TRACE(scene);
+    openScene(scene);
+    ASSERT_EQ(world.activeSceneName(), scene);
+    EXPECT_EQ(find("Canvas/card/title").getComponent<engine::ArabicText>()->text(), "قريباً");
+    auto* back = find("Canvas/card/btn_back").getComponent<engine::Button>();
+    ASSERT_NE(back, nullptr);
+    back->click();
+    world.advanceFrames(2);
+    EXPECT_EQ(world.activeSceneName(), "Map");
+  }
+}
+
+TEST_F(PuzzlePlaceholdersTest, RenderedWithTheFrameTitleAboveTheCard) {
+  openScene("Game4");
+  frame().text_step_type->setText("105 - أربع صور");
+  world.advanceFrames(1);
+  engine::OffscreenTarget target{414, 896};
+  engine::Renderer renderer{target.renderer(), HURUF_SOURCE_DIR "/assets/fonts"};
+  const auto mapping = engine::ViewMapping::of(world);
+  renderer.render(world, mapping);
+  const std::string folder = HURUF_BINARY_DIR "/screenshots";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(target.savePng(folder + "/launcher_placeholder_game4.png"));
+
+  // Inside the white card, beside its contents.
+  const engine::Rect card = find("Canvas/card").worldRect();
+  const engine::Rect px = mapping.toPixels({card.x + 12, card.center().y, 0, 0});
+  const auto pixels = target.rgba();
+  const size_t i = (size_t(px.y) * target.width() + size_t(px.x)) * 4;
+  EXPECT_GT(pixels[i] + pixels[i + 1] + pixels[i + 2], 3 * 240);
+  // The title sits above the card, clear of it.
+  const engine::Rect title = frame().text_step_type->gameObject().worldRect();
+  EXPECT_GT(title.y, card.y + card.h);
+}
+
+}  // namespace
