@@ -100,7 +100,9 @@ void Manger_base::won() {
 void Manger_base::Qut_btn(bool isGoToMap) {
   if (isGoToMap) {
     show(won_panel, false);
-    if (isLearnMood) {
+    // Every overlay still alive goes, also when two tutorial steps coincide and the first overlay to
+    // end has already cleared isLearnMood while the second one is still showing.
+    if (isLearnMood || !learnOverlays_.empty()) {
       for (auto& overlay : learnOverlays_)
         if (overlay) world().destroy(*overlay);
       learnOverlays_.clear();

@@ -1,3 +1,191 @@
 #include "game/scenes/LearnTemplate.h"
 
-void registerLearnTemplate(engine::World&) {}
+#include <algorithm>
+#include <string>
+
+#include "engine/app/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Script_main/LearnManger.h"
+#include "game/scenes/Widgets.h"
+
+using namespace engine;
+using namespace widgets;
+
+namespace {
+
+// Above the frame's panels (10) and the wallet (20): the hint is read over everything.
+constexpr int kLearnCanvasOrder = 30;
+constexpr float kHandSize = 88;
+// Frames a pointer keeps looking for its control (the scene may still be building it).
+constexpr int kSearchFrames = 120;
+
+GameObject* findNamed(GameObject& object, const std::string& name) {
+  if (object.name() == name) return &object;
+  for (size_t i = 0; i < object.childCount(); ++i)
+    if (GameObject* found = findNamed(object.child(i), name)) return found;
+  return nullptr;
+}
+
+// Points the panel's hand at the control it talks about: the scene object of that name (the puzzle
+// scenes name their objects after their controller's fields), or a fixed spot while there is none. The
+// card stands beside that control, towards the middle of the screen, so that it hides neither the
+// control nor the far side of the board (the pictures, the clue).
+class LearnPointer : public Component {
+ public:
+  std::string target;
+  Vec2 fallback;
+  Ref<GameObject> hand;
+  Ref<GameObject> card;
+
+ protected:
+  void lateUpdate() override {
+    if (!found_ && !target.empty() && searches_ < kSearchFrames) {
+      ++searches_;
+      for (GameObject* root : world().roots())
+        if (!world().isKept(*root))
+          if (GameObject* o = findNamed(*root, target)) {
+            found_ = Ref<GameObject>(o);
+            break;
+          }
+    }
+    Rect area{fallback.x, fallback.y, 0, 0};
+    if (found_ && found_->activeInHierarchy()) area = found_->worldRect();
+    const Vec2 half = world().canvasSize() * 0.5f;
+    // The hand hangs under its fingertip: keep all of it on the screen.
+    Vec2 point = area.center();
+    point.x = std::clamp(point.x, -half.x + kHandSize / 2, half.x - kHandSize / 2);
+    point.y = std::clamp(point.y, -half.y + kHandSize, half.y - 16);
+    if (hand) hand->rect().anchoredPosition = point;
+    if (!card) return;
+    const float cardHalf = card->rect().sizeDelta.y / 2;
+    constexpr float kGap = 16;
+    // Without a hand the card is the whole hint and stands where it was put.
+    float y = !hand         ? point.y
+              : point.y < 0 ? area.y + area.h + kGap + cardHalf
+                            : std::min(area.y, point.y - kHandSize) - kGap - cardHalf;
+    // Clear of the balance and the level title at the top.
+    y = std::clamp(y, -half.y + cardHalf + kGap, half.y - 120 - cardHalf);
+    card->rect().anchoredPosition = {0, y};
+  }
+
+ private:
+  Ref<GameObject> found_;
+  int searches_ = 0;
+};
+
+struct Hint {
+  const char* name;
+  const char* title;
+  // Lines broken by hand: each line is shaped on its own.
+  const char* message;
+  // Empty: no hand.
+  const char* target;
+  Vec2 fallback;
+};
+
+Image& picture(GameObject& object, std::shared_ptr<const Sprite> sprite) {
+  Image& img = image(object, std::move(sprite), Color::white(), false);
+  img.preserveAspect = true;
+  img.raycastTarget = false;
+  return img;
+}
+
+void addClip(GameObject& object, AnimationClip clip, bool autoplay = true) {
+  auto& animation = object.addComponent<Animation>();
+  animation.addClip(std::move(clip));
+  animation.playAutomatically = autoplay;
+}
+
+void buildHand(World& world, GameObject& panel, LearnPointer& pointer, Vec2 at) {
+  GameObject& hand = node(world, "hand", &panel, at, {kHandSize, kHandSize});
+  // A ring that keeps widening from the fingertip, where the press should go.
+  GameObject& ring = node(world, "ring", &hand, {0, 0}, {72, 72});
+  image(ring, dotSprite(), {1, 1, 1, 0.9f}, false).raycastTarget = false;
+  AnimationClip ripple;
+  ripple.name = "ripple";
+  ripple.loop = true;
+  ripple.scale = {{0, {0.4f, 0.4f}}, {1.1f, {1.3f, 1.3f}}, {1.2f, {1.3f, 1.3f}}};
+  ripple.alpha = {{0, {0.8f}}, {1.1f, {0}}, {1.2f, {0}}};
+  addClip(ring, ripple);
+  // The picture's fingertip sits near its top, a little left of its middle.
+  const Vec2 rest{kHandSize * 0.06f, -kHandSize * 0.46f};
+  GameObject& finger = node(world, "picture", &hand, rest, {kHandSize, kHandSize});
+  picture(finger, world.service<Resources>().sprite("emoji/1f446"));
+  AnimationClip tap;
+  tap.name = "tap";
+  tap.loop = true;
+  tap.position = {{0, rest + Vec2{0, -18}}, {0.55f, rest}, {0.7f, rest}, {1.2f, rest + Vec2{0, -18}}};
+  addClip(finger, tap);
+  pointer.hand = Ref<GameObject>(&hand);
+}
+
+GameObject& buildPanel(World& world, GameObject& root, const Hint& hint) {
+  GameObject& panel = fill(world, hint.name, &root);
+  auto& pointer = panel.addComponent<LearnPointer>();
+  pointer.target = hint.target;
+  pointer.fallback = hint.fallback;
+  // Fades in when shown (from nothing: not even its first frame flashes).
+  panel.addComponent<CanvasGroup>().alpha = 0;
+  AnimationClip fade;
+  fade.name = "show";
+  fade.alpha = {{0, {0}}, {0.3f, {1}}};
+  addClip(panel, fade);
+
+  const Vec2 size{384, 156};
+  GameObject& card = node(world, "card", &panel, {0, -300}, size);
+  image(card, panelSprite(), {1, 1, 1, 0.97f}).raycastTarget = false;
+  AnimationClip pop;
+  pop.name = "pop";
+  pop.scale = {{0, {0.86f, 0.86f}}, {0.3f, {1, 1}}};
+  addClip(card, pop);
+  pointer.card = Ref<GameObject>(&card);
+  // The bulb on the reading side (right).
+  GameObject& bulb = node(world, "bulb", &card, {size.x / 2 - 44, 10}, {56, 56});
+  picture(bulb, world.service<Resources>().sprite("emoji/1f4a1"));
+  label(world, "title", card, {-30, 44}, {290, 40}, hint.title, 26, kPrimary, FontStyle::Bold);
+  auto& message = label(world, "message", card, {-30, -22}, {300, 84}, hint.message, 23, kInk);
+  message.label().wrap = false;
+
+  if (*hint.target) buildHand(world, panel, pointer, hint.fallback);
+  panel.setActive(false);
+  return panel;
+}
+
+GameObject& buildOverlay(World& world, GameObject* parent) {
+  GameObject& root = fill(world, "LearnMangerPref", parent);
+  root.addComponent<Canvas>().sortingOrder = kLearnCanvasOrder;
+  // The player presses the board through the hint.
+  root.addComponent<CanvasGroup>().blocksRaycasts = false;
+  auto& learn = root.addComponent<LearnManger>();
+
+  // Targets are the scene objects named after the puzzle controllers' fields; the fallbacks are where
+  // those controls stand in the puzzle scenes.
+  const Hint hints[] = {
+      {"type1panel1", "الكلمات المتقاطعة", "اختر سؤالاً بالضغط على\nأحد مربعات الشبكة", "panel_squares_base",
+       {0, 60}},
+      {"type1panel2", "الكلمات المتقاطعة", "اضغط على الحروف بالترتيب\nلتكتب الإجابة في المربعات", "stand_btn",
+       {0, -300}},
+      {"type2panel", "أحرف مبعثرة", "اسحب إصبعك فوق الحروف\nلتكوّن الكلمات المخفية",
+       "panel_btns_base", {0, -40}},
+      {"type3panel", "توصيل الحروف", "صِل الحروف بعضها ببعض\nلتكوّن الكلمات", "", {0, -290}},
+      {"type4panel", "أربع صور", "ما الكلمة التي تجمع الصور الأربع؟\nاضغط على الحروف لتكوّنها",
+       "parent_btns", {0, -300}},
+      {"type5panel", "تلميح", "حُلّ اللغز خطوة بخطوة\nواستعن بالتلميح عند الحاجة", "", {0, -290}},
+      {"type6panel", "مقاطع أسئلة", "اختر المقاطع بالترتيب\nلتكوّن إجابة كل سؤال", "panel_btns_base",
+       {0, -260}},
+  };
+  Ref<GameObject>* fields[] = {&learn.type1panel1, &learn.type1panel2, &learn.type2panel, &learn.type3panel,
+                               &learn.type4panel,  &learn.type5panel,  &learn.type6panel};
+  for (size_t i = 0; i < std::size(hints); ++i) *fields[i] = Ref<GameObject>(&buildPanel(world, root, hints[i]));
+  return root;
+}
+
+}  // namespace
+
+void registerLearnTemplate(World& world) { world.registerTemplate("LearnMangerPref", buildOverlay); }

@@ -1,10 +1,17 @@
 #include "game/scenes/MainScene.h"
 
+#include <string>
+
+#include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Script_main/MainBtns.h"
 #include "game/scenes/KeptObjects.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/Widgets.h"
@@ -14,14 +21,116 @@ using namespace widgets;
 
 namespace {
 
+template <class F>
+std::function<void()> onMenu(MainBtns& menu, F call) {
+  return [ref = Ref<MainBtns>(&menu), call] {
+    if (ref) call(*ref);
+  };
+}
+
+std::shared_ptr<const Sprite> emoji(World& world, const char* codePoints) {
+  return world.service<Resources>().sprite(std::string("emoji/") + codePoints);
+}
+
+// A slow breath on the play button, so the eye finds it first.
+void pulse(GameObject& object) {
+  auto& animation = object.addComponent<Animation>();
+  AnimationClip clip;
+  clip.name = "pulse";
+  clip.loop = true;
+  clip.scale = {{0, {1, 1}}, {0.9f, {1.05f, 1.05f}}, {1.8f, {1, 1}}};
+  animation.addClip(clip);
+  animation.playAutomatically = true;
+}
+
+void buildLogo(World& world, GameObject& parent) {
+  GameObject& logo = node(world, "logo", &parent, {0, 226}, {380, 220});
+  // The game's letters as raised tiles, tilted a little each way like pieces of a board game.
+  const char* letters[] = {"ف", "و", "ر", "ح"};
+  const Color colors[] = {kPrimary, kGood, {0.85f, 0.38f, 0.62f, 1}, kAccent};
+  const float tilt[] = {-6, 4, -3, 6};
+  for (int i = 0; i < 4; ++i) {
+    GameObject& tile = node(world, std::string("tile") + std::to_string(i), &logo,
+                            {-111.0f + 74.0f * i, 62}, {64, 64});
+    // Stretched whole: a sliced sprite shows its seams once it is turned.
+    image(tile, keySprite(), colors[i], false).raycastTarget = false;
+    tile.rect().rotation = tilt[i];
+    label(world, "letter", tile, {0, 5}, {64, 60}, letters[i], 44, Color::white(), FontStyle::Bold);
+  }
+  // A soft shadow under the title lifts it off the gradient.
+  label(world, "title_shadow", logo, {0, -34 - 4}, {380, 120}, "حروف", 92, {0.10f, 0.08f, 0.30f, 0.28f},
+        FontStyle::Bold);
+  label(world, "title", logo, {0, -34}, {380, 120}, "حروف", 92, Color::white(), FontStyle::Bold);
+  label(world, "subtitle", logo, {0, -104}, {380, 44}, "ألغاز الكلمات العربية", 28, {1, 1, 1, 0.9f});
+}
+
+void buildPlay(World& world, GameObject& parent, MainBtns& menu) {
+  Button& play = button(world, "btn_play", parent, {0, -40}, {280, 100}, "العب", kGood,
+                        onMenu(menu, [](MainBtns& m) { m.btn_star_play(); }), 46);
+  GameObject& object = play.gameObject();
+  // The play sign leads the word (on its right, where Arabic starts).
+  if (GameObject* caption = object.childNamed("label")) caption->rect().anchoredPosition = {-22, 5};
+  GameObject& sign = node(world, "icon", &object, {64, 5}, {50, 50});
+  Image& signImage = image(sign, emoji(world, "25b6-fe0f"), Color::white(), false);
+  signImage.preserveAspect = true;
+  signImage.raycastTarget = false;
+  pulse(object);
+
+  const int step = prefs().getInt("step", 1);
+  GameObject& progress = node(world, "progress", &parent, {0, -134}, {220, 44});
+  image(progress, panelSprite(), {0.10f, 0.12f, 0.30f, 0.30f}).raycastTarget = false;
+  label(world, "text", progress, {0, 2}, {200, 40}, "المرحلة " + std::to_string(step), 24, Color::white(),
+        FontStyle::Bold);
+}
+
+void buildSecondaryButtons(World& world, GameObject& parent, MainBtns& menu) {
+  GameObject& row = node(world, "buttons", &parent, {0, -268}, {414, 130});
+  roundButton(world, "btn_store", row, {0, 0}, 80, emoji(world, "2b50"), "قيّمنا",
+              onMenu(menu, [](MainBtns& m) { m.goToStore(); }));
+
+  // Right to left: the group first, then the profile.
+  GameObject& social = fill(world, "BtnsFaceInsta", &row);
+  roundButton(world, "btn_group", social, {132, 0}, 80, emoji(world, "1f465"), "مجموعتنا",
+              onMenu(menu, [](MainBtns& m) { m.goToFacebookGroup(); }));
+  roundButton(world, "btn_profile", social, {-132, 0}, 80, emoji(world, "1f4f7"), "تابعنا",
+              onMenu(menu, [](MainBtns& m) { m.goToInstagram(); }));
+  social.setActive(false);
+  menu.BtnsFaceInsta = Ref<GameObject>(&social);
+
+  // Top-left, across from the balance; the advertising manager shows it when consent asks for it.
+  Button& ads = roundButton(world, "AdsBtn", parent, {}, 56, emoji(world, "1f6e1-fe0f"), "الخصوصية",
+                            onMenu(menu, [](MainBtns& m) { m.btnAds(); }));
+  RectTransform& adsRect = ads.gameObject().rect();
+  adsRect.anchorMin = adsRect.anchorMax = {0, 1};
+  adsRect.anchoredPosition = {54, -42};
+  ads.gameObject().setActive(false);
+  menu.AdsBtn = Ref<GameObject>(&ads.gameObject());
+}
+
+void buildOtherGames(World& world, GameObject& parent, MainBtns& menu) {
+  GameObject& panel = modal(world, "panel_my_game", parent, "ألعابنا الأخرى",
+                            "ألعاب مجانية أخرى من صنعنا\nجرّبها الآن", {360, 420});
+  GameObject& card = cardOf(panel);
+  roundButton(world, "btn_game1", card, {80, -36}, 96, emoji(world, "1f4dd"), "كلمات",
+              onMenu(menu, [](MainBtns& m) { m.try_my_game(1); }), kQuiet, kInk);
+  roundButton(world, "btn_game2", card, {-80, -36}, 96, emoji(world, "1f9e9"), "ألغاز",
+              onMenu(menu, [](MainBtns& m) { m.try_my_game(0); }), kQuiet, kInk);
+  button(world, "btn_close", card, {0, -166}, {180, 56}, "لاحقاً", kQuiet, [ref = Ref<GameObject>(&panel)] {
+    if (ref) ref->setActive(false);
+  }, 24);
+  menu.panel_my_game = Ref<GameObject>(&panel);
+}
+
 void buildMain(World& world) {
   buildKeptObjects(world);
   GameObject& canvas = buildSceneBasics(world);
-  label(world, "title", canvas, {0, 250}, {380, 120}, "حروف", 88, Color::white(), FontStyle::Bold);
-  label(world, "subtitle", canvas, {0, 170}, {380, 48}, "ألغاز الكلمات العربية", 30, Color::white());
-  button(world, "btn_play", canvas, {0, -40}, {260, 84}, "العب", kAccent, [&world] {
-    if (world.hasScene("Map")) world.loadScene("Map");
-  }, 40);
+  GameObject& root = fill(world, "MainBtns", &canvas);
+  auto& menu = root.addComponent<MainBtns>();
+  buildLogo(world, root);
+  buildPlay(world, root, menu);
+  buildSecondaryButtons(world, root, menu);
+  // Last, so that it covers the menu.
+  buildOtherGames(world, root, menu);
 }
 
 }  // namespace

@@ -91,4 +91,24 @@ GameObject& modal(World& world, const std::string& name, GameObject& parent, con
 
 GameObject& cardOf(GameObject& modalPanel) { return modalPanel.child(0); }
 
+Button& roundButton(World& world, const std::string& name, GameObject& parent, Vec2 position, float diameter,
+                    std::shared_ptr<const Sprite> icon, const std::string& caption, std::function<void()> onClick,
+                    Color disc, Color captionColor) {
+  // Stretched whole (not sliced), so the rounded square stays a disc at any size; the lip makes it a key.
+  static const auto discSprite = makeRoundedSprite("disc", {96, 48, 8});
+  GameObject& o = node(world, name, &parent, position, {diameter, diameter});
+  image(o, discSprite, disc, false);
+  auto& b = o.addComponent<Button>();
+  if (onClick) b.onClick.addListener(std::move(onClick));
+  const float side = diameter * 0.62f;
+  GameObject& pictureObject = node(world, "icon", &o, {0, diameter * 0.03f}, {side, side});
+  Image& picture = image(pictureObject, std::move(icon), Color::white(), false);
+  picture.preserveAspect = true;
+  picture.raycastTarget = false;
+  if (!caption.empty())
+    label(world, "label", o, {0, -diameter / 2 - 20}, {diameter + 64, 34}, caption, 22, captionColor,
+          FontStyle::Bold);
+  return b;
+}
+
 }  // namespace widgets

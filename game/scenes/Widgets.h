@@ -54,5 +54,11 @@ engine::Button& button(engine::World& world, const std::string& name, engine::Ga
 engine::GameObject& modal(engine::World& world, const std::string& name, engine::GameObject& parent,
                           const std::string& title, const std::string& message, engine::Vec2 cardSize = {360, 300});
 engine::GameObject& cardOf(engine::GameObject& modalPanel);
+// A round, raised icon button (a picture on a disc) with a short caption under it, for the secondary
+// actions of a screen.
+engine::Button& roundButton(engine::World& world, const std::string& name, engine::GameObject& parent,
+                            engine::Vec2 position, float diameter, std::shared_ptr<const engine::Sprite> icon,
+                            const std::string& caption, std::function<void()> onClick,
+                            engine::Color disc = kCard, engine::Color captionColor = engine::Color::white());
 
 }  // namespace widgets

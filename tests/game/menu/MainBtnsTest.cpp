@@ -1,0 +1,141 @@
+// The main menu: which groups show by the frontier and the scene, and what each button does (the
+// scene it opens, the link it opens on each platform, the click it plays).
+#include <gtest/gtest.h>
+
+#include "engine/audio/Mixer.h"
+#include "engine/core/GameObject.h"
+#include "game/Script_main/BuildSettings.h"
+#include "game/Script_main/MainBtns.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+using engine::RuntimePlatform;
+
+class MainBtnsTest : public GameFixture {
+ protected:
+  MainBtns& menu() {
+    auto* m = world.findObjectOfType<MainBtns>();
+    EXPECT_NE(m, nullptr);
+    return *m;
+  }
+  int voices() { return world.service<engine::Mixer>().voiceCount(); }
+  // Presses a button object where it is drawn, as a finger would.
+  void tap(const std::string& name) {
+    auto* object = menuObject(name);
+    ASSERT_NE(object, nullptr) << name;
+    const engine::Vec2 c = object->worldRect().center();
+    auto& input = engine::PointerInput::of(world);
+    input.press({c.x + world.platform().screenWidth / 2.0f, world.platform().screenHeight / 2.0f - c.y});
+    input.release();
+    world.advanceFrames(1);
+  }
+  engine::GameObject* menuObject(const std::string& name) {
+    std::function<engine::GameObject*(engine::GameObject&)> find = [&](engine::GameObject& o) -> engine::GameObject* {
+      if (o.name() == name) return &o;
+      for (size_t i = 0; i < o.childCount(); ++i)
+        if (auto* f = find(o.child(i))) return f;
+      return nullptr;
+    };
+    return find(menu().gameObject());
+  }
+};
+
+TEST_F(MainBtnsTest, GroupsShownByTheFrontier) {
+  struct Case {
+    int step;  // 0: nothing stored
+    bool social, otherGames;
+  };
+  for (const Case c : {Case{0, false, false}, Case{2, false, false}, Case{3, true, false}, Case{5, true, false},
+                       Case{6, true, true}, Case{120, true, true}}) {
+    SCOPED_TRACE("frontier " + std::to_string(c.step));
+    store().deleteAll();
+    if (c.step) store().setInt("step", c.step);
+    openScene("Main");
+    EXPECT_EQ(menu().BtnsFaceInsta->activeSelf(), c.social);
+    EXPECT_EQ(menu().panel_my_game->activeSelf(), c.otherGames);
+    // Only the advertising manager shows the privacy button.
+    EXPECT_FALSE(menu().AdsBtn->activeSelf());
+  }
+}
+
+TEST_F(MainBtnsTest, OutsideMainNeitherGroupShows) {
+  store().setInt("step", 50);
+  startGame();
+  world.registerScene("Elsewhere", [](engine::World& w) {
+    auto& object = w.createObject("menu");
+    auto& m = object.addComponent<MainBtns>();
+    auto& social = w.createObject("social", &object);
+    auto& games = w.createObject("games", &object);
+    social.setActive(false);
+    games.setActive(false);
+    m.BtnsFaceInsta = engine::Ref<engine::GameObject>(&social);
+    m.panel_my_game = engine::Ref<engine::GameObject>(&games);
+  });
+  openScene("Elsewhere");
+  EXPECT_FALSE(menu().BtnsFaceInsta->activeSelf());
+  EXPECT_FALSE(menu().panel_my_game->activeSelf());
+}
+
+TEST_F(MainBtnsTest, PlayButtonOpensTheMapWithAClick) {
+  world.platform().screenWidth = 414;
+  world.platform().screenHeight = 896;
+  startGame();
+  const int before = voices();
+  tap("btn_play");
+  EXPECT_EQ(voices(), before + 1);
+  world.advanceFrames(1);
+  EXPECT_EQ(world.activeSceneName(), "Map");
+}
+
+TEST_F(MainBtnsTest, ButtonsOpenTheirLinksOnEachPlatform) {
+  store().setInt("step", 10);
+  world.platform().screenWidth = 414;
+  world.platform().screenHeight = 896;
+  startGame();
+  const BuildSettings& links = BuildSettings::of(world);
+  const std::string ios = frame().ios_id, android = frame().android_packege;
+  ASSERT_FALSE(ios.empty());
+  ASSERT_FALSE(android.empty());
+  struct Case {
+    const char* button;
+    std::string iosLink, androidLink;
+    bool click;
+  };
+  const Case cases[] = {
+      {"btn_group", links.social_page.web, links.social_page.app, true},
+      {"btn_profile", links.social_profile.web, links.social_profile.app, true},
+      {"btn_game1", links.other_game1.web, links.other_game1.app, true},
+      {"btn_game2", links.other_game2.web, links.other_game2.app, true},
+      {"btn_store", "https://apps.apple.com/app/" + ios, "market://details?id=" + android, false},
+  };
+  for (auto platform : {RuntimePlatform::IPhonePlayer, RuntimePlatform::Android}) {
+    world.platform().platform = platform;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.button) + (platform == RuntimePlatform::Android ? " android" : " ios"));
+      const std::string& expected = platform == RuntimePlatform::Android ? c.androidLink : c.iosLink;
+      ASSERT_FALSE(expected.empty());
+      openedLinks.clear();
+      // The other games sit on their panel, which covers the menu; the rest are under it.
+      menu().panel_my_game->setActive(std::string(c.button).rfind("btn_game", 0) == 0);
+      const int before = voices();
+      tap(c.button);
+      EXPECT_EQ(openedLinks, std::vector<std::string>{expected});
+      EXPECT_EQ(voices(), before + (c.click ? 1 : 0));
+    }
+  }
+  EXPECT_EQ(world.activeSceneName(), "Main");
+}
+
+TEST_F(MainBtnsTest, UnknownGameAndPrivacyButtonOpenNothing) {
+  startGame();
+  const int before = voices();
+  menu().try_my_game(2);
+  menu().try_my_game(-1);
+  EXPECT_EQ(voices(), before + 2) << "the click still plays";
+  menu().btnAds();
+  EXPECT_TRUE(openedLinks.empty());
+  EXPECT_EQ(world.pendingSceneName(), "");
+}
+
+}  // namespace
