@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Material.h"
+#include "game/Script_main/LearnManger.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -117,6 +118,22 @@ TEST_F(FrameNavigationTest, TutorialOverlayOnItsStepsAndGoneWhenTheLevelIsLeft) 
   frame().Qut_btn(true);
   world.advanceFrames(2);
   for (auto& overlay : overlays) EXPECT_FALSE(overlay) << "an overlay outlived leaving the level";
+}
+
+TEST_F(FrameNavigationTest, TwoOverlaysOnOneStepBothGoWhenTheLevelIsLeft) {
+  frame().LearnGame1 = frame().LearnGame2 = 5;
+  frame().now_step = 5;
+  frame().checkLearn();
+  auto overlays = world.findObjectsOfType<LearnManger>();
+  ASSERT_EQ(overlays.size(), 2u);
+  engine::Ref<engine::GameObject> second(&overlays[1]->gameObject());
+  // The first one ends its own sequence, which clears the flag while the second still shows.
+  world.destroy(overlays[0]->gameObject());
+  world.advanceFrames(1);
+  EXPECT_FALSE(frame().isLearnMood);
+  frame().Qut_btn(true);
+  world.advanceFrames(2);
+  EXPECT_FALSE(second);
 }
 
 TEST_F(FrameNavigationTest, SettingsAreCopiedOnceAndASecondFrameRemovesItself) {
