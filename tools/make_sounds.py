@@ -78,6 +78,8 @@ def main():
     write("false_effect", mix(tone(220, 180, 0.22, 0.5, 9, (1.0, 0.5, 0.3)), tone(165, 140, 0.3, 0.5, 8, (1.0, 0.5, 0.3)),
                               offsets=[0, 0.16]))
     write("old_effect", tone(440, 220, 0.5, 0.45, 5, (1.0, 0.2)))
+    # The stage zoom on the map: a rising sweep over a soft whoosh of noise.
+    write("zoom", mix(tone(180, 1200, 0.75, 0.45, 2.5, (1.0, 0.4, 0.15), attack=0.08), noise(0.8, 0.35, 3.5, seed=5)))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,165 @@
+#include "game/MapManger.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Script_main/Manger_base.h"
+#include "game/Script_main/SoundsManger.h"
+#include "game/Script_main/WebsManger.h"
+#include "game/Step_btn.h"
+
+using namespace engine;
+
+namespace {
+
+void show(const Ref<GameObject>& object, bool on) {
+  if (object) object->setActive(on);
+}
+
+}  // namespace
+
+const MapManger::CountryTable& MapManger::countryTable() {
+  // Iraq stands twice, so it is drawn twice as often as each other country.
+  static const CountryTable table{{{"egypt", "مصر"},
+                                   {"iraq", "العراق"},
+                                   {"syria", "سوريا"},
+                                   {"algeria", "الجزائر"},
+                                   {"libya", "ليبيا"},
+                                   {"morocco", "المغرب"},
+                                   {"saudi", "السعودية"},
+                                   {"sudan", "السودان"},
+                                   {"yemen", "اليمن"},
+                                   {"palestine", "فلسطين"},
+                                   {"iraq", "العراق"}}};
+  return table;
+}
+
+void MapManger::start() {
+  step = prefs().getInt("step", 1);
+  websManger = world().findObjectOfType<WebsManger>(true);
+
+  const int first = step <= 100 ? 1 : step <= 200 ? 101 : step <= 300 ? 201 : 301;
+  layOutButtons(first);
+  placeMarker(first);
+
+  arr_country = countryTable();
+  id_country = random_.range(0, int(arr_country.size()));
+
+  if (step <= 100)
+    now_step_in_map = step;
+  else if (step <= 200)
+    now_step_in_map = step - 100;
+  else if (step <= 300)
+    now_step_in_map = step - 200;
+
+  if (parent_btns) {
+    Vec2& at = parent_btns->rect().anchoredPosition;
+    if (now_step_in_map >= 11) at.y -= float(now_step_in_map) * (now_step_in_map < 36 ? 40.0f : 52.0f);
+    last_pos = at;
+  }
+}
+
+void MapManger::layOutButtons(int first) {
+  if (!parent_btns) {
+    log::error("MapManger: parent_btns is not set; the map shows no step buttons");
+    return;
+  }
+  if (!Manger_base::instance) {
+    log::error("MapManger: there is no frame manager (the game starts in \"Main\"); the map shows no steps");
+    return;
+  }
+  const int total = Manger_base::instance->total_step_count;
+  const Color passed = Manger_base::instance->green;
+  int i = 0;
+  for (int a = first; a <= total && i < kStepsPerPart && a <= step + kLockedShown; ++a, ++i) {
+    if (size_t(i) >= parent_btns->childCount()) {
+      log::error("MapManger: parent_btns has only " + std::to_string(parent_btns->childCount()) +
+                 " children; step " + std::to_string(a) + " and later are not shown");
+      return;
+    }
+    GameObject& child = parent_btns->child(size_t(i));
+    child.setActive(true);
+    auto* btn = child.getComponent<Step_btn>();
+    if (!btn) continue;
+    if (btn->id) btn->id->text = std::to_string(a);
+    if (a > step) continue;  // locked: the authored look
+    show(btn->lock_img, false);
+    if (btn->id) btn->id->gameObject().setActive(true);
+    if (a < step) {
+      if (btn->background) btn->background->color = passed;
+      if (btn->id) btn->id->color = Color::white();
+    } else if (btn->background) {
+      btn->background->color = Color::white();
+    }
+  }
+}
+
+void MapManger::placeMarker(int first) {
+  if (!frontier_marker || !parent_btns) return;
+  const int index = step - first;
+  const bool shown = index >= 0 && index < kStepsPerPart && size_t(index) < parent_btns->childCount() &&
+                     Manger_base::instance && step <= Manger_base::instance->total_step_count;
+  frontier_marker->setActive(shown);
+  if (shown)
+    frontier_marker->rect().anchoredPosition = parent_btns->child(size_t(index)).rect().anchoredPosition;
+}
+
+void MapManger::clickStep(int id) {
+  if (stageRunning_) return;
+  if (step < id) {
+    if (SoundsManger::instance) SoundsManger::instance->run_false_effect();
+    show(panel_lock_step, true);
+    return;
+  }
+  show(parent_btns, false);
+  if (name_country) name_country->setText("المرحلة " + std::to_string(id));
+  stageRunning_ = true;
+  startRoutine(starStep(id));
+}
+
+Routine MapManger::starStep(int id) {
+  if (SoundsManger::instance) SoundsManger::instance->clickBtn();
+  if (name_country) name_country->gameObject().setActive(true);
+  co_await seconds(kCaptionSeconds);
+
+  const std::string& key = arr_country[size_t(id_country) % arr_country.size()][0];
+  showCountry(key);
+  if (map_animation) map_animation->play(key);
+  if (name_country) name_country->gameObject().setActive(false);
+  if (map_zoom_effect) map_zoom_effect->play();
+  co_await seconds(kAnimationSeconds);
+
+  const bool opened = websManger && websManger->startStep(id);
+  stageRunning_ = false;
+  if (opened) {
+    if (Manger_base::instance) Manger_base::instance->now_step = id;
+    co_return;
+  }
+  // A refused step (no usable record) opens no scene: give the player the map back.
+  if (!websManger)
+    log::error("MapManger: the map has no level launcher; step " + std::to_string(id) + " cannot open");
+  show(parent_btns, true);
+}
+
+void MapManger::showCountry(const std::string& key) {
+  if (!map_animation) return;
+  GameObject& holder = map_animation->gameObject();
+  for (size_t i = 0; i < holder.childCount(); ++i) {
+    GameObject& flag = holder.child(i);
+    if (flag.name() != "glow") flag.setActive(flag.name() == key);
+  }
+}
+
+void MapManger::onValueChanged(Vec2 vector) {
+  if (!parent_btns) return;
+  if (float(now_step_in_map) * 0.01f < vector.y)
+    parent_btns->rect().anchoredPosition = last_pos;
+  else
+    last_pos = parent_btns->rect().anchoredPosition;
+}

@@ -1,0 +1,52 @@
+// A game opened on the map: "Main" first (the kept objects), then "Map" with a chosen frontier, on a
+// 414 x 896 screen (one pixel a unit). Steps can be given a launcher record set of the test's own.
+#pragma once
+
+#include <string>
+
+#include "engine/audio/Mixer.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/MapManger.h"
+#include "game/Script_main/Step.h"
+#include "game/Script_main/WebsManger.h"
+#include "game/Step_btn.h"
+#include "tests/game/GameFixture.h"
+
+class MapFixture : public GameFixture {
+ protected:
+  MapFixture() {
+    world.platform().screenWidth = 414;
+    world.platform().screenHeight = 896;
+  }
+  void openMap(int frontier) {
+    if (!Manger_base::instance) startGame();
+    store().setInt("step", frontier);
+    openScene("Map");
+  }
+  MapManger& map() { return *world.findObjectOfType<MapManger>(); }
+  engine::GameObject& buttons() { return *map().parent_btns; }
+  Step_btn& button(size_t index) { return *buttons().child(index).getComponent<Step_btn>(); }
+
+  // The launcher reads these steps from now on: `count` steps of the given type (3 opens "Game3" with
+  // no record to read; an unknown type is refused).
+  void useSteps(int count, int type) {
+    engine::GameObject& steps = world.createObject("test_steps");
+    for (int i = 0; i < count; ++i) steps.addChild(std::to_string(i + 1)).addComponent<Step>(type, 0, "");
+    map().websManger->Steps_parent = &steps;
+  }
+  // Only this one of the sound effects makes a sound, so the mixer's voices tell which one played.
+  void onlySound(std::shared_ptr<const engine::AudioClip> SoundsManger::*kept) {
+    SoundsManger& s = *SoundsManger::instance;
+    const auto clip = s.*kept;
+    for (auto field : {&SoundsManger::start_web, &SoundsManger::click_square, &SoundsManger::start_btn,
+                       &SoundsManger::collect_help, &SoundsManger::collect_hint, &SoundsManger::collect_coins,
+                       &SoundsManger::true_effect, &SoundsManger::false_effect, &SoundsManger::click_btn,
+                       &SoundsManger::old_effect})
+      s.*field = nullptr;
+    s.*kept = clip;
+    ASSERT_TRUE(clip) << "the kept effect loaded";
+  }
+  int voices() { return world.service<engine::Mixer>().voiceCount(); }
+};

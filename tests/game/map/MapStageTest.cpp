@@ -1,0 +1,137 @@
+// Pressing the map's step buttons: the lock notice for a locked step; for an open one the stage routine
+// (caption at once, country animation and zoom after 1 s, the launcher after 3 s), and the map back in
+// the player's hands when the launcher refuses the step.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Button.h"
+#include "tests/game/map/MapFixture.h"
+
+namespace {
+
+class MapStageTest : public MapFixture {
+ protected:
+  bool captionShown() { return map().name_country->gameObject().activeSelf(); }
+  bool animating() { return map().map_animation->isPlaying(); }
+  const std::string& drawnKey() { return map().arr_country[size_t(map().id_country)][0]; }
+};
+
+TEST_F(MapStageTest, ALockedStepShowsTheNoticeAndStaysOnTheMap) {
+  openMap(5);
+  onlySound(&SoundsManger::false_effect);
+  for (int locked = 6; locked <= 10; ++locked) {
+    SCOPED_TRACE(locked);
+    map().panel_lock_step->setActive(false);
+    const int before = voices();
+    button(size_t(locked - 1)).click();
+    EXPECT_TRUE(map().panel_lock_step->activeSelf());
+    EXPECT_EQ(voices(), before + 1) << "the false effect";
+    EXPECT_TRUE(buttons().activeSelf());
+    EXPECT_FALSE(captionShown());
+  }
+  world.advanceSeconds(4);
+  EXPECT_EQ(world.activeSceneName(), "Map");
+  EXPECT_FALSE(animating());
+  // Its button closes the notice.
+  auto* ok = map().panel_lock_step->getComponentsInChildren<engine::Button>().front();
+  ok->click();
+  EXPECT_FALSE(map().panel_lock_step->activeSelf());
+}
+
+TEST_F(MapStageTest, StageRoutineTimesCaptionAnimationAndLauncher) {
+  openMap(3);
+  useSteps(10, 3);
+  onlySound(&SoundsManger::click_btn);
+  const int before = voices();
+  button(1).click();  // step 2, passed
+
+  // At once: the buttons go, the caption and the click come.
+  EXPECT_FALSE(buttons().activeSelf());
+  EXPECT_TRUE(captionShown());
+  EXPECT_EQ(map().name_country->text(), "المرحلة 2");
+  EXPECT_EQ(voices(), before + 1);
+  EXPECT_FALSE(map().map_zoom_effect->isPlaying());
+
+  world.advanceFrames(59);
+  EXPECT_FALSE(animating()) << "not before one second";
+  EXPECT_TRUE(captionShown());
+  world.advanceFrames(1);
+  EXPECT_TRUE(map().map_animation->isPlaying(drawnKey()));
+  EXPECT_TRUE(map().map_animation->gameObject().childNamed(drawnKey())->activeSelf()) << "its flag";
+  EXPECT_FALSE(captionShown());
+  EXPECT_TRUE(map().map_zoom_effect->isPlaying());
+
+  world.advanceFrames(119);
+  EXPECT_EQ(world.activeSceneName(), "Map") << "not before three seconds";
+  EXPECT_EQ(frame().now_step, 0);
+  world.advanceFrames(1);
+  EXPECT_EQ(world.activeSceneName(), "Game3");
+  EXPECT_EQ(frame().now_step, 2);
+}
+
+TEST_F(MapStageTest, TheFrontierStepOpensTooAndFurtherPressesWaitForTheStage) {
+  openMap(4);
+  useSteps(10, 3);
+  button(3).click();
+  button(0).click();  // a hidden button pressed by code: ignored while the stage runs
+  EXPECT_EQ(map().name_country->text(), "المرحلة 4");
+  world.advanceSeconds(3.1);
+  EXPECT_EQ(world.activeSceneName(), "Game3");
+  EXPECT_EQ(frame().now_step, 4);
+}
+
+TEST_F(MapStageTest, ARefusedStepGivesTheMapBack) {
+  openMap(3);
+  useSteps(10, 99);  // no such puzzle type: the launcher refuses every step
+  engine::LogCapture log;
+  button(0).click();
+  world.advanceSeconds(3.1);
+  EXPECT_TRUE(log.containsError("Step 1 refused"));
+  EXPECT_EQ(world.activeSceneName(), "Map");
+  EXPECT_TRUE(buttons().activeSelf()) << "the buttons are back";
+  EXPECT_FALSE(captionShown());
+  EXPECT_FALSE(map().stageRunning());
+  EXPECT_EQ(frame().now_step, 0) << "a refused step is not being played";
+
+  // The player goes on: another step plays its stage again.
+  useSteps(10, 3);
+  button(2).click();
+  EXPECT_FALSE(buttons().activeSelf());
+  world.advanceSeconds(3.1);
+  EXPECT_EQ(world.activeSceneName(), "Game3");
+}
+
+TEST_F(MapStageTest, EveryCountryHasItsClipAndFlag) {
+  openMap(1);
+  engine::GameObject& holder = map().map_animation->gameObject();
+  for (const auto& [key, name] : MapManger::countryTable()) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(map().map_animation->hasClip(key));
+    engine::GameObject* flag = holder.childNamed(key);
+    ASSERT_TRUE(flag);
+    auto* picture = flag->getComponentInChildren<engine::Image>(true);
+    ASSERT_TRUE(picture && picture->sprite && picture->sprite->texture) << "the flag picture loads";
+  }
+  EXPECT_GE(map().id_country, 0);
+  EXPECT_LE(map().id_country, 10);
+  EXPECT_EQ(map().arr_country, MapManger::countryTable());
+}
+
+TEST_F(MapStageTest, APressReachesTheMapThroughTheButtonsLabel) {
+  openMap(2);
+  useSteps(10, 3);
+  // A label that is not a number (a broken button) is ignored with a line in the log.
+  engine::LogCapture log;
+  button(0).id->text = "x1";
+  button(0).click();
+  EXPECT_TRUE(log.containsError("is not a step number"));
+  EXPECT_TRUE(buttons().activeSelf());
+  button(0).id->text = "1";
+  button(0).gameObject().getComponent<engine::Button>()->click();
+  EXPECT_EQ(map().name_country->text(), "المرحلة 1");
+}
+
+}  // namespace
