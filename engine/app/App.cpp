@@ -42,13 +42,16 @@ class Session {
     platform.screenHeight = screenHeight;
     resources().setRoot(options.assets.empty() ? Resources::defaultRoot() : options.assets);
     world.service<PointerInput>().attach(world);
-    // The root objects fill the visible area, which follows the main camera and the screen's shape.
-    canvasHook_ = world.addHook(World::Phase::Input,
-                                [this] { world.setCanvasSize(ViewMapping::of(world).visibleSize()); });
-    world.setCanvasSize(ViewMapping::of(world).visibleSize());
+    // The root objects fill the visible area, which follows the main camera and the screen's shape:
+    // settled before the frame's input (hit tests) and again after its updates (a camera fitted to the
+    // screen when its scene starts is drawn right in that same frame).
+    auto fitCanvas = [this] { world.setCanvasSize(ViewMapping::of(world).visibleSize()); };
+    canvasHooks_[0] = world.addHook(World::Phase::Input, fitCanvas);
+    canvasHooks_[1] = world.addHook(World::Phase::Late, fitCanvas);
+    fitCanvas();
   }
   ~Session() {
-    world.removeHook(canvasHook_);
+    for (int hook : canvasHooks_) world.removeHook(hook);
     setPrefs(nullptr);
   }
   Session(const Session&) = delete;
@@ -61,7 +64,7 @@ class Session {
 
  private:
   std::unique_ptr<KeyValueStore> store_;
-  int canvasHook_ = 0;
+  int canvasHooks_[2] = {0, 0};
 };
 
 void startGame(World& world, const AppOptions& options, const GameSetup& setup) {

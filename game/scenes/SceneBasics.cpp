@@ -5,6 +5,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/Script_main/CameraScript.h"
 #include "game/scenes/SceneBackground.h"
 #include "game/scenes/Widgets.h"
 
@@ -13,6 +14,8 @@ using namespace engine;
 GameObject& buildSceneBasics(World& world) {
   GameObject& cameraObject = world.createObject("Main Camera");
   auto& camera = cameraObject.addComponent<Camera>();
+  // Every screen shape shows at least the design's 414 x 896 area.
+  cameraObject.addComponent<CameraScript>();
   GameObject& canvasObject = widgets::fill(world, "Canvas", nullptr);
   canvasObject.addComponent<Canvas>().worldCamera = Ref<Camera>(&camera);
   GameObject& background = widgets::fill(world, "background", &canvasObject);

@@ -1,5 +1,5 @@
-// What every scene of the game opens with: the main camera, the scene's canvas bound to it and the
-// themed background.
+// What every scene of the game opens with: the main camera (fitted to the screen so that the design's
+// 414 x 896 area always shows), the scene's canvas bound to it and the themed background.
 #pragma once
 
 namespace engine {
