@@ -96,9 +96,15 @@ bool WebsManger::startStep(int id) {
       Manger1::w = std::get<web_item1>(std::move(level.record));
       const std::size_t questions = Manger1::w.qus.size();
       Manger1::myTexture.assign(questions, nullptr);
-      for (std::size_t i = 0; i < questions; ++i)
-        Manger1::myTexture[i] =
-            resources.texture(part + "/type1/web" + pictureSet + "/img" + std::to_string(i + 1));
+      for (std::size_t i = 0; i < questions; ++i) {
+        // A question without a picture is normal for a crossword (its clue shows alone): no error.
+        const std::string picture = part + "/type1/web" + pictureSet + "/img" + std::to_string(i + 1);
+        if (resources.resolve(picture, {".png", ".webp", ".jpg"}, true).empty())
+          engine::log::info(stepName + ": no picture '" + picture + "' for question " + std::to_string(i + 1) +
+                            "; its clue shows alone");
+        else
+          Manger1::myTexture[i] = resources.texture(picture);
+      }
       break;
     }
     case 2:

@@ -1,3 +1,326 @@
 #include "game/scenes/Game1Scene.h"
 
-void registerGame1Scene(engine::World&) {}
+#include <algorithm>
+
+#include "engine/app/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "game/Script_main/HintDispatch.h"
+#include "game/Script_main/Manger_base.h"
+#include "game/puzzles/crossword/Btn1.h"
+#include "game/puzzles/crossword/Manger1.h"
+#include "game/puzzles/crossword/Square1.h"
+#include "game/scenes/SceneBasics.h"
+#include "game/scenes/Widgets.h"
+
+using namespace engine;
+using namespace widgets;
+
+namespace {
+
+// The clue hint's price, shown on its button.
+constexpr int kClueHintPrice = 20;
+
+// Layout in canvas units (y up). The top bar, clue row and stand hang from the screen's edges, the grid
+// sits in the room between them.
+constexpr float kTopBarHeight = 112;
+constexpr float kRowTop = kTopBarHeight + 6;  // below the top edge
+constexpr Vec2 kHelpPanelSize{404, 216};
+constexpr Vec2 kClueCardSize{312, 204};
+constexpr float kClueCardX = 38;
+constexpr Vec2 kTraySize{68, 204};
+constexpr float kTrayX = -162;
+// The caption line of a picture question sits this far below the clue card's top; without a picture the
+// controller moves the label 90 lower, to the card's middle.
+constexpr float kCaptionDrop = 12;
+constexpr float kPictureScale = 0.6f;
+// The stand: two rows of five keys on a tray along the bottom edge.
+constexpr float kKey = 68;
+constexpr float kKeyStep = 76;
+constexpr float kStandCentre = 90;  // above the bottom edge
+constexpr float kStandTrayTop = 170;
+// The grid's room: between the clue row and the stand.
+constexpr float kGridTop = 448 - kRowTop - kHelpPanelSize.y - 8;
+constexpr float kGridBottom = -448 + kStandTrayTop + 6;
+constexpr float kGridRoomWidth = 384;
+
+constexpr Color kCellInk = kInk;
+constexpr Color kStandTray{0.23f, 0.25f, 0.45f, 1};
+
+Image& picture(GameObject& object, std::shared_ptr<const Sprite> sprite) {
+  Image& img = image(object, std::move(sprite), Color::white(), false);
+  img.preserveAspect = true;
+  img.raycastTarget = false;
+  return img;
+}
+
+std::shared_ptr<const Sprite> icon(World& world, const char* name) {
+  return world.service<Resources>().sprite(std::string("part1/type1/icons/") + name);
+}
+
+Animation& addClip(GameObject& object, AnimationClip clip) {
+  auto* animation = object.getComponent<Animation>();
+  if (!animation) animation = &object.addComponent<Animation>();
+  animation->addClip(std::move(clip));
+  return *animation;
+}
+
+AnimationClip popClip(const char* name, float from, float to, float seconds) {
+  AnimationClip clip;
+  clip.name = name;
+  clip.scale = {{0, {from, from}}, {seconds * 0.65f, {to * 1.04f, to * 1.04f}}, {seconds, {to, to}}};
+  clip.alpha = {{0, {0}}, {seconds * 0.5f, {1}}};
+  return clip;
+}
+
+AnimationClip riseClip(const char* name, Vec2 rest, float drop, float seconds) {
+  AnimationClip clip;
+  clip.name = name;
+  clip.position = {{0, rest + Vec2{0, -drop}}, {seconds, rest}};
+  clip.alpha = {{0, {0}}, {seconds * 0.7f, {1}}};
+  return clip;
+}
+
+// --- Templates
+
+GameObject& buildStrip(World& world, GameObject* parent) {
+  GameObject& strip = node(world, "pref_panel_squares", parent, {}, {40, Manger1::gridWidth});
+  auto& layout = strip.addComponent<VerticalLayoutGroup>();
+  layout.childAlignment = TextAnchor::MiddleCenter;
+  return strip;
+}
+
+GameObject& buildCell(World& world, GameObject* parent) {
+  GameObject& cell = node(world, "pref_square", parent, {}, {40, 40});
+  auto& square = cell.addComponent<Square1>();
+  // The tile is inset so that neighbouring cells read as separate tiles.
+  GameObject& tile = fill(world, "background", &cell);
+  tile.rect().sizeDelta = {-3, -3};
+  Image& background = image(tile, nullptr, Color::white());
+  if (Manger_base::instance) background.sprite = Manger_base::instance->simple_square;
+  square.background = Ref<Image>(&background);
+  // Taller than the tile: the Arabic font's line is much taller than its letters, and the size is fitted
+  // to the line.
+  GameObject& letter = fill(world, "text", &cell);
+  letter.rect().sizeDelta = {0, 18};
+  letter.rect().anchoredPosition = {0, 2};
+  auto& text = letter.addComponent<Text>();
+  text.fontSize = 40;
+  text.bestFit = true;
+  text.minFontSize = 10;
+  text.wrap = false;
+  text.fontStyle = FontStyle::Bold;
+  text.color = kCellInk;
+  square.text = Ref<Text>(&text);
+  auto& button = cell.addComponent<Button>();
+  button.targetGraphic = Ref<Graphic>(&background);
+  button.onClick.addListener([ref = Ref<Square1>(&square)] {
+    if (ref) ref->Click();
+  });
+  return cell;
+}
+
+// --- Scene parts
+
+// A hint key: its picture above its price (a coin and the number), or a caption for the free one.
+Button& hintKey(World& world, const std::string& name, GameObject& parent, float y, const char* iconName,
+                const std::string& price, bool coin, std::function<void()> onClick) {
+  GameObject& key = node(world, name, &parent, {0, y}, {60, 60});
+  image(key, keySprite(), Color::white());
+  auto& button = key.addComponent<Button>();
+  button.onClick.addListener(std::move(onClick));
+  GameObject& art = node(world, "icon", &key, {0, 10}, {30, 30});
+  picture(art, icon(world, iconName));
+  GameObject& tag = node(world, "price", &key, {coin ? 6.0f : 0.0f, -15}, {coin ? 36.0f : 56.0f, 24});
+  auto& text = tag.addComponent<ArabicText>();
+  text.label().fontSize = coin ? 22 : 16;
+  text.label().fontStyle = FontStyle::Bold;
+  text.label().color = kInk;
+  text.label().wrap = false;
+  text.setText(price);
+  if (coin) {
+    GameObject& dot = node(world, "coin", &key, {-16, -15}, {14, 14});
+    image(dot, dotSprite(), kCoin, false).raycastTarget = false;
+  }
+  return button;
+}
+
+template <class F>
+std::function<void()> onController(World& world, F call) {
+  return [&world, call] {
+    if (auto* controller = world.findObjectOfType<Manger1>()) call(*controller);
+  };
+}
+
+void buildTopBar(World& world, GameObject& canvas, Manger1& manger) {
+  GameObject& bar = world.createObject("Top_panel", &canvas);
+  bar.rect().anchorMin = {0, 1};
+  bar.rect().anchorMax = {1, 1};
+  bar.rect().pivot = {0.5f, 1};
+  // Taller than shown: only the lower corners are round.
+  bar.rect().anchoredPosition = {0, 40};
+  bar.rect().sizeDelta = {0, kTopBarHeight + 40};
+  Image& barImage = image(bar, panelSprite(), Color::white());
+  manger.Top_panel = Ref<Image>(&barImage);
+
+  GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
+  back.rect().anchorMin = back.rect().anchorMax = {0, 1};
+  image(back, keySprite(), kQuiet);
+  back.addComponent<Button>().onClick.addListener([] {
+    if (Manger_base::instance) Manger_base::instance->Qut_btn(true);
+  });
+  GameObject& art = node(world, "icon", &back, {0, 3}, {34, 34});
+  picture(art, icon(world, "map"));
+}
+
+// What the clue row says before the first question is chosen (the help panel covers it afterwards).
+void buildIntro(World& world, GameObject& canvas) {
+  GameObject& intro = node(world, "intro", &canvas, {0, -kRowTop - kHelpPanelSize.y / 2}, kHelpPanelSize);
+  intro.rect().anchorMin = intro.rect().anchorMax = {0.5f, 1};
+  GameObject& art = node(world, "icon", &intro, {0, 34}, {84, 84});
+  picture(art, icon(world, "puzzle"));
+  label(world, "text", intro, {0, -46}, {380, 44}, "املأ الشبكة كلها لتفوز", 28, Color::white(),
+        FontStyle::Bold)
+      .label()
+      .wrap = false;
+  // The tutorial's card stands here and says more.
+  if (Manger_base::instance && Manger_base::instance->isLearnMood) intro.setActive(false);
+}
+
+void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
+  GameObject& panel =
+      node(world, "help_panel", &canvas, {0, -kRowTop - kHelpPanelSize.y / 2}, kHelpPanelSize);
+  panel.rect().anchorMin = panel.rect().anchorMax = {0.5f, 1};
+  Image& panelImage = image(panel, panelSprite(), Color::white());
+  manger.panel_help = Ref<Image>(&panelImage);
+  manger.help_panel = Ref<Animation>(&addClip(panel, popClip("show", 0.92f, 1, 0.3f)));
+
+  GameObject& tray = node(world, "hint_btn_panel", &panel, {kTrayX, 0}, kTraySize);
+  Image& trayImage = image(tray, panelSprite(), Color::white());
+  manger.hint_btn_panel = Ref<Image>(&trayImage);
+  hintKey(world, "btn_help_char", tray, 70, "letter", std::to_string(Manger1::letterHintPrice), true,
+          onController(world, [](Manger1& m) { m.useCoins(Manger1::letterHintPrice); }));
+  hintKey(world, "btn_help_hint", tray, 0, "clue", std::to_string(kClueHintPrice), true,
+          onController(world, [](Manger1& m) { m.useCoins(kClueHintPrice); }));
+  hintKey(world, "btn_video", tray, -70, "video", "مجاناً", false,
+          onController(world, [](Manger1& m) { m.useVideo(); }));
+
+  GameObject& card = node(world, "hint_panel", &panel, {kClueCardX, 0}, kClueCardSize);
+  image(card, panelSprite(), kCard);
+  manger.hint_panel = Ref<Animation>(&addClip(card, popClip("show", 0.88f, 1, 0.3f)));
+
+  GameObject& holder = node(world, "img_top", &card, {0, -kCaptionDrop}, {256, 256});
+  holder.rect().localScale = {kPictureScale, kPictureScale};
+  manger.img_top =
+      Ref<Animation>(&addClip(holder, popClip("show", kPictureScale * 0.4f, kPictureScale, 0.35f)));
+  GameObject& pictureObject = node(world, "top_img", &holder, {}, {256, 256});
+  auto& raw = pictureObject.addComponent<RawImage>();
+  raw.raycastTarget = false;
+  raw.setEnabled(false);
+  manger.top_img = Ref<RawImage>(&raw);
+
+  GameObject& clue = node(world, "txt_hint", &card, {0, -90}, {292, 44});
+  clue.rect().anchorMin = clue.rect().anchorMax = {0.5f, 1 - kCaptionDrop / kClueCardSize.y};
+  auto& text = clue.addComponent<ArabicText>();
+  text.label().fontSize = 28;
+  text.label().fontStyle = FontStyle::Bold;
+  text.label().color = kInk;
+  text.label().wrap = false;
+  text.label().bestFit = true;
+  text.label().minFontSize = 16;
+  manger.txt_hint = Ref<ArabicText>(&text);
+  addClip(clue, popClip("show", 0.8f, 1, 0.25f));
+
+  panel.setActive(false);
+}
+
+// The grid's container, scaled to fill its room: at least 280 units wide, whatever the level's size.
+void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
+  const web_item1& level = Manger1::w;
+  const int hh = std::max(1, level.hh);
+  const float cell = static_cast<float>(std::max(1, Manger1::gridWidth / hh));
+  const Vec2 grid{cell * static_cast<float>(hh), cell * static_cast<float>(std::max(1, level.vv))};
+  const float roomHeight = kGridTop - kGridBottom;
+  const float scale = std::min(kGridRoomWidth / grid.x, roomHeight / grid.y);
+  const Vec2 centre{0, (kGridTop + kGridBottom) / 2};
+
+  GameObject& board = node(world, "board", &canvas, centre, grid * scale + Vec2{14, 14});
+  image(board, panelSprite(), {1, 1, 1, 0.18f}).raycastTarget = false;
+
+  GameObject& base = node(world, "panel_squares_base", &canvas, centre,
+                          {static_cast<float>(Manger1::gridWidth), static_cast<float>(Manger1::gridWidth)});
+  base.rect().localScale = {scale, scale};
+  auto& layout = base.addComponent<HorizontalLayoutGroup>();
+  // Strip 0 on the right: words read from right to left.
+  layout.reverseArrangement = true;
+  layout.childAlignment = TextAnchor::MiddleCenter;
+  manger.panel_squares_base = Ref<GameObject>(&base);
+}
+
+void buildStand(World& world, GameObject& canvas, Manger1& manger) {
+  GameObject& prompt = node(world, "stand_prompt", &canvas, {0, kStandCentre}, {392, 60});
+  prompt.rect().anchorMin = prompt.rect().anchorMax = {0.5f, 0};
+  label(world, "text", prompt, {}, {392, 48}, "اضغط على مربع لتختار سؤالاً", 26, {1, 1, 1, 0.9f})
+      .label()
+      .wrap = false;
+
+  const Vec2 rest{0, kStandCentre};
+  GameObject& stand = node(world, "stand_btn", &canvas, rest, {5 * kKeyStep, 2 * kKeyStep});
+  stand.rect().anchorMin = stand.rect().anchorMax = {0.5f, 0};
+  manger.stand_btn = Ref<Animation>(&addClip(stand, riseClip("show", rest, 36, 0.28f)));
+  // The keys' tray reaches past the bottom edge (only its upper corners are round) and covers the prompt.
+  GameObject& tray =
+      node(world, "tray", &stand, {0, (kStandTrayTop - 40) / 2 - kStandCentre}, {640, kStandTrayTop + 40});
+  image(tray, panelSprite(), kStandTray);
+  for (int slot = 0; slot < 10; ++slot) {
+    // Slots 0..4 on the upper row and 5..9 on the lower, each row from right to left.
+    const float x = kKeyStep * (2 - slot % 5);
+    const float y = slot < 5 ? kKeyStep / 2 : -kKeyStep / 2;
+    GameObject& key = node(world, "btn" + std::to_string(slot), &stand, {x, y}, {kKey, kKey});
+    Image& keyImage = image(key, keySprite(), Color::white());
+    auto& btn = key.addComponent<Btn1>();
+    btn.id = slot;
+    btn.background = Ref<Image>(&keyImage);
+    GameObject& letter = node(world, "text", &key, {0, 4}, {kKey - 8, kKey - 12});
+    auto& text = letter.addComponent<Text>();
+    text.fontSize = 40;
+    text.fontStyle = FontStyle::Bold;
+    text.color = kInk;
+    text.wrap = false;
+    btn.text = Ref<Text>(&text);
+    key.addComponent<Button>().onClick.addListener([ref = Ref<Btn1>(&btn)] {
+      if (ref) ref->click();
+    });
+    manger.btns[static_cast<size_t>(slot)] = Ref<Btn1>(&btn);
+  }
+  stand.setActive(false);
+}
+
+void buildGame1(World& world) {
+  GameObject& canvas = buildSceneBasics(world);
+  GameObject& controller = world.createObject("Manger1", &canvas);
+  auto& manger = controller.addComponent<Manger1>();
+  buildTopBar(world, canvas, manger);
+  buildIntro(world, canvas);
+  buildHelpPanel(world, canvas, manger);
+  buildGridArea(world, canvas, manger);
+  buildStand(world, canvas, manger);
+}
+
+}  // namespace
+
+void registerGame1Scene(World& world) {
+  world.registerTemplate("crossword/pref_panel_squares", buildStrip);
+  world.registerTemplate("crossword/pref_square", buildCell);
+  world.registerScene("Game1", buildGame1);
+  registerSceneHint("Game1", [](World& w, int amount) {
+    if (auto* controller = w.findObjectOfType<Manger1>()) controller->help(amount);
+  });
+}

@@ -1,4 +1,491 @@
 #include "game/puzzles/crossword/Manger1.h"
 
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "game/Script_main/AdsManger.h"
+#include "game/Script_main/Chars.h"
+#include "game/Script_main/CoinsManger.h"
+#include "game/Script_main/LearnManger.h"
+#include "game/Script_main/LevelValidation.h"
+#include "game/Script_main/Manger_base.h"
+#include "game/Script_main/SoundsManger.h"
+#include "game/puzzles/crossword/Btn1.h"
+#include "game/puzzles/crossword/Square1.h"
+
 web_item1 Manger1::w;
 std::vector<std::shared_ptr<const engine::Texture>> Manger1::myTexture(7);
+
+namespace {
+
+using engine::Color;
+
+// Where a ten-letter answer's letters go: letter j to slot kTenLetterSlots[j].
+constexpr std::array<int, 10> kTenLetterSlots = {7, 2, 1, 8, 6, 4, 5, 0, 3, 9};
+// Marks a stand slot not filled yet.
+constexpr int kEmptySlot = -2;
+// Fillers are drawn below this code, so the last letter of the alphabet is never one.
+constexpr int kFillerCodes = 35;
+// A picture wider than this at its native size is narrowed to it.
+constexpr float kMaxPictureWidth = 400;
+
+Manger_base* frame() {
+  return Manger_base::instance.get();
+}
+
+// The frame's colours; without a frame (nothing to look like) plain white.
+Color frameColor(Color Manger_base::*field) {
+  const Manger_base* base = frame();
+  return base ? base->*field : Color::white();
+}
+
+std::shared_ptr<const engine::Sprite> frameSprite(std::shared_ptr<const engine::Sprite> Manger_base::*field) {
+  const Manger_base* base = frame();
+  return base ? base->*field : nullptr;
+}
+
+template <class F>
+void withSounds(F play) {
+  if (SoundsManger::instance) play(*SoundsManger::instance);
+}
+
+void paintButton(Btn1& btn, Color color) {
+  if (btn.background) btn.background->color = color;
+}
+
+}  // namespace
+
+// --- Building
+
+void Manger1::awake() {
+  if (Top_panel) Top_panel->color = frameColor(&Manger_base::top_panel);
+  if (panel_help) panel_help->color = frameColor(&Manger_base::help_panel);
+  if (hint_btn_panel) hint_btn_panel->color = frameColor(&Manger_base::ColorA);
+}
+
+void Manger1::start() {
+  // A record the launcher did not check could index past the grid or never finish drawing its stand.
+  if (const std::string fault = levelFault(w); !fault.empty()) {
+    engine::log::error("Manger1: the level cannot be built: " + fault);
+  } else if (!panel_squares_base) {
+    engine::log::error("Manger1: the scene has no panel_squares_base to build the grid in");
+  } else if (buildGrid()) {
+    buildStands();
+    built_ = true;
+  }
+  if (Manger_base* base = frame(); base && base->canvas)
+    base->canvas->worldCamera = engine::Ref<engine::Camera>(world().findObjectOfType<engine::Camera>());
+  if (!built_) return;
+  restoreStepData();
+  // Every cell saved as solved but the level not ended (stopped between the save and won): end it now,
+  // or no cell would be left to press.
+  if (std::none_of(squares.begin(), squares.end(),
+                   [](const engine::Ref<Square1>& s) { return s && !s->isHide && !s->isSquareSolve; }))
+    checkWon();
+  learnEvent();
+}
+
+bool Manger1::buildGrid() {
+  const int cells = w.hh * w.vv;
+  squares.assign(static_cast<size_t>(cells), nullptr);
+  // Integer division on purpose: 9 strips give 31-unit cells, not 31.1.
+  const float size = static_cast<float>(gridWidth / w.hh);
+  for (int i = 0; i < w.hh; ++i) {
+    engine::GameObject* strip = world().instantiate(pref_panel_squares, panel_squares_base.get());
+    if (!strip) return false;
+    strip->rect().sizeDelta.x = size;
+    for (int j = 0; j < w.vv; ++j) {
+      const int k = i * w.vv + j;
+      engine::GameObject* object = world().instantiate(pref_square, strip);
+      Square1* cell = object ? object->getComponent<Square1>() : nullptr;
+      if (!cell) {
+        engine::log::error("Manger1: the template '" + pref_square + "' carries no Square1");
+        return false;
+      }
+      object->rect().sizeDelta = {size, size};
+      // The cell finds the controller when it starts, a frame from now; until then it knows it already.
+      cell->manger = this;
+      if (w.chars[static_cast<size_t>(k)] == -1) {
+        // Invisible, but it keeps its place in the strip.
+        cell->isHide = true;
+        if (cell->background) cell->background->setEnabled(false);
+        if (cell->text) cell->text->setEnabled(false);
+      } else {
+        cell->id = k;
+        cell->char_num = w.chars[static_cast<size_t>(k)];
+        if (cell->background) cell->background->color = frameColor(&Manger_base::black);
+      }
+      squares[static_cast<size_t>(k)] = cell;
+    }
+  }
+  return true;
+}
+
+void Manger1::buildStands() {
+  StandBtnsNum.clear();
+  for (const Qus1& q : w.qus) {
+    const int n = static_cast<int>(q.ans.size());
+    std::vector<int> slots;
+    if (n == 10) {
+      slots.assign(kTenLetterSlots.begin(), kTenLetterSlots.end());
+    } else {
+      // The zeros not drawn yet count as taken, so slot 0 is never drawn and always gets a filler.
+      slots.assign(static_cast<size_t>(n), 0);
+      for (int j = 0; j < n; ++j) slots[static_cast<size_t>(j)] = getRandom(slots, 10);
+    }
+    std::vector<int> stand(10, kEmptySlot);
+    for (int j = 0; j < n; ++j)
+      stand[static_cast<size_t>(slots[static_cast<size_t>(j)])] =
+          w.chars[static_cast<size_t>(q.ans[static_cast<size_t>(j)])];
+    for (int& slot : stand)
+      if (slot == kEmptySlot) slot = getRandom(stand, kFillerCodes);
+    StandBtnsNum.push_back(std::move(stand));
+  }
+}
+
+int Manger1::getRandom(const std::vector<int>& random, int max) {
+  std::set<int> taken;
+  for (int value : random)
+    if (value >= 0 && value < max) taken.insert(value);
+  if (static_cast<int>(taken.size()) >= max) {
+    engine::log::error("Manger1: getRandom has no value below " + std::to_string(max) + " left to draw");
+    return -1;
+  }
+  int b;
+  do b = random_.range(0, max);
+  while (taken.count(b) != 0);
+  return b;
+}
+
+void Manger1::setStand(int qus_id) {
+  if (qus_id < 0 || static_cast<size_t>(qus_id) >= StandBtnsNum.size()) return;
+  const std::vector<int>& stand = StandBtnsNum[static_cast<size_t>(qus_id)];
+  for (const auto& ref : btns) {
+    Btn1* btn = ref.get();
+    if (!btn || btn->id < 0 || btn->id >= static_cast<int>(stand.size())) continue;
+    btn->charNum = stand[static_cast<size_t>(btn->id)];
+    if (btn->text) btn->text->text = Chars::letter(btn->charNum);
+    paintButton(*btn, Color::white());
+    btn->isBtnClicked = false;
+    btn->link_square = -1;
+  }
+  if (!nowQus) return;
+  for (int index : nowQus->ans) {
+    Square1* cell = cellAt(index);
+    if (cell && cell->isSquareSolve) markFirstButtonFor(*cell);
+  }
+}
+
+void Manger1::markFirstButtonFor(const Square1& cell) {
+  // The first button with the letter, even if it already gave its letter to another cell (that cell
+  // keeps it) or an earlier solved cell marked it.
+  for (const auto& ref : btns) {
+    Btn1* btn = ref.get();
+    if (!btn || btn->charNum != cell.char_num) continue;
+    btn->isBtnClicked = true;
+    btn->link_square = cell.id;
+    paintButton(*btn, frameColor(&Manger_base::select2));
+    return;
+  }
+}
+
+// --- Play
+
+void Manger1::clickSquare(Square1& square) {
+  withSounds([](SoundsManger& s) { s.clickSquare(); });
+  learnEvent();
+  if (!built_) return;
+
+  if (square.isSetChar) {
+    // Take the letter back.
+    if (square.link_btn_id >= 0 && static_cast<size_t>(square.link_btn_id) < btns.size())
+      if (Btn1* btn = btns[static_cast<size_t>(square.link_btn_id)].get()) freeBtn(*btn);
+    clearCell(square);
+    selectSquare();
+    return;
+  }
+
+  // The first question in list order, other than the selected one, that holds the cell: a crossing cell
+  // pressed twice switches between its two questions.
+  int qi = -1;
+  for (size_t i = 0; i < w.qus.size(); ++i) {
+    const Qus1& q = w.qus[i];
+    if (&q == nowQus) continue;
+    if (std::find(q.ans.begin(), q.ans.end(), square.id) != q.ans.end()) {
+      qi = static_cast<int>(i);
+      break;
+    }
+  }
+  if (qi < 0) return;
+  Qus1& q = w.qus[static_cast<size_t>(qi)];
+
+  if (stand_btn && !stand_btn->gameObject().activeSelf()) {
+    showObject(stand_btn, true);
+    showObject(img_top, true);
+    showObject(hint_panel, true);
+    showObject(help_panel, true);
+    playAnimation(hint_panel);
+    playAnimation(help_panel);
+  }
+  playAnimation(stand_btn);
+  playAnimation(img_top);
+
+  nowQus = &q;
+  setStand(qi);
+
+  const std::shared_ptr<const engine::Texture> picture =
+      static_cast<size_t>(qi) < myTexture.size() ? myTexture[static_cast<size_t>(qi)] : nullptr;
+  if (picture) {
+    if (top_img) {
+      top_img->setEnabled(true);
+      top_img->texture = picture;
+      top_img->setNativeSize();
+      engine::Vec2& size = top_img->rect().sizeDelta;
+      if (size.x > kMaxPictureWidth) size.x = kMaxPictureWidth;
+    }
+    if (txt_hint) {
+      txt_hint->rect().anchoredPosition = {0, 0};
+      txt_hint->setText(q.isHintOpen ? q.hint : "");
+    }
+  } else {
+    if (txt_hint) txt_hint->setText(q.hint);
+    if (top_img) top_img->setEnabled(false);
+    if (txt_hint) {
+      txt_hint->rect().anchoredPosition = {0, -90};
+      if (auto* own = txt_hint->gameObject().getComponent<engine::Animation>()) own->play();
+    }
+  }
+
+  // Letters entered for the previous question go; their buttons were freed by setStand.
+  for (const auto& ref : squares) {
+    Square1* cell = ref.get();
+    if (!cell || cell->isSquareSolve) continue;
+    if (cell->text) cell->text->text.clear();
+    cell->isSetChar = false;
+  }
+  selectSquare();
+}
+
+void Manger1::clickBtn(Btn1& btn) {
+  withSounds([](SoundsManger& s) { s.clickBtn(); });
+  learnEvent();
+  if (!nowQus) return;
+
+  if (btn.isBtnClicked) {
+    Square1* cell = cellAt(btn.link_square);
+    // A letter that sits in a solved cell stays there.
+    if (!cell || cell->isSquareSolve) return;
+    clearCell(*cell);
+    freeBtn(btn);
+    selectSquare();
+    return;
+  }
+
+  Square1* cursor = nowSquareSelected.get();
+  if (!cursor) return;
+  paint(*cursor, frameColor(&Manger_base::select2), frameSprite(&Manger_base::d3_square));
+  cursor->isSetChar = true;
+  cursor->link_btn_id = btn.id;
+  if (cursor->text) cursor->text->text = Chars::letter(btn.charNum);
+  paintButton(btn, frameColor(&Manger_base::select2));
+  if (btn.background) btn.background->sprite = frameSprite(&Manger_base::d3_square);
+  btn.isBtnClicked = true;
+  btn.link_square = cursor->id;
+  selectSquare();
+}
+
+void Manger1::selectSquare() {
+  if (!nowQus) return;
+  if (checkIfCompletClickedChars()) {
+    nowSquareSelected = nullptr;
+    if (checkTrue()) {
+      for (int index : nowQus->ans)
+        if (Square1* cell = cellAt(index); cell && !cell->isSquareSolve) solveCell(*cell);
+      checkWon();
+      withSounds([](SoundsManger& s) { s.run_true_effect(); });
+      showObject(stand_btn, false);
+      showObject(img_top, false);
+    } else {
+      for (int index : nowQus->ans)
+        if (Square1* cell = cellAt(index); cell && !cell->isSquareSolve)
+          paint(*cell, frameColor(&Manger_base::red), frameSprite(&Manger_base::d3_square));
+      withSounds([](SoundsManger& s) { s.run_false_effect(); });
+    }
+    return;
+  }
+
+  for (const auto& ref : squares)
+    if (Square1* cell = ref.get(); cell && !cell->isSquareSolve)
+      paint(*cell, frameColor(&Manger_base::black), frameSprite(&Manger_base::simple_square));
+  nowSquareSelected = nullptr;
+  for (int index : nowQus->ans) {
+    Square1* cell = cellAt(index);
+    if (!cell || cell->isSquareSolve) continue;
+    if (!nowSquareSelected && !cell->isSetChar) {
+      nowSquareSelected = cell;
+      paint(*cell, frameColor(&Manger_base::select1), frameSprite(&Manger_base::d3_square));
+    } else {
+      paint(*cell, frameColor(&Manger_base::select2), frameSprite(&Manger_base::d3_square));
+    }
+  }
+}
+
+bool Manger1::checkIfCompletClickedChars() {
+  if (!nowQus) return false;
+  return std::all_of(nowQus->ans.begin(), nowQus->ans.end(), [this](int index) {
+    const Square1* cell = cellAt(index);
+    return cell && cell->isSetChar;
+  });
+}
+
+bool Manger1::checkTrue() {
+  if (!nowQus) return false;
+  for (int index : nowQus->ans) {
+    const Square1* cell = cellAt(index);
+    if (!cell || !cell->text || cell->text->text != Chars::letter(cell->char_num)) return false;
+  }
+  return true;
+}
+
+void Manger1::checkWon() {
+  saveStepData();
+  for (size_t i = 0; i < squares.size(); ++i) {
+    const Square1* cell = squares[i].get();
+    if (!cell || cell->isHide) continue;
+    if (!cell->isSquareSolve) return;
+    engine::log::info(std::to_string(i));
+  }
+  engine::log::info("won !!");
+  if (Manger_base* base = frame()) base->won();
+}
+
+// --- Hints
+
+void Manger1::showChar() {
+  withSounds([](SoundsManger& s) { s.collect_help_sound(); });
+  Square1* cell = nowSquareSelected.get();
+  if (!cell) return;
+  solveCell(*cell);
+  markFirstButtonFor(*cell);
+  selectSquare();
+}
+
+void Manger1::showHint() {
+  if (!nowQus) return;
+  withSounds([](SoundsManger& s) { s.collect_help_hint(); });
+  if (txt_hint) txt_hint->setText(nowQus->hint);
+  nowQus->isHintOpen = true;
+}
+
+void Manger1::help(int amount) {
+  if (amount == letterHintPrice)
+    showChar();
+  else
+    showHint();
+}
+
+void Manger1::useCoins(int amount) {
+  if (!nowSquareSelected) return;
+  if (CoinsManger::instance) CoinsManger::instance->removeCoins(amount);
+}
+
+void Manger1::useVideo() {
+  if (!nowSquareSelected) return;
+  if (AdsManger::instance) AdsManger::instance->showVideo();
+}
+
+// --- Saved cells
+
+namespace {
+
+// The saved state belongs to the frontier step only.
+bool onFrontierStep() {
+  const Manger_base* base = frame();
+  return base && engine::prefs().getInt("step", 1) == base->now_step;
+}
+
+std::string squareKey(size_t index) {
+  return "square" + std::to_string(index);
+}
+
+}  // namespace
+
+void Manger1::saveStepData() {
+  if (!onFrontierStep()) return;
+  engine::KeyValueStore& store = engine::prefs();
+  store.transaction([&] {
+    for (size_t i = 0; i < squares.size(); ++i)
+      if (const Square1* cell = squares[i].get(); cell && !cell->isHide && cell->isSquareSolve)
+        store.setInt(squareKey(i), 1);
+    return true;
+  });
+}
+
+void Manger1::restoreStepData() {
+  if (!onFrontierStep()) return;
+  const engine::KeyValueStore& store = engine::prefs();
+  for (size_t i = 0; i < squares.size(); ++i) {
+    Square1* cell = squares[i].get();
+    // A gap has no letter to show; a stray key for it is ignored.
+    if (cell && !cell->isHide && store.getInt(squareKey(i), 0) == 1) solveCell(*cell);
+  }
+}
+
+// --- Helpers
+
+void Manger1::learnEvent() {
+  const Manger_base* base = frame();
+  if (!base || !base->isLearnMood) return;
+  if (auto* overlay = world().findObjectOfType<LearnManger>()) overlay->learn(1);
+}
+
+void Manger1::paint(Square1& cell, Color color, const std::shared_ptr<const engine::Sprite>& sprite) {
+  if (!cell.background) return;
+  cell.background->color = color;
+  if (sprite) cell.background->sprite = sprite;
+}
+
+void Manger1::clearCell(Square1& cell) {
+  paint(cell, frameColor(&Manger_base::black), frameSprite(&Manger_base::simple_square));
+  cell.isSetChar = false;
+  cell.link_btn_id = -1;
+  if (cell.text) cell.text->text.clear();
+}
+
+void Manger1::solveCell(Square1& cell) {
+  cell.isSquareSolve = true;
+  cell.isSetChar = true;
+  paint(cell, frameColor(&Manger_base::green), frameSprite(&Manger_base::d3_square));
+  if (cell.text) cell.text->text = Chars::letter(cell.char_num);
+}
+
+void Manger1::freeBtn(Btn1& btn) {
+  paintButton(btn, Color::white());
+  btn.link_square = -1;
+  btn.isBtnClicked = false;
+}
+
+Square1* Manger1::cellAt(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= squares.size()) return nullptr;
+  return squares[static_cast<size_t>(index)].get();
+}
+
+void Manger1::showObject(const engine::Ref<engine::Animation>& animation, bool visible) {
+  if (animation) animation->gameObject().setActive(visible);
+}
+
+void Manger1::playAnimation(const engine::Ref<engine::Animation>& animation) {
+  if (animation && animation->gameObject().activeInHierarchy()) animation->play();
+}

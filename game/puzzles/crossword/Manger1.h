@@ -1,17 +1,110 @@
 // Manger1: the crossword's controller in the scene "Game1". The launcher hands the level over in the
-// class-wide fields before the scene opens.
+// class-wide fields before the scene opens; when the scene starts the controller builds the grid in
+// strips and one letter stand per question, then runs the play: choosing a question by a cell, entering
+// its answer from the stand, checking it, the letter and clue hints, and the frontier step's saved cells.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Texture.h"
 #include "game/puzzles/crossword/web_item1.h"
 
+namespace engine {
+class Animation;
+class ArabicText;
+class GameObject;
+class Image;
+class RawImage;
+struct Sprite;
+}  // namespace engine
+
+class Btn1;
+class Square1;
+
 class Manger1 : public engine::Component {
  public:
+  // Every grid position by cell index, gaps included.
+  std::vector<engine::Ref<Square1>> squares;
+  // The stand buttons by slot, set by the scene.
+  std::vector<engine::Ref<Btn1>> btns = std::vector<engine::Ref<Btn1>>(10);
   static web_item1 w;
+  // The selected question, an entry of w.qus; none until the first selection.
+  Qus1* nowQus = nullptr;
+  // Entry q: question q's stand, ten letter codes by slot.
+  std::vector<std::vector<int>> StandBtnsNum;
+  // The cell the next stand letter goes to; none before the first selection and while the selected
+  // answer is fully entered.
+  engine::Ref<Square1> nowSquareSelected;
+  engine::Ref<engine::ArabicText> txt_hint;
+  engine::Ref<engine::RawImage> top_img;
   // Question pictures by question index; an entry may be empty.
   static std::vector<std::shared_ptr<const engine::Texture>> myTexture;
+  engine::Ref<engine::GameObject> panel_squares_base;
+  // Template names: a strip, and a cell carrying a Square1.
+  std::string pref_panel_squares = "crossword/pref_panel_squares";
+  std::string pref_square = "crossword/pref_square";
+  engine::Ref<engine::Animation> img_top;
+  engine::Ref<engine::Animation> stand_btn;
+  engine::Ref<engine::Animation> hint_panel;
+  engine::Ref<engine::Animation> help_panel;
+  engine::Ref<engine::Image> Top_panel;
+  engine::Ref<engine::Image> panel_help;
+  engine::Ref<engine::Image> hint_btn_panel;
+
+  // The grid's width in units, whatever the number of strips.
+  static constexpr int gridWidth = 280;
+  // Price of the letter hint; any other amount buys the clue.
+  static constexpr int letterHintPrice = 10;
+
+  // Loads question qus_id's stand into the buttons and marks the buttons of its solved cells.
+  void setStand(int qus_id);
+  // A uniform draw in 0..max-1 that is in none of `random`'s entries; -1 (and a log line) when every
+  // such value is taken, where an endless draw would hang the game.
+  int getRandom(const std::vector<int>& random, int max);
+
+  void clickSquare(Square1& square);
+  void clickBtn(Btn1& btn);
+  // The hint the wallet or the rewarded video pays for: 10 reveals a letter, any other amount the clue.
+  void help(int amount);
+  // The paid hint buttons, each with its price; nothing without a cursor cell.
+  void useCoins(int amount);
+  void useVideo();
+  // The solved cells of the frontier step, as "square<index>" = 1.
+  void saveStepData();
+  void restoreStepData();
+
+ protected:
+  void awake() override;
+  void start() override;
+
+ private:
+  // False (and nothing playable) when a template is missing.
+  bool buildGrid();
+  void buildStands();
+  void selectSquare();
+  bool checkIfCompletClickedChars();
+  bool checkTrue();
+  void checkWon();
+  void showChar();
+  void showHint();
+  void learnEvent();
+
+  void paint(Square1& cell, engine::Color color, const std::shared_ptr<const engine::Sprite>& sprite);
+  void clearCell(Square1& cell);
+  // Marks the first stand button offering the cell's letter as used by that cell.
+  void markFirstButtonFor(const Square1& cell);
+  void solveCell(Square1& cell);
+  void freeBtn(Btn1& btn);
+  Square1* cellAt(int index) const;
+  static void showObject(const engine::Ref<engine::Animation>& animation, bool visible);
+  static void playAnimation(const engine::Ref<engine::Animation>& animation);
+
+  engine::Random random_;
+  bool built_ = false;
 };

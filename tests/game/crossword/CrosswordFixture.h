@@ -1,0 +1,163 @@
+// A fresh game for one crossword test: the game's content and assets, a temporary store, "Main" started
+// (so the kept managers exist), and helpers that open "Game1" with a level handed over as the launcher
+// hands it, press cells and stand buttons, and restart the whole game on the same store.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Links.h"
+#include "engine/core/World.h"
+#include "engine/input/PointerInput.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Texture.h"
+#include "game/GameContent.h"
+#include "game/Script_main/CoinsManger.h"
+#include "game/Script_main/Manger_base.h"
+#include "game/Script_main/StepRecords.h"
+#include "game/Script_main/WebsManger.h"
+#include "game/puzzles/crossword/Btn1.h"
+#include "game/puzzles/crossword/Manger1.h"
+#include "game/puzzles/crossword/Square1.h"
+
+class CrosswordFixture : public ::testing::Test {
+ protected:
+  CrosswordFixture() {
+    previousOpener_ = engine::setLinkOpener([](const std::string&) {});
+    boot();
+  }
+  ~CrosswordFixture() override {
+    world.reset();
+    engine::setLinkOpener(std::move(previousOpener_));
+  }
+
+  // The game closed and started again: a new world on the same store file.
+  void restart() {
+    world.reset();
+    prefs.reopen();
+    boot();
+  }
+
+  // Opens "Game1" on `level` as step `step`; pictures by question index (missing ones stay empty).
+  Manger1& open(const web_item1& level, int step = 5,
+                std::vector<std::shared_ptr<const engine::Texture>> pictures = {}) {
+    Manger1::w = level;
+    pictures.resize(level.qus.size());
+    Manger1::myTexture = std::move(pictures);
+    frame().now_step = step;
+    world->loadScene("Game1");
+    // The scene opens at the end of the first frame, builds its grid in the second, and the grid's
+    // cells start and settle their layout in the third.
+    world->advanceFrames(3);
+    return controller();
+  }
+
+  // Opens a shipped step through the level launcher, as the map does; false when it refuses it.
+  bool launch(int step) {
+    engine::GameObject& launcherObject = world->createObject("WebsManger");
+    auto& launcher = launcherObject.addComponent<WebsManger>();
+    engine::GameObject& steps = world->createObject("Steps_parent", &launcherObject);
+    buildStepObjects(*world, steps);
+    launcher.Steps_parent = engine::Ref<engine::GameObject>(&steps);
+    // Started, as the map's launcher is long before a step is pressed (it clears the title).
+    world->advanceFrames(1);
+    if (!launcher.startStep(step)) return false;
+    world->advanceFrames(3);
+    return world->activeSceneName() == "Game1";
+  }
+
+  Manger1& controller() { return *world->findObjectOfType<Manger1>(); }
+  Manger_base& frame() { return *Manger_base::instance; }
+  CoinsManger& wallet() { return *CoinsManger::instance; }
+  engine::KeyValueStore& store() { return engine::prefs(); }
+
+  Square1& cell(int index) { return *controller().squares.at(static_cast<size_t>(index)); }
+  Btn1& slot(int k) { return *controller().btns.at(static_cast<size_t>(k)); }
+  void press(Square1& square) {
+    square.Click();
+    world->advanceFrames(1);
+  }
+  void press(Btn1& btn) {
+    btn.click();
+    world->advanceFrames(1);
+  }
+  // The first free stand button offering the letter; null when none does.
+  Btn1* freeButtonWith(int letter) {
+    for (auto& ref : controller().btns)
+      if (ref && !ref->isBtnClicked && ref->charNum == letter) return ref.get();
+    return nullptr;
+  }
+  // Presses free buttons with these letters in order.
+  void enter(const std::vector<int>& letters) {
+    for (int letter : letters) {
+      Btn1* btn = freeButtonWith(letter);
+      ASSERT_NE(btn, nullptr) << "no free button offers letter " << letter;
+      press(*btn);
+    }
+  }
+  // The stand's letters by slot, as the buttons show them.
+  std::vector<int> standShown() {
+    std::vector<int> out;
+    for (auto& ref : controller().btns) out.push_back(ref ? ref->charNum : -99);
+    return out;
+  }
+  bool selected(size_t question) { return controller().nowQus == &Manger1::w.qus.at(question); }
+
+  engine::TemporaryPrefs prefs;
+  std::unique_ptr<engine::World> world;
+
+ private:
+  void boot() {
+    world = std::make_unique<engine::World>();
+    world->service<engine::Resources>().setRoot(HURUF_SOURCE_DIR "/assets");
+    world->service<engine::PointerInput>().attach(*world);
+    world->platform().screenWidth = 414;
+    world->platform().screenHeight = 896;
+    registerGameContent(*world);
+    for (const char* name : {"Map", "Game2", "Game3", "Game4", "Game6", "Game19"})
+      if (!world->hasScene(name)) world->registerScene(name, [](engine::World&) {});
+    world->loadScene("Main");
+    world->advanceFrames(2);
+  }
+
+  engine::LinkOpener previousOpener_;
+};
+
+// Letter codes of a few letters, for readable levels.
+namespace letters {
+inline constexpr int alef = 0, hamza = 6, dal = 8, lam = 25, meem = 22, baa = 26, yaa = 27, raa = 34,
+                     waw = 32;
+}
+
+// A plus of two crossing words on a 3 x 3 grid, every corner a gap:
+//   question 0 across the middle row, cells 1, 4, 7: باب (the same letter twice);
+//   question 1 down the middle strip, cells 3, 4, 5: ماء. They cross at cell 4 (ا).
+inline web_item1 plusLevel() {
+  using namespace letters;
+  web_item1 w;
+  w.hh = 3;
+  w.vv = 3;
+  w.chars = {-1, baa, -1, meem, alef, hamza, -1, baa, -1};
+  w.qus = {{{1, 4, 7}, "تدخل منه إلى البيت", false}, {{3, 4, 5}, "سر الحياة", false}};
+  return w;
+}
+
+// One word along a single row of `n` strips, letters from `firstCode` on, one cell per strip.
+inline web_item1 rowLevel(int n, int firstCode = 10) {
+  web_item1 w;
+  w.hh = n;
+  w.vv = 1;
+  Qus1 q;
+  q.hint = "كلمة";
+  for (int k = 0; k < n; ++k) {
+    w.chars.push_back(firstCode + k);
+    q.ans.push_back(k);
+  }
+  w.qus = {q};
+  return w;
+}
