@@ -19,8 +19,9 @@ using namespace widgets;
 
 namespace {
 
-// Above the frame's panels (10) and the wallet (20): the hint is read over everything.
-constexpr int kLearnCanvasOrder = 30;
+// Over the puzzle's own canvas (0) but under the frame's canvas (10): the leave-level confirmation and
+// the won panel must cover the hint, not the other way round.
+constexpr int kLearnCanvasOrder = 5;
 constexpr float kHandSize = 88;
 // Frames a pointer keeps looking for its control (the scene may still be building it).
 constexpr int kSearchFrames = 120;
