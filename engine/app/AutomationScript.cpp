@@ -24,13 +24,20 @@ std::string trim(const std::string& text) {
   return text.substr(begin, end - begin + 1);
 }
 
-struct Spec {
+// The whole text as a number, nothing left over.
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+struct Verb {
   const char* verb;
   bool needsArgument;
 };
-constexpr Spec kVerbs[] = {{"wait", true},  {"frames", true}, {"tap", true},  {"press", true},
-                           {"move", true},  {"release", false}, {"key", true}, {"type", true},
-                           {"dump", true},  {"screenshot", true}};
+constexpr Verb kVerbs[] = {{"wait", true}, {"frames", true},    {"tap", true}, {"press", true},
+                           {"move", true}, {"release", false},  {"key", true}, {"type", true},
+                           {"dump", true}, {"screenshot", true}};
 
 // Where a tap on the object lands, in screen pixels: its centre as drawn this frame.
 bool centreOnScreen(World& world, GameObject& object, Vec2& pixel, std::string& error) {
@@ -80,20 +87,22 @@ ParsedScript parseAutomationScript(const std::string& text) {
     std::string line = trim(raw);
     if (line.empty() || line[0] == '#') continue;
     size_t space = line.find_first_of(" \t");
-    ScriptCommand command{number, line.substr(0, space), space == std::string::npos ? "" : trim(line.substr(space))};
-    const Spec* spec = nullptr;
-    for (const Spec& s : kVerbs)
-      if (command.verb == s.verb) spec = &s;
-    if (!spec) {
+    ScriptCommand command{number, line.substr(0, space),
+                          space == std::string::npos ? "" : trim(line.substr(space))};
+    const Verb* known = nullptr;
+    for (const Verb& v : kVerbs)
+      if (command.verb == v.verb) known = &v;
+    if (!known) {
       parsed.error = "line " + std::to_string(number) + ": unknown command '" + command.verb + "'";
       return parsed;
     }
-    if (spec->needsArgument && command.argument.empty()) {
+    if (known->needsArgument && command.argument.empty()) {
       parsed.error = "line " + std::to_string(number) + ": '" + command.verb + "' needs an argument";
       return parsed;
     }
     if (command.verb == "key" && command.argument != "back") {
-      parsed.error = "line " + std::to_string(number) + ": the only key is 'back', not '" + command.argument + "'";
+      parsed.error =
+          "line " + std::to_string(number) + ": the only key is 'back', not '" + command.argument + "'";
       return parsed;
     }
     parsed.commands.push_back(std::move(command));
@@ -105,7 +114,9 @@ std::string runAutomationScript(AutomationHost& host, const std::vector<ScriptCo
   World& world = host.world;
   for (const ScriptCommand& c : commands) {
     std::string error;
-    auto failed = [&] { return "line " + std::to_string(c.line) + " (" + c.verb + " " + c.argument + "): " + error; };
+    auto failed = [&] {
+      return "line " + std::to_string(c.line) + " (" + c.verb + " " + c.argument + "): " + error;
+    };
     auto target = [&](Vec2& pixel) {
       GameObject* object = findObjectByPath(world, c.argument, error);
       return object && centreOnScreen(world, *object, pixel, error);
@@ -113,16 +124,14 @@ std::string runAutomationScript(AutomationHost& host, const std::vector<ScriptCo
     Vec2 pixel;
     if (c.verb == "wait") {
       double seconds = 0;
-      auto [end, ec] = std::from_chars(c.argument.data(), c.argument.data() + c.argument.size(), seconds);
-      if (ec != std::errc() || end != c.argument.data() + c.argument.size() || !(seconds >= 0) || seconds > 3600) {
+      if (!parseNumber(c.argument, seconds) || !(seconds >= 0) || seconds > 3600) {
         error = "needs a number of seconds from 0 to 3600";
         return failed();
       }
       world.advanceSeconds(seconds);
     } else if (c.verb == "frames") {
       int frames = 0;
-      auto [end, ec] = std::from_chars(c.argument.data(), c.argument.data() + c.argument.size(), frames);
-      if (ec != std::errc() || end != c.argument.data() + c.argument.size() || frames < 0 || frames > 216000) {
+      if (!parseNumber(c.argument, frames) || frames < 0 || frames > 216000) {
         error = "needs a whole number of frames";
         return failed();
       }
@@ -155,14 +164,17 @@ std::string runAutomationScript(AutomationHost& host, const std::vector<ScriptCo
       host.pointer.typeText(c.argument);
       world.advanceFrames(1);
     } else if (c.verb == "dump") {
-      if (!writeText(c.argument, dumpWorld(world).dump(2, ' ', false, Json::error_handler_t::replace) + "\n", error)) return failed();
+      if (!writeText(c.argument, dumpWorld(world).dump(2, ' ', false, Json::error_handler_t::replace) + "\n",
+                     error))
+        return failed();
     } else if (c.verb == "screenshot") {
       if (!host.screenshot || !host.screenshot(c.argument)) {
         error = "could not write the screenshot";
         return failed();
       }
     }
-    log::info("script line " + std::to_string(c.line) + ": " + c.verb + (c.argument.empty() ? "" : " " + c.argument));
+    log::info("script line " + std::to_string(c.line) + ": " + c.verb +
+              (c.argument.empty() ? "" : " " + c.argument));
   }
   return {};
 }

@@ -69,17 +69,17 @@ std::shared_ptr<const AudioClip> AudioClip::loadWav(const std::string& path) {
                "); check that it exists under the resources root");
     return nullptr;
   }
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   WavBuffer wav;
   Uint32 bytes = 0;
   // Closes the file whether or not it decodes.
-  if (!SDL_LoadWAV_RW(file, 1, &spec, &wav.data, &bytes)) {
+  if (!SDL_LoadWAV_RW(file, 1, &format, &wav.data, &bytes)) {
     log::error("audio: '" + path + "' is not a readable WAV file (" + SDL_GetError() +
                "); export it again as PCM or float WAV");
     return nullptr;
   }
   std::string error;
-  auto samples = convert(spec.format, spec.channels, spec.freq, wav.data, bytes, error);
+  auto samples = convert(format.format, format.channels, format.freq, wav.data, bytes, error);
   if (!samples) {
     log::error("audio: cannot convert '" + path + "' to " + std::to_string(kRate) + " Hz stereo (" + error +
                "); export it as 16-bit PCM WAV");

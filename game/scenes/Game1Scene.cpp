@@ -61,8 +61,9 @@ Image& picture(GameObject& object, std::shared_ptr<const Sprite> sprite) {
   return img;
 }
 
-std::shared_ptr<const Sprite> icon(World& world, const char* name) {
-  return world.service<Resources>().sprite(std::string("part1/type1/icons/") + name);
+// The screen's button pictures, from the shared emoji folder by code point.
+std::shared_ptr<const Sprite> icon(World& world, const char* codePoint) {
+  return world.service<Resources>().sprite(std::string("emoji/") + codePoint);
 }
 
 Animation& addClip(GameObject& object, AnimationClip clip) {
@@ -130,14 +131,14 @@ GameObject& buildCell(World& world, GameObject* parent) {
 // --- Scene parts
 
 // A hint key: its picture above its price (a coin and the number), or a caption for the free one.
-Button& hintKey(World& world, const std::string& name, GameObject& parent, float y, const char* iconName,
+Button& hintKey(World& world, const std::string& name, GameObject& parent, float y, const char* iconCodePoint,
                 const std::string& price, bool coin, std::function<void()> onClick) {
   GameObject& key = node(world, name, &parent, {0, y}, {60, 60});
   image(key, keySprite(), Color::white());
   auto& button = key.addComponent<Button>();
   button.onClick.addListener(std::move(onClick));
   GameObject& art = node(world, "icon", &key, {0, 10}, {30, 30});
-  picture(art, icon(world, iconName));
+  picture(art, icon(world, iconCodePoint));
   GameObject& tag = node(world, "price", &key, {coin ? 6.0f : 0.0f, -15}, {coin ? 36.0f : 56.0f, 24});
   auto& text = tag.addComponent<ArabicText>();
   text.label().fontSize = coin ? 22 : 16;
@@ -177,7 +178,7 @@ void buildTopBar(World& world, GameObject& canvas, Manger1& manger) {
     if (Manger_base::instance) Manger_base::instance->Qut_btn(true);
   });
   GameObject& art = node(world, "icon", &back, {0, 3}, {34, 34});
-  picture(art, icon(world, "map"));
+  picture(art, icon(world, "1f5fa-fe0f"));
 }
 
 // What the clue row says before the first question is chosen (the help panel covers it afterwards).
@@ -185,7 +186,7 @@ void buildIntro(World& world, GameObject& canvas) {
   GameObject& intro = node(world, "intro", &canvas, {0, -kRowTop - kHelpPanelSize.y / 2}, kHelpPanelSize);
   intro.rect().anchorMin = intro.rect().anchorMax = {0.5f, 1};
   GameObject& art = node(world, "icon", &intro, {0, 34}, {84, 84});
-  picture(art, icon(world, "puzzle"));
+  picture(art, icon(world, "1f9e9"));
   label(world, "text", intro, {0, -46}, {380, 44}, "املأ الشبكة كلها لتفوز", 28, Color::white(),
         FontStyle::Bold)
       .label()
@@ -205,11 +206,11 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
   GameObject& tray = node(world, "hint_btn_panel", &panel, {kTrayX, 0}, kTraySize);
   Image& trayImage = image(tray, panelSprite(), Color::white());
   manger.hint_btn_panel = Ref<Image>(&trayImage);
-  hintKey(world, "btn_help_char", tray, 70, "letter", std::to_string(Manger1::letterHintPrice), true,
+  hintKey(world, "btn_help_char", tray, 70, "1f4a1", std::to_string(Manger1::letterHintPrice), true,
           onController(world, [](Manger1& m) { m.useCoins(Manger1::letterHintPrice); }));
-  hintKey(world, "btn_help_hint", tray, 0, "clue", std::to_string(kClueHintPrice), true,
+  hintKey(world, "btn_help_hint", tray, 0, "1f4dd", std::to_string(kClueHintPrice), true,
           onController(world, [](Manger1& m) { m.useCoins(kClueHintPrice); }));
-  hintKey(world, "btn_video", tray, -70, "video", "مجاناً", false,
+  hintKey(world, "btn_video", tray, -70, "1f3ac", "مجاناً", false,
           onController(world, [](Manger1& m) { m.useVideo(); }));
 
   GameObject& card = node(world, "hint_panel", &panel, {kClueCardX, 0}, kClueCardSize);
