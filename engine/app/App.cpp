@@ -173,6 +173,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
     SDL_StartTextInput();
     startGame(world, options, setup);
 
+    bool keptAwake = !SDL_IsScreenSaverEnabled();
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
     while (!world.platform().quitRequested) {
@@ -184,10 +185,11 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
           SDL_GetRendererOutputSize(sdl, &world.platform().screenWidth, &world.platform().screenHeight);
         pointer.handleEvent(event);
       }
-      if (world.platform().sleepTimeout == -1)
-        SDL_DisableScreenSaver();
-      else
-        SDL_EnableScreenSaver();
+      // Applied when the game changes it, not every frame.
+      if (const bool awake = world.platform().sleepTimeout == -1; awake != keptAwake) {
+        keptAwake = awake;
+        awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+      }
       // A long stall (a breakpoint, a dragged window) must not turn into one giant step.
       const double dt = std::clamp((frameStart - last) / frequency, 0.0, 0.1);
       last = frameStart;

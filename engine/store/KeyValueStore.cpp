@@ -23,6 +23,20 @@ int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
   return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// Runs a transaction's body and hands its answer to finish; an exception from the body finishes as a
+// rollback and goes on to the caller.
+template <class Finish>
+bool runThenFinish(const std::function<bool()>& body, Finish& finish) {
+  bool keep = false;
+  try {
+    keep = body();
+  } catch (...) {
+    finish(false);
+    throw;
+  }
+  return finish(keep);
+}
+
 // Leaves a cached statement ready for its next use however the scope ends.
 class StatementUse {
  public:
@@ -58,7 +72,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
   if (rc == SQLITE_OK) rc = statements->prepare(db);
   if (rc != SQLITE_OK) {
     // Only an allocation failure gets here; the store then answers every read with its default.
-    log::error("In-memory store could not be made (" + describeStoreFailure(db, rc) + "); nothing will be kept.");
+    log::error("In-memory store could not be made (" + describeStoreFailure(db, rc) +
+               "); nothing will be kept.");
     statements->finalize();
     sqlite3_close_v2(db);
     db = nullptr;
@@ -94,15 +109,16 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& filePath) 
 
   StoreFile fresh = openStoreFile(filePath);
   if (auto store = adopt(fresh)) {
-    log::error("Store file " + inQuotes(filePath) + " was unusable (" + first.cause + "): moved it aside to " +
-               inQuotes(aside) + " (kept, not deleted) and started a fresh store in its place.");
+    log::error("Store file " + inQuotes(filePath) + " was unusable (" + first.cause +
+               "): moved it aside to " + inQuotes(aside) +
+               " (kept, not deleted) and started a fresh store in its place.");
     store->movedAsidePath_ = aside;
     return store;
   }
-  auto store = inMemory("Store file " + inQuotes(filePath) + " was unusable (" + first.cause +
-                            "), moved aside to " + inQuotes(aside) + ", but a fresh store could not be made there (" +
-                            fresh.cause + ")",
-                        fresh.code);
+  auto store =
+      inMemory("Store file " + inQuotes(filePath) + " was unusable (" + first.cause + "), moved aside to " +
+                   inQuotes(aside) + ", but a fresh store could not be made there (" + fresh.cause + ")",
+               fresh.code);
   store->movedAsidePath_ = aside;
   return store;
 }
@@ -252,14 +268,7 @@ bool KeyValueStore::transaction(const std::function<bool()>& body) {
       }
       return keep;
     };
-    bool keep = false;
-    try {
-      keep = body();
-    } catch (...) {
-      finish(false);
-      throw;
-    }
-    return finish(keep);
+    return runThenFinish(body, finish);
   }
 
   if (!runControl(s.begin, "start a transaction")) return false;
@@ -276,14 +285,7 @@ bool KeyValueStore::transaction(const std::function<bool()>& body) {
     if (!sqlite3_get_autocommit(db_)) runControl(s.rollback, "roll back a transaction");
     return false;
   };
-  bool keep = false;
-  try {
-    keep = body();
-  } catch (...) {
-    finish(false);
-    throw;
-  }
-  return finish(keep);
+  return runThenFinish(body, finish);
 }
 
 KeyValueStore& prefs() {
@@ -291,13 +293,18 @@ KeyValueStore& prefs() {
   static std::unique_ptr<KeyValueStore> fallback;
   if (!fallback) {
     fallback = KeyValueStore::openInMemory();
-    log::info("No store was set as prefs, so progress is kept in memory only (the app sets one with setPrefs).");
+    log::info(
+        "No store was set as prefs, so progress is kept in memory only (the app sets one with setPrefs).");
   }
   return *fallback;
 }
 
-void setPrefs(KeyValueStore* store) { currentPrefs = store; }
+void setPrefs(KeyValueStore* store) {
+  currentPrefs = store;
+}
 
-KeyValueStore* prefsIfSet() { return currentPrefs; }
+KeyValueStore* prefsIfSet() {
+  return currentPrefs;
+}
 
 }  // namespace engine

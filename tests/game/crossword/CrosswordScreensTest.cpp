@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/DrawList.h"
+#include "tests/game/Screenshots.h"
 #include "tests/game/crossword/CrosswordFixture.h"
 #include "tests/game/crossword/CrosswordSolver.h"
 
@@ -17,28 +15,21 @@ namespace {
 
 class CrosswordScreensTest : public CrosswordFixture {
  protected:
-  void SetUp() override { std::filesystem::create_directories(folder); }
   // Renders the current frame; returns the colour at a point of an object (by fractions of its size, from
   // its lower-left corner), away from its text.
   engine::Color shoot(const std::string& name, engine::GameObject* at = nullptr,
                       engine::Vec2 where = {0.5f, 0.5f}) {
     // Past every clip that a press started.
     world->advanceSeconds(0.5);
-    const auto mapping = engine::ViewMapping::of(*world);
-    renderer.render(*world, mapping);
-    EXPECT_TRUE(target.savePng(folder + "/" + name + ".png"));
+    screens.shoot(*world, name);
     if (!at) return {};
-    const engine::Rect px = mapping.toPixels(at->worldRect());
-    const size_t i =
-        (size_t(px.y + px.h * (1 - where.y)) * target.width() + size_t(px.x + px.w * where.x)) * 4;
-    const auto pixels = target.rgba();
-    return {pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f, 1};
+    const engine::Rect r = at->worldRect();
+    const auto p = screens.pixelAt({r.x + r.w * where.x, r.y + r.h * where.y});
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
   }
   static float brightness(engine::Color c) { return (c.r + c.g + c.b) / 3; }
 
-  std::string folder = HURUF_BINARY_DIR "/screenshots";
-  engine::OffscreenTarget target{414, 896};
-  engine::Renderer renderer{target.renderer(), HURUF_SOURCE_DIR "/assets/fonts"};
+  Screenshots screens;
 };
 
 TEST_F(CrosswordScreensTest, ALevelAtItsStartWithAQuestionChosenAndWon) {

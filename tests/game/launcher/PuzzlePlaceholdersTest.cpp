@@ -2,16 +2,13 @@
 // button leads to the map. One is rendered for a person to look at (build/screenshots/).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/app/ObjectPath.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/Screenshots.h"
 
 namespace {
 
@@ -48,20 +45,12 @@ TEST_F(PuzzlePlaceholdersTest, RenderedWithTheFrameTitleAboveTheCard) {
   openScene("Game4");
   frame().text_step_type->setText("105 - أربع صور");
   world.advanceFrames(1);
-  engine::OffscreenTarget target{414, 896};
-  engine::Renderer renderer{target.renderer(), HURUF_SOURCE_DIR "/assets/fonts"};
-  const auto mapping = engine::ViewMapping::of(world);
-  renderer.render(world, mapping);
-  const std::string folder = HURUF_BINARY_DIR "/screenshots";
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(target.savePng(folder + "/launcher_placeholder_game4.png"));
+  Screenshots screens;
+  screens.shoot(world, "launcher_placeholder_game4");
 
   // Inside the white card, beside its contents.
   const engine::Rect card = find("Canvas/card").worldRect();
-  const engine::Rect px = mapping.toPixels({card.x + 12, card.center().y, 0, 0});
-  const auto pixels = target.rgba();
-  const size_t i = (size_t(px.y) * target.width() + size_t(px.x)) * 4;
-  EXPECT_GT(pixels[i] + pixels[i + 1] + pixels[i + 2], 3 * 240);
+  EXPECT_GT(Screenshots::channelSum(screens.pixelAt({card.x + 12, card.center().y})), 3 * 240);
   // The title sits above the card, clear of it.
   const engine::Rect title = frame().text_step_type->gameObject().worldRect();
   EXPECT_GT(title.y, card.y + card.h);

@@ -2,11 +2,7 @@
 // folder): a new player, a player in the middle of the first part, the stage animation, the lock notice.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/DrawList.h"
+#include "tests/game/Screenshots.h"
 #include "tests/game/map/MapFixture.h"
 
 namespace {
@@ -16,17 +12,13 @@ class MapScreensTest : public MapFixture {
   void SetUp() override {
     world.platform().screenWidth = 414;
     world.platform().screenHeight = 896;
-    std::filesystem::create_directories(folder);
   }
   void shoot(const std::string& name) {
     world.advanceFrames(1);
-    renderer.render(world, engine::ViewMapping::of(world));
-    EXPECT_TRUE(target.savePng(folder + "/" + name + ".png"));
+    screens.shoot(world, name);
   }
 
-  std::string folder = HURUF_BINARY_DIR "/screenshots";
-  engine::OffscreenTarget target{414, 896};
-  engine::Renderer renderer{target.renderer(), HURUF_SOURCE_DIR "/assets/fonts"};
+  Screenshots screens;
 };
 
 TEST_F(MapScreensTest, FrontiersStageAndLockNotice) {

@@ -3,15 +3,11 @@
 // The checks catch a screen that draws nothing where its buttons are.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/app/ObjectPath.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/DrawList.h"
 #include "game/Script_main/MainBtns.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/Screenshots.h"
 
 namespace {
 
@@ -20,18 +16,12 @@ class MainMenuScreensTest : public GameFixture {
   void SetUp() override {
     world.platform().screenWidth = 414;
     world.platform().screenHeight = 896;
-    std::filesystem::create_directories(folder);
   }
-  // Renders the current frame and saves it; returns the pixel at a point in canvas units.
-  std::array<int, 4> shoot(const std::string& name, engine::Vec2 at = {}) {
+  // Renders the next frame; returns the pixel at a point in canvas units.
+  Screenshots::Pixel shoot(const std::string& name, engine::Vec2 at = {}) {
     world.advanceFrames(1);
-    const auto mapping = engine::ViewMapping::of(world);
-    renderer.render(world, mapping);
-    EXPECT_TRUE(target.savePng(folder + "/" + name + ".png"));
-    const auto pixels = target.rgba();
-    const engine::Rect px = mapping.toPixels({at.x, at.y, 0, 0});
-    const size_t i = (size_t(px.y) * target.width() + size_t(px.x)) * 4;
-    return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    screens.shoot(world, name);
+    return screens.pixelAt(at);
   }
   engine::Vec2 centreOf(const std::string& name) {
     std::string error;
@@ -39,11 +29,9 @@ class MainMenuScreensTest : public GameFixture {
     EXPECT_NE(o, nullptr) << error;
     return o ? o->worldRect().center() : engine::Vec2{};
   }
-  static int brightness(const std::array<int, 4>& p) { return p[0] + p[1] + p[2]; }
+  static int brightness(const Screenshots::Pixel& p) { return Screenshots::channelSum(p); }
 
-  std::string folder = HURUF_BINARY_DIR "/screenshots";
-  engine::OffscreenTarget target{414, 896};
-  engine::Renderer renderer{target.renderer(), HURUF_SOURCE_DIR "/assets/fonts"};
+  Screenshots screens;
 };
 
 TEST_F(MainMenuScreensTest, NewPlayerAndProgressedPlayer) {

@@ -3,13 +3,9 @@
 // panel's card is really drawn in the middle of the screen, over the dimmed scene.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/core/GameObject.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/DrawList.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/Screenshots.h"
 
 namespace {
 
@@ -19,23 +15,15 @@ class FrameScreensTest : public GameFixture {
     world.platform().screenWidth = 414;
     world.platform().screenHeight = 896;
     startGame();
-    std::filesystem::create_directories(folder);
   }
-  // Renders the current frame; returns the pixel at a point given in canvas units.
-  std::array<int, 4> shoot(const std::string& name, engine::Vec2 at = {}) {
+  // Renders the next frame; returns the pixel at a point given in canvas units.
+  Screenshots::Pixel shoot(const std::string& name, engine::Vec2 at = {}) {
     world.advanceFrames(1);
-    const auto mapping = engine::ViewMapping::of(world);
-    renderer.render(world, mapping);
-    EXPECT_TRUE(target.savePng(folder + "/" + name + ".png"));
-    const auto pixels = target.rgba();
-    const engine::Rect px = mapping.toPixels({at.x, at.y, 0, 0});
-    const size_t i = (size_t(px.y) * target.width() + size_t(px.x)) * 4;
-    return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    screens.shoot(world, name);
+    return screens.pixelAt(at);
   }
 
-  std::string folder = HURUF_BINARY_DIR "/screenshots";
-  engine::OffscreenTarget target{414, 896};
-  engine::Renderer renderer{target.renderer(), HURUF_SOURCE_DIR "/assets/fonts"};
+  Screenshots screens;
 };
 
 TEST_F(FrameScreensTest, HomeScreenAndEachFramePanel) {
@@ -43,10 +31,14 @@ TEST_F(FrameScreensTest, HomeScreenAndEachFramePanel) {
   EXPECT_LT(home[0] + home[1] + home[2], 3 * 250) << "the background gradient is drawn";
 
   const std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> panels = {
-      {"won_panel", frame().won_panel},         {"panel_Review", frame().panel_Review},
-      {"panel_Qut", frame().panel_Qut},         {"panel_video", frame().panel_video},
-      {"panel_no_video", frame().panel_no_video}, {"panel_loading", frame().panel_loading},
-      {"panel_price_follow", frame().panel_price_follow}, {"panel_buy_coins", wallet().panel_buy_coins},
+      {"won_panel", frame().won_panel},
+      {"panel_Review", frame().panel_Review},
+      {"panel_Qut", frame().panel_Qut},
+      {"panel_video", frame().panel_video},
+      {"panel_no_video", frame().panel_no_video},
+      {"panel_loading", frame().panel_loading},
+      {"panel_price_follow", frame().panel_price_follow},
+      {"panel_buy_coins", wallet().panel_buy_coins},
   };
   for (const auto& [name, panel] : panels) {
     SCOPED_TRACE(name);

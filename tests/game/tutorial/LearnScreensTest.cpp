@@ -2,15 +2,11 @@
 // folder (screenshots/). The check catches a panel whose card is not drawn.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/core/GameObject.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/DrawList.h"
 #include "game/Script_main/LearnManger.h"
 #include "game/scenes/SceneBasics.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/Screenshots.h"
 
 namespace {
 
@@ -21,21 +17,13 @@ class LearnScreensTest : public GameFixture {
     world.platform().screenHeight = 896;
     startGame();
     world.registerScene("Backdrop", [](engine::World& w) { buildSceneBasics(w); });
-    std::filesystem::create_directories(folder);
   }
-  std::array<int, 4> shoot(const std::string& name, engine::Vec2 at) {
-    const auto mapping = engine::ViewMapping::of(world);
-    renderer.render(world, mapping);
-    EXPECT_TRUE(target.savePng(folder + "/" + name + ".png"));
-    const auto pixels = target.rgba();
-    const engine::Rect px = mapping.toPixels({at.x, at.y, 0, 0});
-    const size_t i = (size_t(px.y) * target.width() + size_t(px.x)) * 4;
-    return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+  Screenshots::Pixel shoot(const std::string& name, engine::Vec2 at) {
+    screens.shoot(world, name);
+    return screens.pixelAt(at);
   }
 
-  std::string folder = HURUF_BINARY_DIR "/screenshots";
-  engine::OffscreenTarget target{414, 896};
-  engine::Renderer renderer{target.renderer(), HURUF_SOURCE_DIR "/assets/fonts"};
+  Screenshots screens;
 };
 
 TEST_F(LearnScreensTest, EachPanelOverAnEmptyScene) {
@@ -43,8 +31,9 @@ TEST_F(LearnScreensTest, EachPanelOverAnEmptyScene) {
   ASSERT_NE(world.instantiate(frame().LearnMangerPref), nullptr);
   auto* overlay = world.findObjectOfType<LearnManger>();
   ASSERT_NE(overlay, nullptr);
-  for (auto* panel : {&overlay->type1panel1, &overlay->type1panel2, &overlay->type2panel, &overlay->type3panel,
-                      &overlay->type4panel, &overlay->type5panel, &overlay->type6panel}) {
+  for (auto* panel :
+       {&overlay->type1panel1, &overlay->type1panel2, &overlay->type2panel, &overlay->type3panel,
+        &overlay->type4panel, &overlay->type5panel, &overlay->type6panel}) {
     ASSERT_TRUE(*panel);
     const std::string name = (*panel)->name();
     SCOPED_TRACE(name);

@@ -1,0 +1,47 @@
+// Screenshots of game scenes for a person to look at: renders a world headless at the design's size
+// (414 x 896) into the build folder's screenshots/, and reads pixels of the last picture back for the
+// tests' checks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/DrawList.h"
+
+class Screenshots {
+ public:
+  using Pixel = std::array<int, 4>;  // RGBA, 0..255
+
+  Screenshots() { std::filesystem::create_directories(folder); }
+
+  // Renders the world as it stands and saves it as <name>.png.
+  void shoot(engine::World& world, const std::string& name) {
+    mapping_ = engine::ViewMapping::of(world);
+    renderer_.render(world, mapping_);
+    EXPECT_TRUE(target_.savePng(folder + "/" + name + ".png"));
+  }
+
+  // The last picture's pixel at a point in canvas units.
+  Pixel pixelAt(engine::Vec2 point) const {
+    const engine::Rect px = mapping_.toPixels({point.x, point.y, 0, 0});
+    const auto pixels = target_.rgba();
+    const size_t i = (size_t(px.y) * size_t(target_.width()) + size_t(px.x)) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+  }
+  static int channelSum(const Pixel& p) { return p[0] + p[1] + p[2]; }
+  // 0 black .. 1 white.
+  static float brightness(const Pixel& p) { return channelSum(p) / (3 * 255.0f); }
+
+  const std::string folder = HURUF_BINARY_DIR "/screenshots";
+
+ private:
+  engine::OffscreenTarget target_{414, 896};
+  engine::Renderer renderer_{target_.renderer(), HURUF_SOURCE_DIR "/assets/fonts"};
+  engine::ViewMapping mapping_;
+};
