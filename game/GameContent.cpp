@@ -1,18 +1,21 @@
 #include "game/GameContent.h"
 
+#include "engine/core/Links.h"
+#include "engine/core/World.h"
+#include "game/puzzles/PuzzleKindList.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/FinshScene.h"
-#include "game/scenes/Game1Scene.h"
 #include "game/scenes/LearnTemplate.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MapScene.h"
-#include "game/scenes/PuzzleScenes.h"
 
 void registerGameContent(engine::World& world) {
+  // The app schemes of the store and social links in the build settings.
+  for (const char* scheme : {"market", "itms-apps", "instagram", "fb"})
+    world.service<engine::Links>().allowScheme(scheme);
   registerMainScene(world);
   registerMapScene(world);
-  registerGame1Scene(world);
-  registerPuzzleScenes(world);
+  registerPuzzleKinds(world);
   registerLearnTemplate(world);
   registerFinshScene(world);
   registerDemoScene(world);

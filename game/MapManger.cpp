@@ -4,13 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
+#include "game/Script_main/StoredKeys.h"
 #include "game/Script_main/WebsManger.h"
 #include "game/Step_btn.h"
 
@@ -41,7 +41,7 @@ const MapManger::CountryTable& MapManger::countryTable() {
 }
 
 void MapManger::start() {
-  step = prefs().getInt("step", 1);
+  step = stored::frontier(world());
   websManger = world().findObjectOfType<WebsManger>(true);
 
   const int first = step <= 100 ? 1 : step <= 200 ? 101 : step <= 300 ? 201 : 301;

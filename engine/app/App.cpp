@@ -12,13 +12,13 @@
 #include "engine/app/AutomationScript.h"
 #include "engine/app/Resources.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Links.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine {
@@ -32,10 +32,9 @@ constexpr int kDefaultHeight = 1792;
 class Session {
  public:
   Session(const AppOptions& options, int screenWidth, int screenHeight) {
-    if (options.seed) Random::setRunSeed(*options.seed);
+    if (options.seed) world.setRandomSeed(*options.seed);
     if (!options.dataDir.empty()) setDataDirectory(options.dataDir);
-    store_ = KeyValueStore::open(defaultStorePath());
-    setPrefs(store_.get());
+    world.service<Prefs>().use(KeyValueStore::open(defaultStorePath()));
     Platform& platform = world.platform();
     if (options.platform) platform.platform = *options.platform;
     platform.screenWidth = screenWidth;
@@ -52,7 +51,6 @@ class Session {
   }
   ~Session() {
     for (int hook : canvasHooks_) world.removeHook(hook);
-    setPrefs(nullptr);
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -63,7 +61,6 @@ class Session {
   World world;
 
  private:
-  std::unique_ptr<KeyValueStore> store_;
   int canvasHooks_[2] = {0, 0};
 };
 
@@ -148,8 +145,8 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   }
   int width = 0, height = 0;
   windowSize(options, width, height);
-  SDL_Window* window = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     std::fprintf(stderr, "huruf: cannot open a window (%s); try --headless\n", SDL_GetError());
     SDL_Quit();
@@ -167,6 +164,8 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
     Session session(options, width, height);
     World& world = session.world;
     Renderer renderer(sdl, session.fontsFolder());
+    // Only a player at a window gets links opened; every other run records them.
+    world.service<Links>().useSystem();
     Mixer& mixer = world.service<Mixer>();
     mixer.openDevice();
     PointerInput& pointer = world.service<PointerInput>();

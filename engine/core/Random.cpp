@@ -1,9 +1,12 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/World.h"
+
 namespace engine {
 namespace {
-uint64_t theRunSeed = 20261223;
-uint64_t seedsHandedOut = 0;
+
+// Used only for a generator made while no world exists.
+constexpr uint64_t kSeedWithoutWorld = 20261223;
 
 // splitmix64: spreads consecutive counters into unrelated seeds.
 uint64_t mix(uint64_t x) {
@@ -12,9 +15,15 @@ uint64_t mix(uint64_t x) {
   x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
   return x ^ (x >> 31);
 }
+
+uint64_t nextSeed() {
+  World* world = World::currentOrNull();
+  return mix(world ? world->nextRandomSeed() : kSeedWithoutWorld);
+}
+
 }  // namespace
 
-Random::Random() : engine_(mix(theRunSeed + ++seedsHandedOut)) {}
+Random::Random() : engine_(nextSeed()) {}
 
 int Random::range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -30,19 +39,6 @@ int Random::range(int minInclusive, int maxExclusive) {
 float Random::range(float minInclusive, float maxInclusive) {
   const double unit = static_cast<double>(engine_() >> 11) / static_cast<double>((1ULL << 53) - 1);
   return static_cast<float>(minInclusive + (maxInclusive - minInclusive) * unit);
-}
-
-void Random::setRunSeed(uint64_t seed) {
-  theRunSeed = seed;
-  seedsHandedOut = 0;
-  shared() = Random(mix(seed));
-}
-
-uint64_t Random::runSeed() { return theRunSeed; }
-
-Random& Random::shared() {
-  static Random generator(mix(theRunSeed));
-  return generator;
 }
 
 }  // namespace engine

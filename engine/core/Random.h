@@ -1,6 +1,6 @@
 // Random numbers: uniform integers in [min, max), uniform floats in [min, max]. Every generator is
-// seeded when it is made; without an explicit seed it draws one from the run's seed, so a run (or a
-// test) with the same run seed repeats exactly.
+// seeded when it is made; without an explicit seed it takes the next seed of the current world's sequence
+// (World::setRandomSeed), so a run or a test with the same seed repeats exactly.
 #pragma once
 
 #include <cstdint>
@@ -18,12 +18,6 @@ class Random {
   // Float in [minInclusive, maxInclusive].
   float range(float minInclusive, float maxInclusive);
   float value() { return range(0.0f, 1.0f); }
-
-  // The run's seed; setting it also restarts the sequence of seeds handed to new generators.
-  static void setRunSeed(uint64_t seed);
-  static uint64_t runSeed();
-  // The run-wide generator.
-  static Random& shared();
 
  private:
   std::mt19937_64 engine_;

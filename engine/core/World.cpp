@@ -7,15 +7,22 @@
 
 namespace engine {
 namespace {
-World* currentWorld = nullptr;
-}
+// Per thread, so worlds on different threads (tests run in parallel) never see each other.
+thread_local World* currentWorld = nullptr;
+}  // namespace
 
 namespace detail {
-double routineNow() { return currentWorld ? currentWorld->time().time : 0; }
-int64_t routineFrame() { return currentWorld ? currentWorld->time().frameCount : 0; }
+double routineNow() {
+  return currentWorld ? currentWorld->time().time : 0;
+}
+int64_t routineFrame() {
+  return currentWorld ? currentWorld->time().frameCount : 0;
+}
 }  // namespace detail
 
-World::World() : previous_(currentWorld) { currentWorld = this; }
+World::World() : previous_(currentWorld) {
+  currentWorld = this;
+}
 
 World::~World() {
   // Everything goes through the normal end of life, so singletons clear their instance fields.
@@ -28,8 +35,12 @@ World::~World() {
   currentWorld = previous_;
 }
 
-World& World::current() { return *currentWorld; }
-World* World::currentOrNull() { return currentWorld; }
+World& World::current() {
+  return *currentWorld;
+}
+World* World::currentOrNull() {
+  return currentWorld;
+}
 
 // --- Objects
 
@@ -82,7 +93,9 @@ std::vector<GameObject*> World::roots() const {
 
 // --- Lifecycle
 
-void World::queueActivation(GameObject& object) { pendingActivation_.emplace_back(object); }
+void World::queueActivation(GameObject& object) {
+  pendingActivation_.emplace_back(object);
+}
 
 void World::endBuild() {
   if (--buildDepth_ > 0) return;
@@ -177,13 +190,18 @@ void World::flushDestroys() {
 
 // --- Scenes
 
-void World::registerScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+void World::registerScene(const std::string& name, SceneBuilder builder) {
+  scenes_[name] = std::move(builder);
+}
 
-bool World::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+bool World::hasScene(const std::string& name) const {
+  return scenes_.count(name) > 0;
+}
 
 void World::loadScene(const std::string& name) {
   if (!hasScene(name)) {
-    log::error("No scene is registered as \"" + name + "\"; register it with registerScene before loading it.");
+    log::error("No scene is registered as \"" + name +
+               "\"; register it with registerScene before loading it.");
     return;
   }
   pendingScene_ = name;
@@ -208,7 +226,9 @@ void World::registerTemplate(const std::string& name, TemplateBuilder builder) {
   templates_[name] = std::move(builder);
 }
 
-bool World::hasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
+bool World::hasTemplate(const std::string& name) const {
+  return templates_.count(name) > 0;
+}
 
 GameObject* World::instantiate(const std::string& name, GameObject* parent) {
   auto it = templates_.find(name);

@@ -5,16 +5,17 @@
 // A frame (step) runs in this order:
 //   main-thread queue -> input hooks -> fixed steps (fixedUpdate, fixed-step routines) -> start of new
 //   components -> update -> timers -> routines waiting for frames, seconds or results -> lateUpdate
-//   (animation, layout) -> late hooks -> render hooks -> end-of-frame routines -> deferred destroys -> scene load.
+//   (animation, layout) -> late hooks -> render hooks -> end-of-frame routines -> deferred destroys -> scene
+//   load.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
-#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -127,6 +128,15 @@ class World {
     services_[std::type_index(typeid(T))] = std::move(service);
   }
 
+  // --- Random seeds: every generator made without a seed while this world is current draws the next
+  // seed of the world's sequence, so a world (a run, a test) with the same seed repeats exactly.
+  void setRandomSeed(uint64_t seed) {
+    randomSeed_ = seed;
+    seedsHandedOut_ = 0;
+  }
+  uint64_t randomSeed() const { return randomSeed_; }
+  uint64_t nextRandomSeed() { return randomSeed_ + ++seedsHandedOut_; }
+
   Platform& platform() { return platform_; }
   const Platform& platform() const { return platform_; }
   // The visible area in canvas units (origin at the screen centre); the camera keeps it up to date.
@@ -176,6 +186,8 @@ class World {
   // Destroyed after the objects (the destructor's body ends their lives first).
   std::map<std::type_index, std::shared_ptr<void>> services_;
   Vec2 canvasSize_{414, 896};
+  uint64_t randomSeed_ = 20261223;
+  uint64_t seedsHandedOut_ = 0;
   World* previous_ = nullptr;
 };
 

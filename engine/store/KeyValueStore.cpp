@@ -52,8 +52,6 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
-KeyValueStore* currentPrefs = nullptr;
-
 }  // namespace
 
 KeyValueStore::KeyValueStore(sqlite3* db, std::unique_ptr<StoreStatements> statements, std::string path)
@@ -286,25 +284,6 @@ bool KeyValueStore::transaction(const std::function<bool()>& body) {
     return false;
   };
   return runThenFinish(body, finish);
-}
-
-KeyValueStore& prefs() {
-  if (currentPrefs) return *currentPrefs;
-  static std::unique_ptr<KeyValueStore> fallback;
-  if (!fallback) {
-    fallback = KeyValueStore::openInMemory();
-    log::info(
-        "No store was set as prefs, so progress is kept in memory only (the app sets one with setPrefs).");
-  }
-  return *fallback;
-}
-
-void setPrefs(KeyValueStore* store) {
-  currentPrefs = store;
-}
-
-KeyValueStore* prefsIfSet() {
-  return currentPrefs;
 }
 
 }  // namespace engine

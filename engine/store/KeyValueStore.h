@@ -1,7 +1,8 @@
 // The persistent key-value store that keeps the player's progress: 32-bit integers and texts by text key,
 // on an SQLite file. Every change is on disk when the call returns; transaction() groups changes so that
 // they land all together or not at all, even if the game is killed half-way. A damaged file is moved aside
-// (never deleted) and a fresh store used, so the game always starts. prefs() is the store the game uses.
+// (never deleted) and a fresh store used, so the game always starts. The game reaches its store through the
+// world's Prefs service (Prefs.h).
 //
 // A store is used from one thread (the game's main thread).
 #pragma once
@@ -83,16 +84,4 @@ class KeyValueStore {
   bool transactionDoomed_ = false;
 };
 
-// The process-wide store the game reads and writes. The app sets it at start-up to a store on
-// defaultStorePath(); tests set a temporary one (TemporaryPrefs). If none was set, an in-memory store is
-// made on first use (and an info line logged), so nothing the game saves reaches the disk.
-KeyValueStore& prefs();
-// Not owning; the store must outlive its use as prefs. nullptr goes back to the in-memory default.
-void setPrefs(KeyValueStore* store);
-// The store set with setPrefs, or nullptr (without making the in-memory default).
-KeyValueStore* prefsIfSet();
-
 }  // namespace engine
-
-// So that code including only this header has the whole store API, test helper included.
-#include "engine/store/TemporaryPrefs.h"

@@ -6,10 +6,12 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/store/Prefs.h"
 
 namespace engine {
 
-TemporaryPrefs::TemporaryPrefs() : previous_(prefsIfSet()) {
+TemporaryPrefs::TemporaryPrefs() {
   std::error_code ec;
   std::filesystem::path base = std::filesystem::temp_directory_path(ec);
   if (ec) base = "/tmp";
@@ -18,14 +20,13 @@ TemporaryPrefs::TemporaryPrefs() : previous_(prefsIfSet()) {
     directory_ = pattern + "/";
     store_ = KeyValueStore::open(path());
   } else {
-    log::error("No temporary folder could be made under '" + base.string() + "'; the test store is in memory.");
+    log::error("No temporary folder could be made under '" + base.string() +
+               "'; the test store is in memory.");
     store_ = KeyValueStore::openInMemory();
   }
-  setPrefs(store_.get());
 }
 
 TemporaryPrefs::~TemporaryPrefs() {
-  setPrefs(previous_);
   store_.reset();
   if (!directory_.empty()) {
     std::error_code ec;
@@ -33,12 +34,14 @@ TemporaryPrefs::~TemporaryPrefs() {
   }
 }
 
+void TemporaryPrefs::attach(World& world) {
+  world.service<Prefs>().use(store_);
+}
+
 void TemporaryPrefs::reopen() {
   if (directory_.empty()) return;
-  setPrefs(previous_);
   store_.reset();
   store_ = KeyValueStore::open(path());
-  setPrefs(store_.get());
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// A test helper: a store in a fresh temporary folder made the process-wide prefs for one test's lifetime.
+// A test helper: a store in a fresh temporary folder, given to the test's worlds, removed with its folder
+// when the helper goes.
 #pragma once
 
 #include <memory>
@@ -8,8 +9,8 @@
 
 namespace engine {
 
-// Opens a store in a new temporary folder and makes it prefs(); on destruction restores the prefs that were
-// set before and removes the folder with everything in it.
+class World;
+
 class TemporaryPrefs {
  public:
   TemporaryPrefs();
@@ -18,17 +19,18 @@ class TemporaryPrefs {
   TemporaryPrefs& operator=(const TemporaryPrefs&) = delete;
 
   KeyValueStore& store() { return *store_; }
+  // Makes the store the world's Prefs.
+  void attach(World& world);
   // The temporary folder, ending in a path separator.
   std::string directory() const { return directory_; }
   std::string path() const { return directory_ + "progress.db"; }
-  // Closes the store and opens its file again (as the game restarting would), keeping it the prefs.
-  // References to the old store() are no longer valid.
+  // Closes the store and opens its file again (as the game restarting would). A world attached before
+  // keeps the old store: attach the new world. References to the old store() are no longer valid.
   void reopen();
 
  private:
   std::string directory_;
-  std::unique_ptr<KeyValueStore> store_;
-  KeyValueStore* previous_ = nullptr;
+  std::shared_ptr<KeyValueStore> store_;
 };
 
 }  // namespace engine

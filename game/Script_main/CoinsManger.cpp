@@ -5,13 +5,15 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/HintDispatch.h"
-#include "game/Script_main/SoundsManger.h"
 #include "game/Script_main/Singleton.h"
+#include "game/Script_main/SoundsManger.h"
+#include "game/Script_main/StoredKeys.h"
 
 engine::Ref<CoinsManger> CoinsManger::instance;
 
@@ -20,7 +22,7 @@ void CoinsManger::awake() {
 }
 
 void CoinsManger::start() {
-  coins = engine::prefs().getInt("coins", 100);
+  coins = stored::coins.read(engine::prefs(world()));
   showBalance();
 }
 
@@ -29,8 +31,12 @@ void CoinsManger::showBalance() {
 }
 
 void CoinsManger::setCoins(long long value) {
+  if (value > INT_MAX)
+    engine::log::error("CoinsManger: the balance would be " + std::to_string(value) + ", past the largest " +
+                       std::to_string(INT_MAX) + "; " + std::to_string(value - INT_MAX) +
+                       " coins are not added");
   coins = static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-  engine::prefs().setInt("coins", coins);
+  stored::coins.write(engine::prefs(world()), coins);
 }
 
 void CoinsManger::addCoins(int amount) {
@@ -51,7 +57,7 @@ void CoinsManger::removeCoins(int amount) {
   setCoins(left);
   showBalance();
   if (effect_coins) effect_coins->play();
-  giveSceneHint(world(), amount);
+  giveCoinHint(world(), amount);
 }
 
 void CoinsManger::show_panel_coins() {
@@ -63,4 +69,6 @@ void CoinsManger::checkBtnCode() {
   if (BtnPanelCode) BtnPanelCode->setActive(coins < 50);
 }
 
-bool CoinsManger::checkCoins(int num) const { return static_cast<long long>(coins) - num >= 0; }
+bool CoinsManger::checkCoins(int num) const {
+  return static_cast<long long>(coins) - num >= 0;
+}

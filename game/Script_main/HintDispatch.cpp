@@ -1,22 +1,20 @@
 #include "game/Script_main/HintDispatch.h"
 
-#include <map>
-
 #include "engine/core/World.h"
+#include "game/Script_main/PuzzleKinds.h"
 
 namespace {
 
-std::map<std::string, SceneHint>& hintTable() {
-  static std::map<std::string, SceneHint> table;
-  return table;
+const PuzzleKind* activeKind(engine::World& world) {
+  return world.service<PuzzleKinds>().byScene(world.activeSceneName());
 }
 
 }  // namespace
 
-void registerSceneHint(const std::string& sceneName, SceneHint hint) { hintTable()[sceneName] = std::move(hint); }
+void giveCoinHint(engine::World& world, int amount) {
+  if (const PuzzleKind* kind = activeKind(world); kind && kind->coinHint) kind->coinHint(world, amount);
+}
 
-void giveSceneHint(engine::World& world, int amount) {
-  auto& table = hintTable();
-  auto it = table.find(world.activeSceneName());
-  if (it != table.end() && it->second) it->second(world, amount);
+void giveVideoHint(engine::World& world) {
+  if (const PuzzleKind* kind = activeKind(world); kind && kind->videoHint) kind->videoHint(world);
 }

@@ -1,12 +1,9 @@
 #include "game/Script_main/LevelValidation.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
-#include <utility>
 #include <vector>
 
-#include "engine/core/Json.h"
 #include "game/Script_main/Chars.h"
 
 namespace {
@@ -45,29 +42,6 @@ std::string gridCellsFault(const std::vector<int>& chars, int hh, int vv, const 
       return "cell " + num(k) + " holds " + num(chars[k]) + "; a cell holds a letter code 0..35, or -1 for " +
              blank;
   return {};
-}
-
-bool isBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
-
-template <class T>
-ParsedLevel readAs(std::string_view json, std::string_view source, const char* recordName) {
-  ParsedLevel out;
-  engine::JsonResult<engine::Json> parsed = engine::parseJson(json, source);
-  if (!parsed) {
-    out.fault = "its level record is not valid JSON: " + parsed.error;
-    return out;
-  }
-  engine::JsonResult<T> record = engine::fromJsonValue<T>(*parsed, source);
-  if (!record) {
-    out.fault = std::string("its level record does not fit ") + recordName + ": " + record.error;
-    return out;
-  }
-  out.fault = levelFault(*record);
-  if (out.fault.empty()) out.record = std::move(*record);
-  return out;
 }
 
 }  // namespace
@@ -172,37 +146,4 @@ std::string levelFault(const web_item_Ramadan& web) {
   }
   if (!anyOpen) return "no word of the phrase has isOpen 1, so the level can never be won";
   return {};
-}
-
-bool isStepType(int type) {
-  return type == 1 || type == 2 || type == 3 || type == 4 || type == 6 || type == 19;
-}
-
-bool hasLevelRecord(int type) {
-  return isStepType(type) && type != 3;
-}
-
-ParsedLevel readLevel(int type, std::string_view json, std::string_view source) {
-  ParsedLevel out;
-  if (!isStepType(type)) {
-    out.fault = "type " + num(type) + " is not a puzzle type";
-    return out;
-  }
-  if (!hasLevelRecord(type)) return out;
-  if (isBlank(json)) {
-    out.fault = "it has no level record";
-    return out;
-  }
-  switch (type) {
-    case 1:
-      return readAs<web_item1>(json, source, "web_item1");
-    case 2:
-      return readAs<web_item2>(json, source, "web_item2");
-    case 4:
-      return readAs<web_item4>(json, source, "web_item4");
-    case 6:
-      return readAs<web_item6>(json, source, "web_item6");
-    default:
-      return readAs<web_item_Ramadan>(json, source, "web_item_Ramadan");
-  }
 }

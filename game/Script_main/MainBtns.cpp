@@ -4,10 +4,10 @@
 #include "engine/core/Links.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
 #include "game/Script_main/BuildSettings.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
+#include "game/Script_main/StoredKeys.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void clickSound() {
 }  // namespace
 
 void MainBtns::start() {
-  const int s = engine::prefs().getInt("step", 1);
+  const int s = stored::frontier(world());
   // The same menu object in another scene shows neither group.
   const bool inMain = world().activeSceneName() == "Main";
   if (s >= 6 && inMain && panel_my_game) panel_my_game->setActive(true);
@@ -32,12 +32,14 @@ void MainBtns::btn_star_play() {
 
 void MainBtns::goToFacebookGroup() {
   clickSound();
-  engine::openUrl(BuildSettings::of(world()).social_page.forPlatform(world().platform().isIos()));
+  world().service<engine::Links>().open(
+      BuildSettings::of(world()).social_page.forPlatform(world().platform().isIos()));
 }
 
 void MainBtns::goToInstagram() {
   clickSound();
-  engine::openUrl(BuildSettings::of(world()).social_profile.forPlatform(world().platform().isIos()));
+  world().service<engine::Links>().open(
+      BuildSettings::of(world()).social_profile.forPlatform(world().platform().isIos()));
 }
 
 void MainBtns::try_my_game(int id) {
@@ -45,9 +47,9 @@ void MainBtns::try_my_game(int id) {
   const BuildSettings& settings = BuildSettings::of(world());
   const bool ios = world().platform().isIos();
   if (id == 1)
-    engine::openUrl(settings.other_game1.forPlatform(ios));
+    world().service<engine::Links>().open(settings.other_game1.forPlatform(ios));
   else if (id == 0)
-    engine::openUrl(settings.other_game2.forPlatform(ios));
+    world().service<engine::Links>().open(settings.other_game2.forPlatform(ios));
 }
 
 void MainBtns::goToStore() {
@@ -57,7 +59,8 @@ void MainBtns::goToStore() {
   }
   const Manger_base& frame = *Manger_base::instance;
   const bool ios = world().platform().isIos();
-  engine::openUrl(BuildSettings::of(world()).storePage(ios, frame.ios_id, frame.android_packege));
+  world().service<engine::Links>().open(
+      BuildSettings::of(world()).storePage(ios, frame.ios_id, frame.android_packege));
 }
 
 void MainBtns::btnAds() {}

@@ -6,13 +6,15 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Material.h"
 #include "game/Resources/game_data/GameData.h"
 #include "game/Script_main/AdsManger.h"
 #include "game/Script_main/BuildSettings.h"
 #include "game/Script_main/CoinsManger.h"
-#include "game/Script_main/SoundsManger.h"
 #include "game/Script_main/Singleton.h"
+#include "game/Script_main/SoundsManger.h"
+#include "game/Script_main/StoredKeys.h"
 
 engine::Ref<Manger_base> Manger_base::instance;
 
@@ -39,7 +41,13 @@ void Manger_base::start() {
     engine::log::error("Manger_base: no settings object in the scene; the frame keeps its own values");
     return;
   }
-  total_step_count = data->total_step_count;
+  // A count below 1 would leave an empty map; the frame keeps its own then.
+  if (data->total_step_count >= 1)
+    total_step_count = data->total_step_count;
+  else
+    engine::log::error("Manger_base: the settings' total_step_count is " +
+                       std::to_string(data->total_step_count) + "; it must be 1 or more, so the game keeps " +
+                       std::to_string(total_step_count));
   android_packege = data->android_packege;
   ios_id = data->ios_id;
   LearnGame1 = data->LearnGame1;
@@ -60,7 +68,7 @@ void Manger_base::start() {
   top_panel = data->top_panel.color();
   select1 = data->select1.color();
   select2 = data->select2.color();
-  if (engine::prefs().getInt("follow", 0) == 1) show(panel_price_follow, false);
+  if (stored::follow.read(engine::prefs(world())) == 1) show(panel_price_follow, false);
 }
 
 void Manger_base::update() {
@@ -69,19 +77,19 @@ void Manger_base::update() {
 }
 
 void Manger_base::won() {
-  engine::KeyValueStore& store = engine::prefs();
-  const int a = store.getInt("step", 1);
+  engine::KeyValueStore& store = engine::prefs(world());
+  const int a = stored::frontier(world());
   if (a == now_step) {
     // One transaction: a crash half-way through must lose neither the frontier nor the balance.
     store.transaction([&] {
-      const int review = store.getInt("review", 0);
-      const int coins = store.getInt("coins", 100);
-      const int followed = store.getInt("follow", 0);
+      const int review = stored::review.read(store);
+      const int coins = stored::coins.read(store);
+      const int followed = stored::follow.read(store);
       store.deleteAll();
-      store.setInt("step", a + 1);
-      store.setInt("review", review);
-      store.setInt("coins", coins);
-      store.setInt("follow", followed);
+      stored::step.write(store, a + 1);
+      stored::review.write(store, review);
+      stored::coins.write(store, coins);
+      stored::follow.write(store, followed);
       return true;
     });
     if (CoinsManger::instance) CoinsManger::instance->addCoins(random_.range(10, 30));
@@ -91,9 +99,9 @@ void Manger_base::won() {
     return;
   }
   show(won_panel, true);
-  if (a >= 11 && store.getInt("review", 0) != 1) {
+  if (a >= 11 && stored::review.read(store) != 1) {
     show(panel_Review, true);
-    store.setInt("review", 1);
+    stored::review.write(store, 1);
   }
 }
 
@@ -125,15 +133,16 @@ void Manger_base::Qut_btn(bool isGoToMap) {
 }
 
 void Manger_base::follow() {
-  if (engine::prefs().getInt("follow", 0) != 1)
+  if (stored::follow.read(engine::prefs(world())) != 1)
     invokeRepeating("follow_aaddCoins", 5, 5, [this] { follow_aaddCoins(); });
   if (SoundsManger::instance) SoundsManger::instance->clickSquare();
-  engine::openUrl(BuildSettings::of(world()).social_profile.forPlatform(world().platform().isIos()));
+  world().service<engine::Links>().open(
+      BuildSettings::of(world()).social_profile.forPlatform(world().platform().isIos()));
 }
 
 void Manger_base::follow_aaddCoins() {
   if (CoinsManger::instance) CoinsManger::instance->addCoins(50);
-  engine::prefs().setInt("follow", 1);
+  stored::follow.write(engine::prefs(world()), 1);
   show(panel_price_follow, false);
   cancelInvoke("follow_aaddCoins");
 }
@@ -151,7 +160,7 @@ void Manger_base::checkLearn() {
 
 void Manger_base::goToStore() {
   const bool ios = world().platform().isIos();
-  engine::openUrl(BuildSettings::of(world()).storePage(ios, ios_id, android_packege));
+  world().service<engine::Links>().open(BuildSettings::of(world()).storePage(ios, ios_id, android_packege));
   show(panel_Review, false);
 }
 

@@ -13,10 +13,10 @@ class WebsManger : public engine::Component {
  public:
   engine::Ref<engine::GameObject> Steps_parent;
 
-  // Opens step `id` (from 1). The step's record is read and checked first (LevelValidation.h); a step
-  // that has no Step, an unknown type or a record that cannot be played is refused with one error line
-  // "Step <id> refused: <reason>", and then nothing is handed over, the frame is left as it was and no
-  // scene opens. Returns whether a scene is being opened, so the map can offer its buttons again.
+  // Opens step `id` (from 1) through its puzzle kind (PuzzleKinds.h). The step's record is read and checked
+  // first; a step that has no Step, an unknown type or a record that cannot be played is refused with one
+  // error line "Step <id> refused: <reason>", and then nothing is handed over, the frame is left as it was
+  // and no scene opens. Returns whether a scene is being opened, so the map can offer its buttons again.
   bool startStep(int id);
 
  protected:

@@ -12,7 +12,6 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "game/Script_main/HintDispatch.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Manger1.h"
@@ -304,7 +303,9 @@ void buildStand(World& world, GameObject& canvas, Manger1& manger) {
   stand.setActive(false);
 }
 
-void buildGame1(World& world) {
+}  // namespace
+
+void buildGame1Scene(World& world) {
   GameObject& canvas = buildSceneBasics(world);
   GameObject& controller = world.createObject("Manger1", &canvas);
   auto& manger = controller.addComponent<Manger1>();
@@ -315,13 +316,7 @@ void buildGame1(World& world) {
   buildStand(world, canvas, manger);
 }
 
-}  // namespace
-
-void registerGame1Scene(World& world) {
+void registerGame1Templates(World& world) {
   world.registerTemplate("crossword/pref_panel_squares", buildStrip);
   world.registerTemplate("crossword/pref_square", buildCell);
-  world.registerScene("Game1", buildGame1);
-  registerSceneHint("Game1", [](World& w, int amount) {
-    if (auto* controller = w.findObjectOfType<Manger1>()) controller->help(amount);
-  });
 }

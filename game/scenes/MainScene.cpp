@@ -5,13 +5,13 @@
 #include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/MainBtns.h"
+#include "game/Script_main/StoredKeys.h"
 #include "game/scenes/KeptObjects.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/Widgets.h"
@@ -50,8 +50,8 @@ void buildLogo(World& world, GameObject& parent) {
   const Color colors[] = {kPrimary, kGood, {0.85f, 0.38f, 0.62f, 1}, kAccent};
   const float tilt[] = {-6, 4, -3, 6};
   for (int i = 0; i < 4; ++i) {
-    GameObject& tile = node(world, std::string("tile") + std::to_string(i), &logo,
-                            {-111.0f + 74.0f * i, 62}, {64, 64});
+    GameObject& tile =
+        node(world, std::string("tile") + std::to_string(i), &logo, {-111.0f + 74.0f * i, 62}, {64, 64});
     // Stretched whole: a sliced sprite shows its seams once it is turned.
     image(tile, keySprite(), colors[i], false).raycastTarget = false;
     tile.rect().rotation = tilt[i];
@@ -76,7 +76,7 @@ void buildPlay(World& world, GameObject& parent, MainBtns& menu) {
   signImage.raycastTarget = false;
   pulse(object);
 
-  const int step = prefs().getInt("step", 1);
+  const int step = stored::frontier(world);
   GameObject& progress = node(world, "progress", &parent, {0, -134}, {220, 44});
   image(progress, panelSprite(), {0.10f, 0.12f, 0.30f, 0.30f}).raycastTarget = false;
   label(world, "text", progress, {0, 2}, {200, 40}, "المرحلة " + std::to_string(step), 24, Color::white(),
@@ -115,9 +115,12 @@ void buildOtherGames(World& world, GameObject& parent, MainBtns& menu) {
               onMenu(menu, [](MainBtns& m) { m.try_my_game(1); }), kQuiet, kInk);
   roundButton(world, "btn_game2", card, {-80, -36}, 96, emoji(world, "1f9e9"), "ألغاز",
               onMenu(menu, [](MainBtns& m) { m.try_my_game(0); }), kQuiet, kInk);
-  button(world, "btn_close", card, {0, -166}, {180, 56}, "لاحقاً", kQuiet, [ref = Ref<GameObject>(&panel)] {
-    if (ref) ref->setActive(false);
-  }, 24);
+  button(
+      world, "btn_close", card, {0, -166}, {180, 56}, "لاحقاً", kQuiet,
+      [ref = Ref<GameObject>(&panel)] {
+        if (ref) ref->setActive(false);
+      },
+      24);
   menu.panel_my_game = Ref<GameObject>(&panel);
 }
 
@@ -135,4 +138,6 @@ void buildMain(World& world) {
 
 }  // namespace
 
-void registerMainScene(World& world) { world.registerScene("Main", buildMain); }
+void registerMainScene(World& world) {
+  world.registerScene("Main", buildMain);
+}

@@ -1,6 +1,5 @@
 // A fresh game for one test: a world with the game's scenes, the assets, a temporary store and the
-// "Main" scene opened (so the kept objects exist), on the simulated clock. Scenes the test goes to but
-// that the game does not build yet are empty stand-ins.
+// "Main" scene opened (so the kept objects exist), on the simulated clock. Links are recorded, never opened.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +12,8 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/TemporaryPrefs.h"
 #include "game/GameContent.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
@@ -21,14 +22,12 @@
 class GameFixture : public ::testing::Test {
  protected:
   GameFixture() {
+    prefs.attach(world);
     world.service<engine::Resources>().setRoot(HURUF_SOURCE_DIR "/assets");
     world.service<engine::PointerInput>().attach(world);
     registerGameContent(world);
-    for (const char* name : {"Map", "Game1", "Game2", "Game3", "Game4", "Game6", "Game19"})
-      if (!world.hasScene(name)) world.registerScene(name, [](engine::World&) {});
-    previousOpener_ = engine::setLinkOpener([this](const std::string& url) { openedLinks.push_back(url); });
+    world.service<engine::Links>().setOpener([this](const std::string& url) { openedLinks.push_back(url); });
   }
-  ~GameFixture() override { engine::setLinkOpener(std::move(previousOpener_)); }
 
   // Opens "Main" and lets its objects start.
   void startGame() { openScene("Main"); }
@@ -39,12 +38,9 @@ class GameFixture : public ::testing::Test {
 
   Manger_base& frame() { return *Manger_base::instance; }
   CoinsManger& wallet() { return *CoinsManger::instance; }
-  engine::KeyValueStore& store() { return engine::prefs(); }
+  engine::KeyValueStore& store() { return prefs.store(); }
 
   engine::TemporaryPrefs prefs;
   engine::World world;
   std::vector<std::string> openedLinks;
-
- private:
-  engine::LinkOpener previousOpener_;
 };

@@ -7,21 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "game/Script_main/AdsManger.h"
 #include "game/Script_main/Chars.h"
-#include "game/Script_main/CoinsManger.h"
-#include "game/Script_main/LearnManger.h"
 #include "game/Script_main/LevelValidation.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
+#include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Square1.h"
 
@@ -41,25 +36,12 @@ constexpr int kFillerCodes = 35;
 // A picture wider than this at its native size is narrowed to it.
 constexpr float kMaxPictureWidth = 400;
 
-Manger_base* frame() {
-  return Manger_base::instance.get();
-}
+using puzzle::frameColor;
+using puzzle::frameSprite;
+using puzzle::withSounds;
 
-// The frame's colours; without a frame (nothing to look like) plain white.
-Color frameColor(Color Manger_base::*field) {
-  const Manger_base* base = frame();
-  return base ? base->*field : Color::white();
-}
-
-std::shared_ptr<const engine::Sprite> frameSprite(std::shared_ptr<const engine::Sprite> Manger_base::*field) {
-  const Manger_base* base = frame();
-  return base ? base->*field : nullptr;
-}
-
-template <class F>
-void withSounds(F play) {
-  if (SoundsManger::instance) play(*SoundsManger::instance);
-}
+// The tutorial overlay's type for the crossword.
+constexpr int kTutorialType = 1;
 
 void paintButton(Btn1& btn, Color color) {
   if (btn.background) btn.background->color = color;
@@ -85,8 +67,7 @@ void Manger1::start() {
     buildStands();
     built_ = true;
   }
-  if (Manger_base* base = frame(); base && base->canvas)
-    base->canvas->worldCamera = engine::Ref<engine::Camera>(world().findObjectOfType<engine::Camera>());
+  puzzle::giveFrameCanvasTheCamera(world());
   if (!built_) return;
   restoreStepData();
   // Every cell saved as solved but the level not ended (stopped between the save and won): end it now,
@@ -368,7 +349,7 @@ void Manger1::checkWon() {
     engine::log::info(std::to_string(i));
   }
   engine::log::info("won !!");
-  if (Manger_base* base = frame()) base->won();
+  if (Manger_base::instance) Manger_base::instance->won();
 }
 
 // --- Hints
@@ -397,58 +378,37 @@ void Manger1::help(int amount) {
 }
 
 void Manger1::useCoins(int amount) {
-  if (!nowSquareSelected) return;
-  if (CoinsManger::instance) CoinsManger::instance->removeCoins(amount);
+  if (nowSquareSelected) puzzle::payForHint(amount);
 }
 
 void Manger1::useVideo() {
-  if (!nowSquareSelected) return;
-  if (AdsManger::instance) AdsManger::instance->showVideo();
+  if (nowSquareSelected) puzzle::offerVideoHint();
 }
 
 // --- Saved cells
 
 namespace {
-
-// The saved state belongs to the frontier step only.
-bool onFrontierStep() {
-  const Manger_base* base = frame();
-  return base && engine::prefs().getInt("step", 1) == base->now_step;
+constexpr const char* kSquarePrefix = "square";
 }
-
-std::string squareKey(size_t index) {
-  return "square" + std::to_string(index);
-}
-
-}  // namespace
 
 void Manger1::saveStepData() {
-  if (!onFrontierStep()) return;
-  engine::KeyValueStore& store = engine::prefs();
-  store.transaction([&] {
-    for (size_t i = 0; i < squares.size(); ++i)
-      if (const Square1* cell = squares[i].get(); cell && !cell->isHide && cell->isSquareSolve)
-        store.setInt(squareKey(i), 1);
-    return true;
+  puzzle::saveStepFlags(world(), kSquarePrefix, squares.size(), [this](size_t i) {
+    const Square1* cell = squares[i].get();
+    return cell && !cell->isHide && cell->isSquareSolve;
   });
 }
 
 void Manger1::restoreStepData() {
-  if (!onFrontierStep()) return;
-  const engine::KeyValueStore& store = engine::prefs();
-  for (size_t i = 0; i < squares.size(); ++i) {
-    Square1* cell = squares[i].get();
+  puzzle::restoreStepFlags(world(), kSquarePrefix, squares.size(), [this](size_t i) {
     // A gap has no letter to show; a stray key for it is ignored.
-    if (cell && !cell->isHide && store.getInt(squareKey(i), 0) == 1) solveCell(*cell);
-  }
+    if (Square1* cell = squares[i].get(); cell && !cell->isHide) solveCell(*cell);
+  });
 }
 
 // --- Helpers
 
 void Manger1::learnEvent() {
-  const Manger_base* base = frame();
-  if (!base || !base->isLearnMood) return;
-  if (auto* overlay = world().findObjectOfType<LearnManger>()) overlay->learn(1);
+  puzzle::learnEvent(world(), kTutorialType);
 }
 
 void Manger1::paint(Square1& cell, Color color, const std::shared_ptr<const engine::Sprite>& sprite) {

@@ -151,17 +151,24 @@ TEST_F(RoutineFixture, MainThreadQueueRunsPostedCallsAtTheNextFrame) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST(Random, RangesAreInBoundsAndRepeatableFromTheRunSeed) {
+TEST(Random, RangesAreInBoundsAndRepeatableFromTheWorldsSeed) {
+  World w;
   auto draw = [] {
     Random r;
     std::vector<int> v;
     for (int i = 0; i < 200; ++i) v.push_back(r.range(10, 30));
     return v;
   };
-  Random::setRunSeed(7);
+  w.setRandomSeed(7);
   auto a = draw();
-  Random::setRunSeed(7);
+  EXPECT_NE(draw(), a) << "the next generator takes the next seed";
+  w.setRandomSeed(7);
   EXPECT_EQ(draw(), a);
+  {
+    World other;
+    other.setRandomSeed(7);
+    EXPECT_EQ(draw(), a) << "another world with the same seed repeats the same sequence";
+  }
   EXPECT_EQ(*std::min_element(a.begin(), a.end()), 10);
   EXPECT_EQ(*std::max_element(a.begin(), a.end()), 29) << "upper bound excluded, reached below it";
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/TemporaryPrefs.h"
 
 namespace engine {
 namespace {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/TemporaryPrefs.h"
 
 namespace engine {
 namespace {
@@ -33,7 +34,8 @@ std::string healthyStoreBytes(const std::string& directory) {
   std::string path = directory + "healthy.db";
   {
     auto store = KeyValueStore::open(path);
-    for (int i = 0; i < 200; ++i) store->setString("level." + std::to_string(i), std::string(100, 'a' + i % 26));
+    for (int i = 0; i < 200; ++i)
+      store->setString("level." + std::to_string(i), std::string(100, 'a' + i % 26));
   }
   std::string bytes = readBytes(path);
   fs::remove(path);
@@ -122,7 +124,8 @@ TEST(KeyValueStoreRecovery, StaleLogTravelsWithTheDamagedFile) {
   writeBytes(path + "-wal", "a log that must not be replayed into the fresh store");
   auto store = KeyValueStore::open(path);
   ASSERT_FALSE(store->movedAsidePath().empty());
-  EXPECT_EQ(readBytes(store->movedAsidePath() + "-wal"), "a log that must not be replayed into the fresh store");
+  EXPECT_EQ(readBytes(store->movedAsidePath() + "-wal"),
+            "a log that must not be replayed into the fresh store");
   store->setInt("coins", 1);
   EXPECT_EQ(store->getInt("coins"), 1);
 }

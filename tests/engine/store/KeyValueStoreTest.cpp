@@ -1,5 +1,3 @@
-#include "engine/store/KeyValueStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -11,6 +9,10 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/TemporaryPrefs.h"
 
 namespace engine {
 namespace {
@@ -262,38 +264,36 @@ TEST(KeyValueStore, OpenCreatesMissingFolders) {
   EXPECT_EQ(KeyValueStore::open(path)->getInt("x"), 1);
 }
 
-TEST(Prefs, DefaultsToAnInMemoryStoreWithANote) {
-  KeyValueStore* previous = prefsIfSet();
-  setPrefs(nullptr);
+TEST(Prefs, EachWorldHasItsOwnStoreAndWithoutOneKeepsProgressInMemory) {
   LogCapture log;
-  KeyValueStore& fallback = prefs();
+  World first;
+  KeyValueStore& fallback = prefs(first);
   EXPECT_TRUE(fallback.inMemory());
-  EXPECT_EQ(&prefs(), &fallback);
-  // The note is logged once, when the fallback is made; a later test in the same process may find it made.
-  EXPECT_LE(log.count("No store was set as prefs"), 1);
-  setPrefs(previous);
+  EXPECT_EQ(&prefs(first), &fallback);
+  EXPECT_EQ(log.count("No store was given to this world"), 1);
+  fallback.setInt("coins", 5);
+
+  World second;
+  EXPECT_FALSE(prefs(second).hasKey("coins")) << "worlds share no store";
 }
 
-TEST(Prefs, TemporaryPrefsSetsAndRestores) {
-  KeyValueStore* previous = prefsIfSet();
+TEST(Prefs, TemporaryPrefsAttachesAndReopensOnTheSameFile) {
   std::string directory;
   {
-    TemporaryPrefs outer;
-    directory = outer.directory();
-    EXPECT_EQ(&prefs(), &outer.store());
+    TemporaryPrefs temporary;
+    directory = temporary.directory();
     EXPECT_TRUE(std::filesystem::is_directory(directory));
-    prefs().setInt("coins", 5);
     {
-      TemporaryPrefs inner;
-      EXPECT_EQ(&prefs(), &inner.store());
-      EXPECT_FALSE(prefs().hasKey("coins"));
+      World world;
+      temporary.attach(world);
+      EXPECT_EQ(&prefs(world), &temporary.store());
+      prefs(world).setInt("coins", 5);
     }
-    EXPECT_EQ(&prefs(), &outer.store());
-    outer.reopen();
-    EXPECT_EQ(&prefs(), &outer.store());
-    EXPECT_EQ(prefs().getInt("coins"), 5);
+    temporary.reopen();
+    World restarted;
+    temporary.attach(restarted);
+    EXPECT_EQ(prefs(restarted).getInt("coins"), 5);
   }
-  EXPECT_EQ(prefsIfSet(), previous);
   EXPECT_FALSE(std::filesystem::exists(directory));
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/TemporaryPrefs.h"
 #include "engine/ui/Texture.h"
 #include "game/GameContent.h"
 #include "game/Script_main/CoinsManger.h"
@@ -27,14 +28,8 @@
 
 class CrosswordFixture : public ::testing::Test {
  protected:
-  CrosswordFixture() {
-    previousOpener_ = engine::setLinkOpener([](const std::string&) {});
-    boot();
-  }
-  ~CrosswordFixture() override {
-    world.reset();
-    engine::setLinkOpener(std::move(previousOpener_));
-  }
+  CrosswordFixture() { boot(); }
+  ~CrosswordFixture() override { world.reset(); }
 
   // The game closed and started again: a new world on the same store file.
   void restart() {
@@ -74,7 +69,7 @@ class CrosswordFixture : public ::testing::Test {
   Manger1& controller() { return *world->findObjectOfType<Manger1>(); }
   Manger_base& frame() { return *Manger_base::instance; }
   CoinsManger& wallet() { return *CoinsManger::instance; }
-  engine::KeyValueStore& store() { return engine::prefs(); }
+  engine::KeyValueStore& store() { return prefs.store(); }
 
   Square1& cell(int index) { return *controller().squares.at(static_cast<size_t>(index)); }
   Btn1& slot(int k) { return *controller().btns.at(static_cast<size_t>(k)); }
@@ -114,18 +109,15 @@ class CrosswordFixture : public ::testing::Test {
  private:
   void boot() {
     world = std::make_unique<engine::World>();
+    prefs.attach(*world);
     world->service<engine::Resources>().setRoot(HURUF_SOURCE_DIR "/assets");
     world->service<engine::PointerInput>().attach(*world);
     world->platform().screenWidth = 414;
     world->platform().screenHeight = 896;
     registerGameContent(*world);
-    for (const char* name : {"Map", "Game2", "Game3", "Game4", "Game6", "Game19"})
-      if (!world->hasScene(name)) world->registerScene(name, [](engine::World&) {});
     world->loadScene("Main");
     world->advanceFrames(2);
   }
-
-  engine::LinkOpener previousOpener_;
 };
 
 // Letter codes of a few letters, for readable levels.

@@ -1,7 +1,11 @@
 // Ending a level: the frontier, the wipe, the reward, the last step and the review prompt.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -57,6 +61,17 @@ TEST_F(FrameWinTest, WinBelowTheFrontierChangesNothingAndPaysNothing) {
   EXPECT_TRUE(frame().won_panel->activeSelf());
 }
 
+TEST_F(FrameWinTest, AFrontierStoredBelowOneIsWonAsStepOne) {
+  // A damaged store: the map opens step 1, so winning it must advance the frontier, not leave it stuck.
+  for (int stored : {0, -3}) {
+    SCOPED_TRACE(stored);
+    store().deleteAll();
+    store().setInt("step", stored);
+    winStep(1);
+    EXPECT_EQ(store().getInt("step"), 2);
+  }
+}
+
 TEST_F(FrameWinTest, ReviewPromptFromFrontierElevenOnlyOnce) {
   struct Case {
     int frontier, played, review;
@@ -99,6 +114,28 @@ TEST_F(FrameWinTest, LastStepOpensTheEndSceneAndNoPanel) {
   EXPECT_EQ(store().keys(), keys);
   EXPECT_EQ(store().getInt("step"), 300);
   EXPECT_EQ(wallet().coins, coins);
+}
+
+// A settings file whose step count is below 1 would leave an empty map: the frame keeps its own, and says so.
+class FrameSettingsTest : public GameFixture {
+ protected:
+  void TearDown() override { std::filesystem::remove_all(root); }
+  std::filesystem::path root = prefs.directory() + "assets";
+};
+
+TEST_F(FrameSettingsTest, AStepCountBelowOneIsRefusedWithALogLine) {
+  for (int count : {0, -5}) {
+    SCOPED_TRACE(count);
+    std::filesystem::create_directories(root / "game_data");
+    std::ofstream(root / "game_data" / "gamedata.json") << R"({"total_step_count": )" << count << "}";
+    world.service<engine::Resources>().setRoot(root.string());
+    engine::LogCapture log;
+    startGame();
+    EXPECT_EQ(frame().total_step_count, 299);
+    EXPECT_EQ(log.count("the settings' total_step_count is " + std::to_string(count)), 1);
+    world.destroy(frame().gameObject());
+    world.advanceFrames(1);
+  }
 }
 
 }  // namespace

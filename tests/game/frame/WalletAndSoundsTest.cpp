@@ -6,8 +6,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/Script_main/HintDispatch.h"
+#include "game/Script_main/PuzzleKinds.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -16,11 +17,13 @@ class WalletTest : public GameFixture {
  protected:
   void SetUp() override {
     startGame();
-    for (const char* scene : {"Game1", "Game3"})
-      registerSceneHint(scene, [this, scene](engine::World&, int amount) { hints.push_back(std::string(scene) + ":" + std::to_string(amount)); });
-    registerSceneHint("Game3", nullptr);
+    // The crossword's kind, its coin hint recorded; "Game3" is a kind without hints.
+    PuzzleKind crossword = *world.service<PuzzleKinds>().byType(1);
+    crossword.coinHint = [this](engine::World&, int amount) {
+      hints.push_back("Game1:" + std::to_string(amount));
+    };
+    world.service<PuzzleKinds>().add(std::move(crossword));
   }
-  void TearDown() override { registerSceneHint("Game1", nullptr); }
   std::vector<std::string> hints;
 };
 
@@ -35,9 +38,9 @@ TEST_F(WalletTest, PaymentsByBalanceAndScene) {
   const Case cases[] = {
       {"Game1", 10, 10, true, false, "Game1:10"},  // the exact balance
       {"Game1", 100, 20, true, false, "Game1:20"},
-      {"Game1", 9, 10, false, true, nullptr},   // small balance: the gift-code button too
+      {"Game1", 9, 10, false, true, nullptr},    // small balance: the gift-code button too
       {"Game1", 60, 70, false, false, nullptr},  // 50 or more: no gift-code button
-      {"Game3", 30, 10, true, false, nullptr},  // coins taken, no hint there
+      {"Game3", 30, 10, true, false, nullptr},   // coins taken, no hint there
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.balance) + "/" + std::to_string(c.price));
@@ -66,8 +69,10 @@ TEST_F(WalletTest, EveryGainClosesTheBuyPanelAndTheBalanceNeverWraps) {
   }
   EXPECT_EQ(wallet().coins, 150);
   EXPECT_EQ(wallet().text->text, "150");
+  engine::LogCapture log;
   wallet().addCoins(INT_MAX);
   EXPECT_EQ(wallet().coins, INT_MAX);
+  EXPECT_EQ(log.count("150 coins are not added"), 1) << "what the ceiling swallows is said";
   EXPECT_EQ(store().getInt("coins"), INT_MAX);
   EXPECT_TRUE(wallet().checkCoins(INT_MAX));
 }

@@ -10,15 +10,17 @@
 #include "engine/app/Resources.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/TemporaryPrefs.h"
 #include "game/GameContent.h"
 #include "game/Script_main/Manger_base.h"
 
 namespace {
 
 [[noreturn]] void winUntilKilled(const std::string& path, int reportFd) {
-  auto store = engine::KeyValueStore::open(path);
-  engine::setPrefs(store.get());
+  std::shared_ptr<engine::KeyValueStore> store = engine::KeyValueStore::open(path);
   engine::World world;
+  world.service<engine::Prefs>().use(store);
   world.service<engine::Resources>().setRoot(HURUF_SOURCE_DIR "/assets");
   registerGameContent(world);
   world.registerScene("Map", [](engine::World&) {});

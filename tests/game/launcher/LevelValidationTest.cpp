@@ -4,21 +4,50 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/app/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/Script_main/LevelValidation.h"
+#include "engine/core/World.h"
+#include "game/Script_main/PuzzleKinds.h"
 #include "game/Script_main/StepRecords.h"
+#include "game/puzzles/PuzzleKindList.h"
 
 namespace {
+
+// The game's puzzle kinds in a bare world: what the launcher reads and checks a step's level text with.
+class LevelValidationTest : public ::testing::Test {
+ protected:
+  LevelValidationTest() {
+    world.service<engine::Resources>().setRoot(HURUF_SOURCE_DIR "/assets");
+    registerPuzzleKinds(world);
+  }
+  PreparedLevel read(int type, std::string_view json) {
+    return prepareLevel(LevelLaunch{world, 5, 1}, type, json);
+  }
+  bool hasRecord(int type) {
+    const PuzzleKind* kind = world.service<PuzzleKinds>().byType(type);
+    return kind && kind->hasRecord;
+  }
+  // One verdict, always: a fault, or a level that hands over exactly when its kind has a record.
+  void expectOneVerdict(int type, const std::string& text, int& accepted) {
+    const PreparedLevel level = read(type, text);
+    if (level) {
+      ++accepted;
+      EXPECT_EQ(level.handOver != nullptr, hasRecord(type)) << text;
+    } else {
+      EXPECT_FALSE(level.fault.empty());
+      EXPECT_EQ(level.handOver, nullptr) << text;
+    }
+  }
+
+  engine::World world;
+};
 
 struct Playable {
   int type;
   std::string json;
-  size_t recordIndex;  // the LevelRecord alternative it must give
 };
 
 std::string numbers(int count, int value) {
@@ -33,37 +62,33 @@ std::string sequence(int count) {
   return s + "]";
 }
 
-TEST(LevelValidationTest, RecordsAtThePlayableLimitsAreAccepted) {
+TEST_F(LevelValidationTest, RecordsAtThePlayableLimitsAreAccepted) {
   const std::vector<Playable> cases = {
       // A ten-letter answer fills the stand exactly.
       {1,
-       R"({"hh": 1, "vv": 10, "chars": )" + numbers(10, 35) + R"(, "qus": [{"ans": )" + sequence(10) + "}]}",
-       1},
+       R"({"hh": 1, "vv": 10, "chars": )" + numbers(10, 35) + R"(, "qus": [{"ans": )" + sequence(10) + "}]}"},
       // The largest grid, one strip a question; members the record does not list are ignored.
-      {1,
-       R"({"hh": 20, "vv": 1, "chars": )" + numbers(20, 0) + R"(, "extra": true, "qus": [{"ans": )" +
-           sequence(10) + R"(}, {"ans": [10,11,12,13,14,15,16,17,18,19]}]})",
-       1},
+      {1, R"({"hh": 20, "vv": 1, "chars": )" + numbers(20, 0) + R"(, "extra": true, "qus": [{"ans": )" +
+              sequence(10) + R"(}, {"ans": [10,11,12,13,14,15,16,17,18,19]}]})"},
       // A gap no answer needs, and an answer that crosses another.
-      {1, R"({"hh": 2, "vv": 2, "chars": [0, 1, -1, 2], "qus": [{"ans": [0, 1]}, {"ans": [1, 3]}]})", 1},
+      {1, R"({"hh": 2, "vv": 2, "chars": [0, 1, -1, 2], "qus": [{"ans": [0, 1]}, {"ans": [1, 3]}]})"},
       // Two words with a space, sharing nothing; a blank tile.
-      {2, R"({"hh": 1, "vv": 4, "chars": [0, 1, -1, 3], "qus": [{"ans": [0, -3, 1, 3]}]})", 2},
+      {2, R"({"hh": 1, "vv": 4, "chars": [0, 1, -1, 3], "qus": [{"ans": [0, -3, 1, 3]}]})"},
       // Without "chars" the grid reads 56 zeros.
-      {2, R"({"hh": 7, "vv": 8, "qus": [{"ans": )" + sequence(56) + "}]}", 2},
-      {4, R"({"ans": [35, 0], "btns": )" + numbers(12, 35) + "}", 3},
-      {6, R"({"hh": 2, "vv": 1, "chars": ["", "ab", "unused"], "qus": [{"qus": "q", "ans": "ab"}]})", 4},
+      {2, R"({"hh": 7, "vv": 8, "qus": [{"ans": )" + sequence(56) + "}]}"},
+      {4, R"({"ans": [35, 0], "btns": )" + numbers(12, 35) + "}"},
+      {6, R"({"hh": 2, "vv": 1, "chars": ["", "ab", "unused"], "qus": [{"qus": "q", "ans": "ab"}]})"},
       // One word is single-word mode, whatever its isOpen and width say.
-      {19, R"({"ans": [{"str": "باب", "isOpen": 7, "width": -1}]})", 5},
-      {19, R"({"isImg": 2, "ans": [{"str": "في", "isOpen": 0, "width": 0}, {"str": "البيت", "isOpen": 1}]})",
-       5},
-      {3, "", 0},
-      {3, "{{{ not read", 0},
+      {19, R"({"ans": [{"str": "باب", "isOpen": 7, "width": -1}]})"},
+      {19, R"({"isImg": 2, "ans": [{"str": "في", "isOpen": 0, "width": 0}, {"str": "البيت", "isOpen": 1}]})"},
+      {3, ""},
+      {3, "{{{ not read"},
   };
   for (const Playable& c : cases) {
     SCOPED_TRACE(c.json);
-    const ParsedLevel level = readLevel(c.type, c.json);
+    const PreparedLevel level = read(c.type, c.json);
     EXPECT_TRUE(level) << level.fault;
-    EXPECT_EQ(level.record.index(), c.recordIndex);
+    EXPECT_EQ(level.handOver != nullptr, c.type != 3);
   }
 }
 
@@ -151,18 +176,7 @@ class RecordFuzzer {
   engine::Random random_;
 };
 
-void expectOneVerdict(int type, const std::string& text, int& accepted) {
-  const ParsedLevel level = readLevel(type, text);
-  if (level) {
-    ++accepted;
-    EXPECT_EQ(level.record.index() == 0, !hasLevelRecord(type)) << text;
-  } else {
-    EXPECT_FALSE(level.fault.empty());
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(level.record)) << text;
-  }
-}
-
-TEST(LevelValidationTest, RandomAndMutatedTextNeverCrashesTheReaderOrTheChecks) {
+TEST_F(LevelValidationTest, RandomAndMutatedTextNeverCrashesTheReaderOrTheChecks) {
   const std::vector<std::pair<int, std::string>> seeds = {
       {1,
        R"({"hh": 2, "vv": 2, "chars": [0, 1, -1, 2], "qus": [{"ans": [0, 1], "hint": "a"}, {"ans": [1, 3]}]})"},
@@ -183,19 +197,18 @@ TEST(LevelValidationTest, RandomAndMutatedTextNeverCrashesTheReaderOrTheChecks) 
   EXPECT_GT(accepted, 0);
 }
 
-TEST(LevelValidationTest, EveryShippedStepValidatesOrIsNotAuthoredYet) {
-  engine::Resources resources;
-  resources.setRoot(HURUF_SOURCE_DIR "/assets");
-  const StepRecords records = StepRecords::load(resources);
+TEST_F(LevelValidationTest, EveryShippedStepValidatesOrIsNotAuthoredYet) {
+  const StepRecords records = StepRecords::load(world.service<engine::Resources>());
   ASSERT_FALSE(records.steps.empty());
   int authored = 0;
   for (size_t i = 0; i < records.steps.size(); ++i) {
     const StepRecord& step = records.steps[i];
     SCOPED_TRACE("step " + std::to_string(i + 1));
-    EXPECT_TRUE(isStepType(step.type)) << step.type;
+    EXPECT_NE(world.service<PuzzleKinds>().byType(step.type), nullptr) << step.type;
     if (step.json.is_null()) continue;
     ++authored;
-    const ParsedLevel level = readLevel(step.type, step.jsonText());
+    const PreparedLevel level =
+        prepareLevel(LevelLaunch{world, static_cast<int>(i + 1), step.img_url}, step.type, step.jsonText());
     EXPECT_TRUE(level) << level.fault;
   }
   if (authored == 0) GTEST_SKIP() << "no step has its level record yet";

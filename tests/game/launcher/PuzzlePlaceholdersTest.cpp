@@ -7,6 +7,7 @@
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
+#include "game/Script_main/PuzzleKinds.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/Screenshots.h"
 
@@ -28,7 +29,12 @@ class PuzzlePlaceholdersTest : public GameFixture {
 };
 
 TEST_F(PuzzlePlaceholdersTest, EachShowsItsNoticeAndLeadsBackToTheMap) {
-  for (const char* scene : {"Game2", "Game3", "Game4", "Game6", "Game19"}) {
+  int placeholders = 0;
+  for (const PuzzleKind& kind : world.service<PuzzleKinds>().all()) {
+    // The kinds whose board is in the game have scenes of their own.
+    if (kind.type == 1) continue;
+    ++placeholders;
+    const std::string& scene = kind.scene;
     SCOPED_TRACE(scene);
     openScene(scene);
     ASSERT_EQ(world.activeSceneName(), scene);
@@ -39,6 +45,7 @@ TEST_F(PuzzlePlaceholdersTest, EachShowsItsNoticeAndLeadsBackToTheMap) {
     world.advanceFrames(2);
     EXPECT_EQ(world.activeSceneName(), "Map");
   }
+  EXPECT_EQ(placeholders, 5);
 }
 
 TEST_F(PuzzlePlaceholdersTest, RenderedWithTheFrameTitleAboveTheCard) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/Script_main/LevelValidation.h"
+#include "game/Script_main/PuzzleKinds.h"
 #include "game/Script_main/Step.h"
 #include "game/Script_main/StepRecords.h"
 #include "tests/game/GameFixture.h"
@@ -55,7 +55,9 @@ TEST_F(StepRecordsTest, OneChildPerStepNamedByItsNumberWithTheLevelAsText) {
   EXPECT_EQ(crossword.img_url, 4);
   // Written back compact, members in the file's order, Arabic as it is.
   EXPECT_EQ(crossword.json, R"({"qus":[{"ans":[1,0],"hint":"عاصمة"}],"hh":1,"vv":2,"chars":[5,6]})");
-  EXPECT_TRUE(readLevel(crossword.type, crossword.json)) << readLevel(crossword.type, crossword.json).fault;
+  const PreparedLevel level =
+      prepareLevel(LevelLaunch{world, 1, crossword.img_url}, crossword.type, crossword.json);
+  EXPECT_TRUE(level) << level.fault;
 
   EXPECT_EQ(stepAt(parent, 1).json, R"({"ans": [{"str": "باب"}]})");
   EXPECT_EQ(stepAt(parent, 2).json, "");

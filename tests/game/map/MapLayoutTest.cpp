@@ -2,6 +2,9 @@
 // frontier, and how far up the player may scroll.
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "engine/core/Log.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/game/map/MapFixture.h"
@@ -71,13 +74,24 @@ TEST_F(MapLayoutTest, ButtonsAndLooksByFrontier) {
   }
 }
 
-TEST_F(MapLayoutTest, AFrontierPastTheMapShowsNothingOfIt) {
-  // A store from a build with more steps: nothing to lay out, no offset, and no scrolling up at all.
-  openMap(305);
-  EXPECT_EQ(map().now_step_in_map, 0);
-  for (int i = 0; i < MapManger::kStepsPerPart; ++i) EXPECT_FALSE(buttons().child(size_t(i)).activeSelf());
-  EXPECT_FALSE(map().frontier_marker->activeSelf());
-  EXPECT_FLOAT_EQ(buttons().rect().anchoredPosition.y, 0);
+TEST_F(MapLayoutTest, AFrontierOutOfRangeReadsAsTheNearestValidOneAndIsLoggedOnce) {
+  // A damaged or hand-edited store, or one from a build with more steps.
+  struct Case {
+    int stored, readAs, first;
+  };
+  const Case cases[] = {{0, 1, 1}, {-7, 1, 1}, {INT_MIN, 1, 1}, {305, 300, 201}, {INT_MAX, 300, 201}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored " + std::to_string(c.stored));
+    engine::LogCapture log;
+    openMap(c.stored);
+    EXPECT_EQ(map().step, c.readAs);
+    EXPECT_EQ(button(0).id->text, std::to_string(c.first)) << "the part of the frontier is laid out";
+    EXPECT_EQ(log.count("The stored frontier \"step\" is " + std::to_string(c.stored)), 1);
+    // Read again (the main menu, the map once more): no second line.
+    openScene("Main");
+    openScene("Map");
+    EXPECT_EQ(log.count("The stored frontier"), 1);
+  }
 }
 
 TEST_F(MapLayoutTest, ScrollingStopsAtTheShareOfThePartReached) {

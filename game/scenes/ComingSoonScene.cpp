@@ -1,4 +1,4 @@
-#include "game/scenes/PuzzleScenes.h"
+#include "game/scenes/ComingSoonScene.h"
 
 #include <string>
 
@@ -14,11 +14,7 @@
 using namespace engine;
 using namespace widgets;
 
-namespace {
-
-// A puzzle kind whose board is not in the game yet: the frame shows the level's title above a card that
-// says the puzzle is on its way, with the way back to the map.
-void buildComingSoon(World& world, Color accent) {
+void buildComingSoonScene(World& world, Color accent) {
   GameObject& canvas = buildSceneBasics(world);
   GameObject& card = node(world, "card", &canvas, {0, 0}, {360, 400});
   image(card, panelSprite(), kCard);
@@ -38,24 +34,4 @@ void buildComingSoon(World& world, Color accent) {
         if (Manger_base::instance) Manger_base::instance->Qut_btn(true);
       },
       26);
-}
-
-struct Placeholder {
-  const char* scene;
-  Color accent;
-};
-
-}  // namespace
-
-void registerPuzzleScenes(World& world) {
-  // "Game1" is the crossword's own scene.
-  const Placeholder placeholders[] = {
-      {"Game2", kAccent},
-      {"Game3", kGood},
-      {"Game4", kPrimary},
-      {"Game6", {0.85f, 0.38f, 0.62f, 1}},
-      {"Game19", {0.55f, 0.42f, 0.90f, 1}},
-  };
-  for (const Placeholder& p : placeholders)
-    world.registerScene(p.scene, [accent = p.accent](World& w) { buildComingSoon(w, accent); });
 }

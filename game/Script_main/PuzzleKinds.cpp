@@ -1,0 +1,75 @@
+#include "game/Script_main/PuzzleKinds.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/app/Resources.h"
+
+std::string LevelLaunch::stepName() const {
+  return "Step " + std::to_string(step);
+}
+
+std::string LevelLaunch::partFolder() const {
+  if (step < 101) return "part1";
+  if (step <= 200) return "part2";
+  return "part3";
+}
+
+engine::Resources& LevelLaunch::resources() const {
+  return world.service<engine::Resources>();
+}
+
+void PuzzleKinds::add(PuzzleKind kind) {
+  auto same =
+      std::find_if(kinds_.begin(), kinds_.end(), [&](const PuzzleKind& k) { return k.type == kind.type; });
+  if (same != kinds_.end())
+    *same = std::move(kind);
+  else
+    kinds_.push_back(std::move(kind));
+}
+
+const PuzzleKind* PuzzleKinds::byType(int type) const {
+  for (const PuzzleKind& kind : kinds_)
+    if (kind.type == type) return &kind;
+  return nullptr;
+}
+
+const PuzzleKind* PuzzleKinds::byScene(std::string_view scene) const {
+  for (const PuzzleKind& kind : kinds_)
+    if (kind.scene == scene) return &kind;
+  return nullptr;
+}
+
+void registerPuzzleKind(engine::World& world, PuzzleKind kind) {
+  if (kind.registerTemplates) kind.registerTemplates(world);
+  if (kind.buildScene) world.registerScene(kind.scene, kind.buildScene);
+  world.service<PuzzleKinds>().add(std::move(kind));
+}
+
+namespace {
+
+bool isBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+PreparedLevel prepareLevel(const LevelLaunch& launch, int type, std::string_view json) {
+  PreparedLevel out;
+  const PuzzleKind* kind = launch.world.service<PuzzleKinds>().byType(type);
+  if (!kind) {
+    out.fault = "type " + std::to_string(type) + " is not a puzzle type";
+    return out;
+  }
+  if (!kind->hasRecord) return out;
+  if (isBlank(json)) {
+    out.fault = "it has no level record";
+    return out;
+  }
+  if (!kind->prepare) {
+    out.fault = "its puzzle kind cannot read a level record";
+    return out;
+  }
+  return kind->prepare(launch, json);
+}

@@ -1,0 +1,35 @@
+// The stored keys of the player's progress that outlive a level, with their defaults. Every reader goes
+// through these, and so does the wipe at a frontier win, which keeps the first four and drops the rest.
+// (The per-level flags of the frontier step are the puzzles' own: PuzzleController.h.)
+#pragma once
+
+#include <string>
+
+namespace engine {
+class KeyValueStore;
+class World;
+}  // namespace engine
+
+struct StoredInt {
+  const char* key;
+  int fallback;
+
+  int read(const engine::KeyValueStore& store) const;
+  void write(engine::KeyValueStore& store, int value) const;
+};
+
+namespace stored {
+// The frontier: the highest step the player may open. Read it with frontier(), which keeps it in range.
+inline constexpr StoredInt step{"step", 1};
+inline constexpr StoredInt coins{"coins", 100};
+inline constexpr StoredInt review{"review", 0};
+inline constexpr StoredInt follow{"follow", 0};
+// How many gift codes have been redeemed, and each of them by number from 0: "code0", "code1", ...
+inline constexpr StoredInt countcodes{"countcodes", 0};
+std::string codeKey(int n);
+
+// The stored frontier, read as the nearest valid one (1 .. total_step_count + 1) when the store holds one
+// out of range (a damaged or hand-edited file); such a value is logged once per world. The last step is
+// the frame's total_step_count; without a frame only the lower bound applies.
+int frontier(engine::World& world);
+}  // namespace stored

@@ -1,0 +1,25 @@
+#include "game/puzzles/scattered_letters/ScatteredLettersKind.h"
+
+#include "engine/app/Resources.h"
+#include "engine/core/World.h"
+#include "game/Script_main/PuzzleKinds.h"
+#include "game/puzzles/scattered_letters/Manger2.h"
+#include "game/scenes/ComingSoonScene.h"
+#include "game/scenes/Widgets.h"
+
+void registerScatteredLetters(engine::World& world) {
+  PuzzleKind kind;
+  kind.type = 2;
+  kind.scene = "Game2";
+  kind.title = " - أحرف مبعثرة";
+  kind.tutorialType = 2;
+  kind.prepare = [](const LevelLaunch& launch, std::string_view json) {
+    return prepareRecord<web_item2>(launch, json, "web_item2", [](web_item2& record, const LevelLaunch& l) {
+      Manger2::web = std::move(record);
+      Manger2::myTexture =
+          l.resources().texture(l.partFolder() + "/type2/img" + std::to_string(l.pictureSet));
+    });
+  };
+  kind.buildScene = [](engine::World& w) { buildComingSoonScene(w, widgets::kAccent); };
+  registerPuzzleKind(world, std::move(kind));
+}

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace engine {
-class World;
-}
-
-void registerPuzzleScenes(engine::World& world);
