@@ -45,16 +45,10 @@ TEST(MapE2e, PlayOpensTheMapAndTheFirstStepPlaysItsStage) {
   EXPECT_FALSE(activeIn(flag, "name_country")) << "the country animation took the caption's place";
   EXPECT_EQ(flag["scene"], "Map");
 
-  // Three seconds after the tap the launcher has answered: the level opens, or, while step 1 has no
-  // playable record, it is refused and the map gives its buttons back.
+  // Three seconds after the tap the launcher has opened the shipped step 1, with its title.
   const auto after = run.dump("after.json");
-  if (after["scene"] == "Game1") {
-    EXPECT_EQ((*e2e::findInDump(after, "text_step_type"))["arabic"]["logical"], "1 - الكلمات المتقاطعة");
-  } else {
-    EXPECT_EQ(after["scene"], "Map");
-    EXPECT_NE(run.errors().find("Step 1 refused"), std::string::npos) << run.errors();
-    EXPECT_TRUE(activeIn(after, "parent_btns"));
-  }
+  ASSERT_EQ(after["scene"], "Game1") << run.errors();
+  EXPECT_EQ((*e2e::findInDump(after, "text_step_type"))["arabic"]["logical"], "1 - الكلمات المتقاطعة");
   EXPECT_GT(run.read("after.png").size(), 1000u);
 }
 

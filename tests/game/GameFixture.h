@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class GameFixture : public ::testing::Test {
  protected:
   GameFixture() {
     prefs.attach(world);
+    // The design's screen at one pixel a unit, so that screenshots and canvas points line up.
+    world.platform().screenWidth = 414;
+    world.platform().screenHeight = 896;
     world.service<engine::Resources>().setRoot(HURUF_SOURCE_DIR "/assets");
     world.service<engine::PointerInput>().attach(world);
     registerGameContent(world);
@@ -43,4 +47,18 @@ class GameFixture : public ::testing::Test {
   engine::TemporaryPrefs prefs;
   engine::World world;
   std::vector<std::string> openedLinks;
+};
+
+// The object a helper needs, or the test stops with `what`: a helper that returns a reference cannot ASSERT,
+// and gtest reports the exception as the test's failure.
+template <class T>
+T& required(T* object, const std::string& what) {
+  if (!object) throw std::runtime_error(what);
+  return *object;
+}
+
+// The game started: "Main" open and its kept managers alive.
+class StartedGameFixture : public GameFixture {
+ protected:
+  void SetUp() override { startGame(); }
 };

@@ -50,7 +50,11 @@ TEST_F(CrosswordPlayTest, TheCursorIsAlwaysTheFirstEmptyCellAndTheColoursShowIt)
   enter({baa, alef});
   EXPECT_EQ(m.nowSquareSelected.get(), &cell(7));
   EXPECT_EQ(cell(1).text->text, "ب");
-  EXPECT_EQ(cell(1).link_btn_id, slot(cell(1).link_btn_id).id);
+  // The cell's button gave it its letter and is marked as used by it.
+  ASSERT_GE(cell(1).link_btn_id, 0);
+  EXPECT_TRUE(slot(cell(1).link_btn_id).isBtnClicked);
+  EXPECT_EQ(slot(cell(1).link_btn_id).link_square, 1);
+  EXPECT_EQ(slot(cell(1).link_btn_id).charNum, baa);
   EXPECT_EQ(cell(1).background->color, frame().select2);
   EXPECT_EQ(cell(1).background->sprite, frame().d3_square);
   // Taking back the first letter by its cell moves the cursor back to it and frees its button.

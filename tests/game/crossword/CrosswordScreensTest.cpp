@@ -7,6 +7,7 @@
 
 #include "engine/ui/Animation.h"
 #include "engine/ui/DrawList.h"
+#include "game/Script_main/LearnManger.h"
 #include "tests/game/Screenshots.h"
 #include "tests/game/crossword/CrosswordFixture.h"
 #include "tests/game/crossword/CrosswordSolver.h"
@@ -74,10 +75,14 @@ TEST_F(CrosswordScreensTest, ALevelAtItsStartWithAQuestionChosenAndWon) {
 
 TEST_F(CrosswordScreensTest, TheTutorialStepOpensWithItsFirstPanel) {
   ASSERT_TRUE(launch(1));
+  auto* overlay = world->findObjectOfType<LearnManger>(true);
+  ASSERT_NE(overlay, nullptr);
   shoot("crossword_tutorial_start");
+  EXPECT_TRUE(overlay->type1panel1->activeInHierarchy()) << "the board is built: the first panel";
   press(cell(Manger1::w.qus[0].ans[0]));
   shoot("crossword_tutorial_second");
-  EXPECT_TRUE(frame().isLearnMood);
+  EXPECT_FALSE(overlay->type1panel1->activeInHierarchy());
+  EXPECT_TRUE(overlay->type1panel2->activeInHierarchy()) << "the first press: the second panel";
 }
 
 // Every shipped grid, square or tall, stays clear of the clue row above it and the stand below it.

@@ -10,9 +10,8 @@ namespace {
 
 using engine::RuntimePlatform;
 
-class FrameNavigationTest : public GameFixture {
+class FrameNavigationTest : public StartedGameFixture {
  protected:
-  void SetUp() override { startGame(); }
   void pressBack() {
     world.service<engine::PointerInput>().pressBack();
     world.advanceFrames(2);
@@ -99,14 +98,15 @@ TEST_F(FrameNavigationTest, TutorialOverlayOnItsStepsAndGoneWhenTheLevelIsLeft) 
   // Like the real overlay: kept across scene loads, so only the frame can take it away.
   int made = 0;
   std::vector<engine::Ref<engine::GameObject>> overlays;
-  world.registerTemplate("LearnMangerPref", [&](engine::World& w, engine::GameObject* parent) -> engine::GameObject& {
-    ++made;
-    engine::GameObject& overlay = w.createObject("LearnMangerPref", parent);
-    w.dontDestroyOnLoad(overlay);
-    overlays.emplace_back(&overlay);
-    if (Manger_base::instance) Manger_base::instance->isLearnMood = true;
-    return overlay;
-  });
+  world.registerTemplate("LearnMangerPref",
+                         [&](engine::World& w, engine::GameObject* parent) -> engine::GameObject& {
+                           ++made;
+                           engine::GameObject& overlay = w.createObject("LearnMangerPref", parent);
+                           w.dontDestroyOnLoad(overlay);
+                           overlays.emplace_back(&overlay);
+                           if (Manger_base::instance) Manger_base::instance->isLearnMood = true;
+                           return overlay;
+                         });
   for (int step = 1; step <= 10; ++step) {
     const int before = made;
     frame().now_step = step;

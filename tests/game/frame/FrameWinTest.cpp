@@ -12,9 +12,8 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
-class FrameWinTest : public GameFixture {
+class FrameWinTest : public StartedGameFixture {
  protected:
-  void SetUp() override { startGame(); }
   void winStep(int step) {
     frame().now_step = step;
     frame().won();

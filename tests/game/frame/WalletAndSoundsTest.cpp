@@ -13,10 +13,10 @@
 
 namespace {
 
-class WalletTest : public GameFixture {
+class WalletTest : public StartedGameFixture {
  protected:
   void SetUp() override {
-    startGame();
+    StartedGameFixture::SetUp();
     // The crossword's kind, its coin hint recorded; "Game3" is a kind without hints.
     PuzzleKind crossword = *world.service<PuzzleKinds>().byType(1);
     crossword.coinHint = [this](engine::World&, int amount) {
@@ -84,9 +84,8 @@ TEST_F(WalletTest, BalanceIsReadOnceFromTheStore) {
   EXPECT_EQ(wallet().coins, 100) << "the surviving wallet keeps its own balance";
 }
 
-class SoundsTest : public GameFixture {
+class SoundsTest : public StartedGameFixture {
  protected:
-  void SetUp() override { startGame(); }
   engine::AudioSource& source() { return *SoundsManger::instance->audioSource; }
 };
 

@@ -13,18 +13,12 @@
 
 namespace {
 
-class PuzzlePlaceholdersTest : public GameFixture {
+class PuzzlePlaceholdersTest : public StartedGameFixture {
  protected:
-  void SetUp() override {
-    world.platform().screenWidth = 414;
-    world.platform().screenHeight = 896;
-    startGame();
-  }
   engine::GameObject& find(const std::string& path) {
     std::string error;
     engine::GameObject* object = engine::findObjectByPath(world, path, error);
-    EXPECT_NE(object, nullptr) << error;
-    return *object;
+    return required(object, error);
   }
 };
 

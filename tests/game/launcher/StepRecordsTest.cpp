@@ -28,8 +28,7 @@ class StepRecordsTest : public GameFixture {
   }
   Step& stepAt(engine::GameObject& parent, size_t index) {
     Step* step = parent.child(index).getComponent<Step>();
-    EXPECT_NE(step, nullptr);
-    return *step;
+    return required(step, "child " + std::to_string(index) + " carries no Step");
   }
 
   std::filesystem::path root = std::filesystem::temp_directory_path() /

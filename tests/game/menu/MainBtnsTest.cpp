@@ -16,8 +16,7 @@ class MainBtnsTest : public GameFixture {
  protected:
   MainBtns& menu() {
     auto* m = world.findObjectOfType<MainBtns>();
-    EXPECT_NE(m, nullptr);
-    return *m;
+    return required(m, "no MainBtns in the scene");
   }
   int voices() { return world.service<engine::Mixer>().voiceCount(); }
   // Presses a button object where it is drawn, as a finger would.
@@ -31,7 +30,8 @@ class MainBtnsTest : public GameFixture {
     world.advanceFrames(1);
   }
   engine::GameObject* menuObject(const std::string& name) {
-    std::function<engine::GameObject*(engine::GameObject&)> find = [&](engine::GameObject& o) -> engine::GameObject* {
+    std::function<engine::GameObject*(engine::GameObject&)> find =
+        [&](engine::GameObject& o) -> engine::GameObject* {
       if (o.name() == name) return &o;
       for (size_t i = 0; i < o.childCount(); ++i)
         if (auto* f = find(o.child(i))) return f;
@@ -46,8 +46,8 @@ TEST_F(MainBtnsTest, GroupsShownByTheFrontier) {
     int step;  // 0: nothing stored
     bool social, otherGames;
   };
-  for (const Case c : {Case{0, false, false}, Case{2, false, false}, Case{3, true, false}, Case{5, true, false},
-                       Case{6, true, true}, Case{120, true, true}}) {
+  for (const Case c : {Case{0, false, false}, Case{2, false, false}, Case{3, true, false},
+                       Case{5, true, false}, Case{6, true, true}, Case{120, true, true}}) {
     SCOPED_TRACE("frontier " + std::to_string(c.step));
     store().deleteAll();
     if (c.step) store().setInt("step", c.step);
@@ -78,8 +78,6 @@ TEST_F(MainBtnsTest, OutsideMainNeitherGroupShows) {
 }
 
 TEST_F(MainBtnsTest, PlayButtonOpensTheMapWithAClick) {
-  world.platform().screenWidth = 414;
-  world.platform().screenHeight = 896;
   startGame();
   const int before = voices();
   tap("btn_play");
@@ -90,8 +88,6 @@ TEST_F(MainBtnsTest, PlayButtonOpensTheMapWithAClick) {
 
 TEST_F(MainBtnsTest, ButtonsOpenTheirLinksOnEachPlatform) {
   store().setInt("step", 10);
-  world.platform().screenWidth = 414;
-  world.platform().screenHeight = 896;
   startGame();
   const BuildSettings& links = BuildSettings::of(world);
   const std::string ios = frame().ios_id, android = frame().android_packege;

@@ -6,23 +6,12 @@
 #include "engine/app/ObjectPath.h"
 #include "engine/core/GameObject.h"
 #include "game/Script_main/MainBtns.h"
-#include "tests/game/GameFixture.h"
-#include "tests/game/Screenshots.h"
+#include "tests/game/GameScreensFixture.h"
 
 namespace {
 
-class MainMenuScreensTest : public GameFixture {
+class MainMenuScreensTest : public GameScreensFixture {
  protected:
-  void SetUp() override {
-    world.platform().screenWidth = 414;
-    world.platform().screenHeight = 896;
-  }
-  // Renders the next frame; returns the pixel at a point in canvas units.
-  Screenshots::Pixel shoot(const std::string& name, engine::Vec2 at = {}) {
-    world.advanceFrames(1);
-    screens.shoot(world, name);
-    return screens.pixelAt(at);
-  }
   engine::Vec2 centreOf(const std::string& name) {
     std::string error;
     engine::GameObject* o = engine::findObjectByPath(world, name, error);
@@ -30,8 +19,6 @@ class MainMenuScreensTest : public GameFixture {
     return o ? o->worldRect().center() : engine::Vec2{};
   }
   static int brightness(const Screenshots::Pixel& p) { return Screenshots::channelSum(p); }
-
-  Screenshots screens;
 };
 
 TEST_F(MainMenuScreensTest, NewPlayerAndProgressedPlayer) {

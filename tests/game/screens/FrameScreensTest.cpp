@@ -4,26 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "tests/game/GameFixture.h"
-#include "tests/game/Screenshots.h"
+#include "tests/game/GameScreensFixture.h"
 
 namespace {
 
-class FrameScreensTest : public GameFixture {
+class FrameScreensTest : public GameScreensFixture {
  protected:
-  void SetUp() override {
-    world.platform().screenWidth = 414;
-    world.platform().screenHeight = 896;
-    startGame();
-  }
-  // Renders the next frame; returns the pixel at a point given in canvas units.
-  Screenshots::Pixel shoot(const std::string& name, engine::Vec2 at = {}) {
-    world.advanceFrames(1);
-    screens.shoot(world, name);
-    return screens.pixelAt(at);
-  }
-
-  Screenshots screens;
+  void SetUp() override { startGame(); }
 };
 
 TEST_F(FrameScreensTest, HomeScreenAndEachFramePanel) {

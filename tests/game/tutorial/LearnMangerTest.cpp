@@ -12,12 +12,10 @@
 
 namespace {
 
-class LearnMangerTest : public GameFixture {
+class LearnMangerTest : public StartedGameFixture {
  protected:
   void SetUp() override {
-    world.platform().screenWidth = 414;
-    world.platform().screenHeight = 896;
-    startGame();
+    StartedGameFixture::SetUp();
     // A puzzle scene stand-in: a board that takes presses everywhere, and a letter stand low on it.
     world.registerScene("Board", [this](engine::World& w) {
       auto& canvas = w.createObject("Canvas");
@@ -91,8 +89,10 @@ TEST_F(LearnMangerTest, OtherPuzzlesShowTheirPanelThenEndAtTheFirstPress) {
     int step;  // 0: made directly, no step opens it
     const char* panel;
   };
-  const Case cases[] = {{2, frame().LearnGame2, "type2panel"}, {4, frame().LearnGame4, "type4panel"},
-                        {6, frame().LearnGame6, "type6panel"}, {3, 0, "type3panel"},
+  const Case cases[] = {{2, frame().LearnGame2, "type2panel"},
+                        {4, frame().LearnGame4, "type4panel"},
+                        {6, frame().LearnGame6, "type6panel"},
+                        {3, 0, "type3panel"},
                         {5, 0, "type5panel"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type));

@@ -10,12 +10,10 @@
 
 namespace {
 
-class LearnScreensTest : public GameFixture {
+class LearnScreensTest : public StartedGameFixture {
  protected:
   void SetUp() override {
-    world.platform().screenWidth = 414;
-    world.platform().screenHeight = 896;
-    startGame();
+    StartedGameFixture::SetUp();
     world.registerScene("Backdrop", [](engine::World& w) { buildSceneBasics(w); });
   }
   Screenshots::Pixel shoot(const std::string& name, engine::Vec2 at) {
