@@ -42,7 +42,7 @@ constexpr Verb kVerbs[] = {{"wait", true}, {"frames", true},    {"tap", true}, {
 // Where a tap on the object lands, in screen pixels: its centre as drawn this frame.
 bool centreOnScreen(World& world, GameObject& object, Vec2& pixel, std::string& error) {
   if (!object.activeInHierarchy()) {
-    error = "'" + pathOf(object) + "' is not visible (it or a parent is inactive)";
+    error = "'" + object.path() + "' is not visible (it or a parent is inactive)";
     return false;
   }
   const ViewMapping mapping = ViewMapping::of(world);
@@ -52,16 +52,16 @@ bool centreOnScreen(World& world, GameObject& object, Vec2& pixel, std::string& 
     pixel = {px.x + px.w / 2, px.y + px.h / 2};
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= float(mapping.screenWidth) ||
         pixel.y >= float(mapping.screenHeight)) {
-      error = "'" + pathOf(object) + "' is not visible (its centre is off the screen)";
+      error = "'" + object.path() + "' is not visible (its centre is off the screen)";
       return false;
     }
     if (item.clip && !item.clip->contains(item.rect.center())) {
-      error = "'" + pathOf(object) + "' is not visible (its centre is clipped by a scroll view)";
+      error = "'" + object.path() + "' is not visible (its centre is clipped by a scroll view)";
       return false;
     }
     return true;
   }
-  error = "'" + pathOf(object) + "' is not visible";
+  error = "'" + object.path() + "' is not visible";
   return false;
 }
 

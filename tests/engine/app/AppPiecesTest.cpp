@@ -61,7 +61,7 @@ TEST_F(ObjectPathTest, ResolvesRootsUniqueNamesAndIndices) {
   EXPECT_EQ(findObjectByPath(world, "Steps_parent/0", error), &steps.child(0));
   EXPECT_EQ(findObjectByPath(world, "Map/Steps_parent/1/label", error), &steps.child(1).child(0));
   EXPECT_EQ(findObjectByPath(world, "Canvas/label", error), &kept.child(0));
-  EXPECT_EQ(pathOf(steps.child(1).child(0)), "Map/Steps_parent/Step_btn/label");
+  EXPECT_EQ(steps.child(1).child(0).path(), "Map/Steps_parent/Step_btn/label");
 
   const std::vector<std::pair<std::string, std::string>> failures = {
       {"Nothing", "no object named 'Nothing'"},
