@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/AutomationScript.h"
 #include "engine/app/ObjectPath.h"
 #include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +40,29 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadValues) {
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
   };
   for (const auto& [args, message] : bad) EXPECT_NE(parseAppOptions(args).error.find(message), std::string::npos) << message;
+}
+
+TEST(AutomationScriptTest, BadLinesAreRefusedBeforeTheRunStarts) {
+  auto ok = parseAutomationScript("# comment\n\nwait 0.5\n  tap  Canvas/btn_play  \nrelease\nkey back\ntype a b\n");
+  ASSERT_EQ(ok.error, "");
+  ASSERT_EQ(ok.commands.size(), 5u);
+  EXPECT_EQ(ok.commands[1].line, 4);
+  EXPECT_EQ(ok.commands[1].argument, "Canvas/btn_play");
+  EXPECT_EQ(ok.commands[4].argument, "a b");
+
+  const std::vector<std::pair<std::string, std::string>> bad = {
+      {"frames 1\njump x\n", "line 2: unknown command 'jump'; the commands are:\n  wait SECONDS"},
+      {"wait\n", "line 1 (wait): needs a number of seconds"},
+      {"wait soon\n", "line 1 (wait soon): needs a number of seconds"},
+      {"wait nan\n", "needs a number of seconds"},
+      {"frames -1\n", "line 1 (frames -1): needs a whole number of frames"},
+      {"tap\n", "line 1 (tap): needs an argument (PATH)"},
+      {"release now\n", "line 1 (release now): takes no argument"},
+      {"key home\n", "the only key is 'back', not 'home'"},
+  };
+  for (const auto& [script, message] : bad)
+    EXPECT_NE(parseAutomationScript(script).error.find(message), std::string::npos)
+        << script << " gave: " << parseAutomationScript(script).error;
 }
 
 class ObjectPathTest : public ::testing::Test {
