@@ -225,7 +225,8 @@ std::string automationScriptHelp() {
   for (const Verb& verb : kVerbs) {
     std::string usage = std::string(verb.name) + (*verb.argument ? " " : "") + verb.argument;
     usage.resize(std::max<size_t>(usage.size() + 2, 20), ' ');
-    help += "  " + usage + verb.help + "\n";
+    if (!help.empty()) help += "\n";
+    help += "  " + usage + verb.help;
   }
   return help;
 }
