@@ -57,9 +57,9 @@ std::string Resources::defaultRoot() {
   RootLookup lookup = lookUpRoot();
   if (!lookup.found) {
     std::string places;
-    for (const std::string& place : lookup.tried) places += (places.empty() ? "'" : "', '") + place;
-    places = places.empty() ? "nowhere (the binary's folder is unknown)" : "in " + places + "'";
-    log::error("No assets folder found: looked " + places +
+    for (const std::string& place : lookup.tried) places += (places.empty() ? "'" : ", '") + place + "'";
+    if (places.empty()) places = "no place (the binary's folder is unknown)";
+    log::error("No assets folder found: looked in " + places +
                "; start the game with --assets DIR (or set HURUF_ASSETS=DIR)");
   }
   return lookup.root;

@@ -24,9 +24,6 @@ class Resources {
   // The root when --assets gives none: the HURUF_ASSETS environment variable, else the first of
   // rootCandidates() that is a folder. When there is none it logs one line naming the places it looked.
   static std::string defaultRoot();
-  // Where the root is looked for: "assets" beside the binary (a build tree links it there), then the
-  // installed data folder (<prefix>/share/huruf/assets from <prefix>/bin).
-  static std::vector<std::string> rootCandidates();
 
   Resources();
   void setRoot(std::string root);
@@ -51,6 +48,9 @@ class Resources {
     std::vector<std::string> tried;
   };
   static RootLookup lookUpRoot();
+  // Where the root is looked for: "assets" beside the binary (a build tree links it there), then the
+  // installed data folder (<prefix>/share/huruf/assets from <prefix>/bin).
+  static std::vector<std::string> rootCandidates();
   std::optional<std::string> readFile(const std::string& file) const;
 
   std::string root_;
