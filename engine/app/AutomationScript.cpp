@@ -1,5 +1,6 @@
 #include "engine/app/AutomationScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -31,18 +32,10 @@ bool parseNumber(const std::string& text, T& out) {
   return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-struct Verb {
-  const char* verb;
-  bool needsArgument;
-};
-constexpr Verb kVerbs[] = {{"wait", true}, {"frames", true},    {"tap", true}, {"press", true},
-                           {"move", true}, {"release", false},  {"key", true}, {"type", true},
-                           {"dump", true}, {"screenshot", true}};
-
 // Where a tap on the object lands, in screen pixels: its centre as drawn this frame.
 bool centreOnScreen(World& world, GameObject& object, Vec2& pixel, std::string& error) {
   if (!object.activeInHierarchy()) {
-    error = "'" + pathOf(object) + "' is not visible (it or a parent is inactive)";
+    error = "'" + object.path() + "' is not visible (it or a parent is inactive)";
     return false;
   }
   const ViewMapping mapping = ViewMapping::of(world);
@@ -52,16 +45,16 @@ bool centreOnScreen(World& world, GameObject& object, Vec2& pixel, std::string& 
     pixel = {px.x + px.w / 2, px.y + px.h / 2};
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= float(mapping.screenWidth) ||
         pixel.y >= float(mapping.screenHeight)) {
-      error = "'" + pathOf(object) + "' is not visible (its centre is off the screen)";
+      error = "'" + object.path() + "' is not visible (its centre is off the screen)";
       return false;
     }
     if (item.clip && !item.clip->contains(item.rect.center())) {
-      error = "'" + pathOf(object) + "' is not visible (its centre is clipped by a scroll view)";
+      error = "'" + object.path() + "' is not visible (its centre is clipped by a scroll view)";
       return false;
     }
     return true;
   }
-  error = "'" + pathOf(object) + "' is not visible";
+  error = "'" + object.path() + "' is not visible";
   return false;
 }
 
@@ -75,7 +68,168 @@ bool writeText(const std::string& file, const std::string& text, std::string& er
   return true;
 }
 
+// Checks a command's argument before the run starts, so a bad line stops the script before it plays.
+using ArgumentCheck = bool (*)(const std::string& argument, std::string& error);
+// Carries out one command whose argument passed its check.
+using Action = bool (*)(AutomationHost& host, const std::string& argument, std::string& error);
+
+bool secondsArgument(const std::string& argument, std::string& error) {
+  double seconds = 0;
+  if (parseNumber(argument, seconds) && seconds >= 0 && seconds <= 3600) return true;
+  error = "needs a number of seconds from 0 to 3600";
+  return false;
+}
+
+bool framesArgument(const std::string& argument, std::string& error) {
+  int frames = 0;
+  if (parseNumber(argument, frames) && frames >= 0 && frames <= 216000) return true;
+  error = "needs a whole number of frames";
+  return false;
+}
+
+bool keyArgument(const std::string& argument, std::string& error) {
+  if (argument == "back") return true;
+  error = "the only key is 'back', not '" + argument + "'";
+  return false;
+}
+
+bool noArgument(const std::string& argument, std::string& error) {
+  if (argument.empty()) return true;
+  error = "takes no argument";
+  return false;
+}
+
+// The centre of the object a path names, in screen pixels, when a finger could reach it.
+bool target(AutomationHost& host, const std::string& path, Vec2& pixel, std::string& error) {
+  GameObject* object = findObjectByPath(host.world, path, error);
+  return object && centreOnScreen(host.world, *object, pixel, error);
+}
+
+bool waitSeconds(AutomationHost& host, const std::string& argument, std::string&) {
+  double seconds = 0;
+  parseNumber(argument, seconds);
+  host.world.advanceSeconds(seconds);
+  return true;
+}
+
+bool advanceFrames(AutomationHost& host, const std::string& argument, std::string&) {
+  int frames = 0;
+  parseNumber(argument, frames);
+  host.world.advanceFrames(frames);
+  return true;
+}
+
+bool tap(AutomationHost& host, const std::string& path, std::string& error) {
+  Vec2 pixel;
+  if (!target(host, path, pixel, error)) return false;
+  host.pointer.press(pixel);
+  host.world.advanceFrames(1);
+  host.pointer.release();
+  host.world.advanceFrames(1);
+  return true;
+}
+
+bool press(AutomationHost& host, const std::string& path, std::string& error) {
+  Vec2 pixel;
+  if (!target(host, path, pixel, error)) return false;
+  host.pointer.press(pixel);
+  host.world.advanceFrames(1);
+  return true;
+}
+
+bool move(AutomationHost& host, const std::string& path, std::string& error) {
+  if (!host.pointer.held()) {
+    error = "the pointer is not held; 'press' first";
+    return false;
+  }
+  Vec2 pixel;
+  if (!target(host, path, pixel, error)) return false;
+  host.pointer.moveTo(pixel);
+  host.world.advanceFrames(1);
+  return true;
+}
+
+bool release(AutomationHost& host, const std::string&, std::string&) {
+  host.pointer.release();
+  host.world.advanceFrames(1);
+  return true;
+}
+
+bool pressKey(AutomationHost& host, const std::string&, std::string&) {
+  host.pointer.pressBack();
+  host.world.advanceFrames(1);
+  return true;
+}
+
+bool typeText(AutomationHost& host, const std::string& text, std::string&) {
+  host.pointer.typeText(text);
+  host.world.advanceFrames(1);
+  return true;
+}
+
+bool dump(AutomationHost& host, const std::string& file, std::string& error) {
+  return writeText(file, dumpWorld(host.world).dump(2, ' ', false, Json::error_handler_t::replace) + "\n", error);
+}
+
+bool screenshot(AutomationHost& host, const std::string& file, std::string& error) {
+  if (host.screenshot && host.screenshot(file)) return true;
+  error = "could not write the screenshot";
+  return false;
+}
+
+// Every command a script knows: the parser, the runner and the help all read this table.
+struct Verb {
+  const char* name;
+  // The argument as the help writes it; "" when the command takes none.
+  const char* argument;
+  const char* help;
+  ArgumentCheck check;  // null: any argument that is not empty
+  Action run;
+};
+
+constexpr Verb kVerbs[] = {
+    {"wait", "SECONDS", "advance the clock (frames at 60 per second)", secondsArgument, waitSeconds},
+    {"frames", "N", "advance N frames", framesArgument, advanceFrames},
+    {"tap", "PATH", "press and release at the object's centre (one frame each)", nullptr, tap},
+    {"press", "PATH", "press at the object's centre", nullptr, press},
+    {"move", "PATH", "move the held pointer to the object's centre", nullptr, move},
+    {"release", "", "release the pointer", noArgument, release},
+    {"key", "back", "the back key", keyArgument, pressKey},
+    {"type", "TEXT", "type TEXT (the rest of the line) into the focused field", nullptr, typeText},
+    {"dump", "FILE", "write the scene tree as JSON", nullptr, dump},
+    {"screenshot", "FILE", "write the screen as PNG", nullptr, screenshot},
+};
+
+const Verb* findVerb(const std::string& name) {
+  for (const Verb& verb : kVerbs)
+    if (name == verb.name) return &verb;
+  return nullptr;
+}
+
+bool checkArgument(const Verb& verb, const std::string& argument, std::string& error) {
+  if (verb.check) return verb.check(argument, error);
+  if (!argument.empty()) return true;
+  error = "needs an argument (" + std::string(verb.argument) + ")";
+  return false;
+}
+
+std::string lineLabel(const ScriptCommand& command) {
+  return "line " + std::to_string(command.line) + " (" + command.verb +
+         (command.argument.empty() ? "" : " " + command.argument) + ")";
+}
+
 }  // namespace
+
+std::string automationScriptHelp() {
+  std::string help;
+  for (const Verb& verb : kVerbs) {
+    std::string usage = std::string(verb.name) + (*verb.argument ? " " : "") + verb.argument;
+    usage.resize(std::max<size_t>(usage.size() + 2, 20), ' ');
+    if (!help.empty()) help += "\n";
+    help += "  " + usage + verb.help;
+  }
+  return help;
+}
 
 ParsedScript parseAutomationScript(const std::string& text) {
   ParsedScript parsed;
@@ -89,20 +243,15 @@ ParsedScript parseAutomationScript(const std::string& text) {
     size_t space = line.find_first_of(" \t");
     ScriptCommand command{number, line.substr(0, space),
                           space == std::string::npos ? "" : trim(line.substr(space))};
-    const Verb* known = nullptr;
-    for (const Verb& v : kVerbs)
-      if (command.verb == v.verb) known = &v;
-    if (!known) {
-      parsed.error = "line " + std::to_string(number) + ": unknown command '" + command.verb + "'";
+    const Verb* verb = findVerb(command.verb);
+    if (!verb) {
+      parsed.error = "line " + std::to_string(number) + ": unknown command '" + command.verb +
+                     "'; the commands are:\n" + automationScriptHelp();
       return parsed;
     }
-    if (known->needsArgument && command.argument.empty()) {
-      parsed.error = "line " + std::to_string(number) + ": '" + command.verb + "' needs an argument";
-      return parsed;
-    }
-    if (command.verb == "key" && command.argument != "back") {
-      parsed.error =
-          "line " + std::to_string(number) + ": the only key is 'back', not '" + command.argument + "'";
+    std::string error;
+    if (!checkArgument(*verb, command.argument, error)) {
+      parsed.error = lineLabel(command) + ": " + error;
       return parsed;
     }
     parsed.commands.push_back(std::move(command));
@@ -111,70 +260,14 @@ ParsedScript parseAutomationScript(const std::string& text) {
 }
 
 std::string runAutomationScript(AutomationHost& host, const std::vector<ScriptCommand>& commands) {
-  World& world = host.world;
-  for (const ScriptCommand& c : commands) {
-    std::string error;
-    auto failed = [&] {
-      return "line " + std::to_string(c.line) + " (" + c.verb + " " + c.argument + "): " + error;
-    };
-    auto target = [&](Vec2& pixel) {
-      GameObject* object = findObjectByPath(world, c.argument, error);
-      return object && centreOnScreen(world, *object, pixel, error);
-    };
-    Vec2 pixel;
-    if (c.verb == "wait") {
-      double seconds = 0;
-      if (!parseNumber(c.argument, seconds) || !(seconds >= 0) || seconds > 3600) {
-        error = "needs a number of seconds from 0 to 3600";
-        return failed();
-      }
-      world.advanceSeconds(seconds);
-    } else if (c.verb == "frames") {
-      int frames = 0;
-      if (!parseNumber(c.argument, frames) || frames < 0 || frames > 216000) {
-        error = "needs a whole number of frames";
-        return failed();
-      }
-      world.advanceFrames(frames);
-    } else if (c.verb == "tap") {
-      if (!target(pixel)) return failed();
-      host.pointer.press(pixel);
-      world.advanceFrames(1);
-      host.pointer.release();
-      world.advanceFrames(1);
-    } else if (c.verb == "press") {
-      if (!target(pixel)) return failed();
-      host.pointer.press(pixel);
-      world.advanceFrames(1);
-    } else if (c.verb == "move") {
-      if (!host.pointer.held()) {
-        error = "the pointer is not held; 'press' first";
-        return failed();
-      }
-      if (!target(pixel)) return failed();
-      host.pointer.moveTo(pixel);
-      world.advanceFrames(1);
-    } else if (c.verb == "release") {
-      host.pointer.release();
-      world.advanceFrames(1);
-    } else if (c.verb == "key") {
-      host.pointer.pressBack();
-      world.advanceFrames(1);
-    } else if (c.verb == "type") {
-      host.pointer.typeText(c.argument);
-      world.advanceFrames(1);
-    } else if (c.verb == "dump") {
-      if (!writeText(c.argument, dumpWorld(world).dump(2, ' ', false, Json::error_handler_t::replace) + "\n",
-                     error))
-        return failed();
-    } else if (c.verb == "screenshot") {
-      if (!host.screenshot || !host.screenshot(c.argument)) {
-        error = "could not write the screenshot";
-        return failed();
-      }
-    }
-    log::info("script line " + std::to_string(c.line) + ": " + c.verb +
-              (c.argument.empty() ? "" : " " + c.argument));
+  for (const ScriptCommand& command : commands) {
+    // Commands may come from elsewhere than the parser: they are checked again.
+    const Verb* verb = findVerb(command.verb);
+    std::string error = verb ? "" : "unknown command";
+    if (!verb || !checkArgument(*verb, command.argument, error) || !verb->run(host, command.argument, error))
+      return lineLabel(command) + ": " + error;
+    log::info("script line " + std::to_string(command.line) + ": " + command.verb +
+              (command.argument.empty() ? "" : " " + command.argument));
   }
   return {};
 }

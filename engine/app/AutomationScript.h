@@ -1,17 +1,8 @@
 // AutomationScript: plays a game black-box from a script of commands, one a line, through the same hit
-// test and input queue a finger uses. Blank lines and lines starting with '#' are skipped.
-//   wait SECONDS        advance the clock (frames at 60 per second)
-//   frames N            advance N frames
-//   tap PATH            press and release at the object's centre (one frame each)
-//   press PATH          press at the object's centre
-//   move PATH           move the held pointer to the object's centre
-//   release             release the pointer
-//   key back            the back key
-//   type TEXT           type TEXT (the rest of the line) into the focused field
-//   dump FILE           write the scene tree as JSON
-//   screenshot FILE     write the screen as PNG
-// A line that cannot be carried out (no such object, object not visible, unknown command) stops the run
-// with a message naming the line.
+// test and input queue a finger uses. Blank lines and lines starting with '#' are skipped. The commands
+// (wait, frames, tap, press, move, release, key back, type, dump, screenshot) and what each does are in
+// automationScriptHelp(). A line that cannot be carried out (no such object, object not visible, unknown
+// command, bad argument) stops the run with a message naming the line.
 #pragma once
 
 #include <functional>
@@ -35,6 +26,8 @@ struct ParsedScript {
 };
 
 ParsedScript parseAutomationScript(const std::string& text);
+// One line per command: "  wait SECONDS        advance the clock (frames at 60 per second)".
+std::string automationScriptHelp();
 
 struct AutomationHost {
   World& world;

@@ -74,19 +74,13 @@ GameObject* findObjectByPath(World& world, std::string_view path, std::string& e
         if (current->child(c).name() == parts[i] && !current->child(c).destroying()) next = &current->child(c);
     }
     if (!next) {
-      error = "'" + pathOf(*current) + "' has no child '" + std::string(parts[i]) + "' (it has " +
+      error = "'" + current->path() + "' has no child '" + std::string(parts[i]) + "' (it has " +
               std::to_string(current->childCount()) + " children)";
       return nullptr;
     }
     current = next;
   }
   return current;
-}
-
-std::string pathOf(const GameObject& object) {
-  std::string path = object.name();
-  for (const GameObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-  return path;
 }
 
 }  // namespace engine

@@ -13,7 +13,5 @@ class World;
 
 // The object, or null with the reason in error ("no object 'x'", "'a/b' has no child 'c'", ...).
 GameObject* findObjectByPath(World& world, std::string_view path, std::string& error);
-// The path of an object from its root, by names.
-std::string pathOf(const GameObject& object);
 
 }  // namespace engine

@@ -30,21 +30,42 @@ bool hasExtension(std::string_view path) { return fs::path(path).has_extension()
 
 }  // namespace
 
-std::string Resources::defaultRoot() {
-  if (const char* env = std::getenv("HURUF_ASSETS"); env && *env) return env;
-  if (char* base = SDL_GetBasePath()) {
-    // The binary sits in build/<preset>/ or beside an installed assets folder.
-    std::string dir = base;
-    SDL_free(base);
-    for (const char* candidate : {"assets", "../assets", "../../assets"}) {
-      std::error_code ec;
-      if (fs::is_directory(dir + candidate, ec)) return fs::weakly_canonical(dir + candidate).string();
-    }
-  }
-  return "assets";
+std::vector<std::string> Resources::rootCandidates() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  const fs::path binaryFolder = base;
+  SDL_free(base);
+  // A build tree links the source's assets beside the binary; an installed game keeps them in its data
+  // folder, found from the binary's own folder so the installed tree can move.
+  return {(binaryFolder / "assets").string(),
+          (binaryFolder / HURUF_INSTALLED_ASSETS).lexically_normal().string()};
 }
 
-Resources::Resources() : root_(defaultRoot()) {}
+Resources::RootLookup Resources::lookUpRoot() {
+  if (const char* env = std::getenv("HURUF_ASSETS"); env && *env) return {env, true, {}};
+  RootLookup lookup{{}, false, rootCandidates()};
+  for (const std::string& candidate : lookup.tried) {
+    std::error_code ec;
+    if (fs::is_directory(candidate, ec)) return {candidate, true, lookup.tried};
+  }
+  // Later misses then name a place the player can put the assets in.
+  lookup.root = lookup.tried.empty() ? "assets" : lookup.tried.front();
+  return lookup;
+}
+
+std::string Resources::defaultRoot() {
+  RootLookup lookup = lookUpRoot();
+  if (!lookup.found) {
+    std::string places;
+    for (const std::string& place : lookup.tried) places += (places.empty() ? "'" : ", '") + place + "'";
+    if (places.empty()) places = "no place (the binary's folder is unknown)";
+    log::error("No assets folder found: looked in " + places +
+               "; start the game with --assets DIR (or set HURUF_ASSETS=DIR)");
+  }
+  return lookup.root;
+}
+
+Resources::Resources() : root_(lookUpRoot().root) {}
 
 void Resources::setRoot(std::string root) {
   root_ = std::move(root);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Json.h"
 
@@ -20,8 +21,8 @@ class AudioClip;
 
 class Resources {
  public:
-  // The root: --assets, else the HURUF_ASSETS environment variable, else the assets folder beside the
-  // binary or of the source tree.
+  // The root when --assets gives none: the HURUF_ASSETS environment variable, else the first of
+  // rootCandidates() that is a folder. When there is none it logs one line naming the places it looked.
   static std::string defaultRoot();
 
   Resources();
@@ -41,6 +42,15 @@ class Resources {
                       bool quiet = false) const;
 
  private:
+  struct RootLookup {
+    std::string root;
+    bool found = false;
+    std::vector<std::string> tried;
+  };
+  static RootLookup lookUpRoot();
+  // Where the root is looked for: "assets" beside the binary (a build tree links it there), then the
+  // installed data folder (<prefix>/share/huruf/assets from <prefix>/bin).
+  static std::vector<std::string> rootCandidates();
   std::optional<std::string> readFile(const std::string& file) const;
 
   std::string root_;

@@ -13,6 +13,14 @@
 
 namespace e2e {
 
+// How the binary is started: which one, from which folder, and whether it is told where its assets are.
+struct Launch {
+  std::string binary = HURUF_BINARY_DIR "/huruf";
+  std::string workingFolder;  // empty: the run's folder
+  // False: neither --assets nor HURUF_ASSETS, so the binary has to find its assets on its own.
+  bool givenAssets = true;
+};
+
 class HeadlessRun {
  public:
   HeadlessRun() {
@@ -29,11 +37,16 @@ class HeadlessRun {
   std::string file(const std::string& name) const { return (folder_ / name).string(); }
 
   // Plays the script; extra options go after the standard ones. Returns the exit status.
-  int play(const std::string& script, const std::string& extraOptions = "") {
+  int play(const std::string& script, const std::string& extraOptions = "", const Launch& launch = {}) {
     std::ofstream(file("script.txt")) << script;
-    const std::string command = std::string("cd '") + folder_.string() + "' && '" HURUF_BINARY_DIR "/huruf'" +
-                                " --headless --script script.txt --data-dir data --assets '" HURUF_SOURCE_DIR
-                                "/assets' --seed 7 " + extraOptions + " > out.txt 2> err.txt";
+    auto quoted = [](const std::string& path) { return "'" + path + "'"; };
+    const std::string workingFolder = launch.workingFolder.empty() ? folder_.string() : launch.workingFolder;
+    std::string command = "cd " + quoted(workingFolder) + " && ";
+    if (!launch.givenAssets) command += "env -u HURUF_ASSETS ";
+    command += quoted(launch.binary) + " --headless --script " + quoted(file("script.txt")) + " --data-dir " +
+               quoted(file("data")) + " --seed 7 ";
+    if (launch.givenAssets) command += "--assets " + quoted(HURUF_SOURCE_DIR "/assets") + " ";
+    command += extraOptions + " > " + quoted(file("out.txt")) + " 2> " + quoted(file("err.txt"));
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

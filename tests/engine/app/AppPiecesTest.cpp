@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/AutomationScript.h"
 #include "engine/app/ObjectPath.h"
 #include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +42,29 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadValues) {
   for (const auto& [args, message] : bad) EXPECT_NE(parseAppOptions(args).error.find(message), std::string::npos) << message;
 }
 
+TEST(AutomationScriptTest, BadLinesAreRefusedBeforeTheRunStarts) {
+  auto ok = parseAutomationScript("# comment\n\nwait 0.5\n  tap  Canvas/btn_play  \nrelease\nkey back\ntype a b\n");
+  ASSERT_EQ(ok.error, "");
+  ASSERT_EQ(ok.commands.size(), 5u);
+  EXPECT_EQ(ok.commands[1].line, 4);
+  EXPECT_EQ(ok.commands[1].argument, "Canvas/btn_play");
+  EXPECT_EQ(ok.commands[4].argument, "a b");
+
+  const std::vector<std::pair<std::string, std::string>> bad = {
+      {"frames 1\njump x\n", "line 2: unknown command 'jump'; the commands are:\n  wait SECONDS"},
+      {"wait\n", "line 1 (wait): needs a number of seconds"},
+      {"wait soon\n", "line 1 (wait soon): needs a number of seconds"},
+      {"wait nan\n", "needs a number of seconds"},
+      {"frames -1\n", "line 1 (frames -1): needs a whole number of frames"},
+      {"tap\n", "line 1 (tap): needs an argument (PATH)"},
+      {"release now\n", "line 1 (release now): takes no argument"},
+      {"key home\n", "the only key is 'back', not 'home'"},
+  };
+  for (const auto& [script, message] : bad)
+    EXPECT_NE(parseAutomationScript(script).error.find(message), std::string::npos)
+        << script << " gave: " << parseAutomationScript(script).error;
+}
+
 class ObjectPathTest : public ::testing::Test {
  protected:
   World world;
@@ -61,7 +85,7 @@ TEST_F(ObjectPathTest, ResolvesRootsUniqueNamesAndIndices) {
   EXPECT_EQ(findObjectByPath(world, "Steps_parent/0", error), &steps.child(0));
   EXPECT_EQ(findObjectByPath(world, "Map/Steps_parent/1/label", error), &steps.child(1).child(0));
   EXPECT_EQ(findObjectByPath(world, "Canvas/label", error), &kept.child(0));
-  EXPECT_EQ(pathOf(steps.child(1).child(0)), "Map/Steps_parent/Step_btn/label");
+  EXPECT_EQ(steps.child(1).child(0).path(), "Map/Steps_parent/Step_btn/label");
 
   const std::vector<std::pair<std::string, std::string>> failures = {
       {"Nothing", "no object named 'Nothing'"},
