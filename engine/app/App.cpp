@@ -221,7 +221,8 @@ int runApp(int argc, char** argv, const GameSetup& setup) {
     return 2;
   }
   if (parsed.options.help) {
-    std::printf("%s\n", appUsage());
+    std::printf("%s\n\nScript commands (--script FILE, one a line):\n%s\n", appUsage(),
+                automationScriptHelp().c_str());
     return 0;
   }
   return parsed.options.headless ? runHeadless(parsed.options, setup) : runWindow(parsed.options, setup);
