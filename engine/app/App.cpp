@@ -33,8 +33,7 @@ class Session {
  public:
   Session(const AppOptions& options, int screenWidth, int screenHeight) {
     if (options.seed) world.setRandomSeed(*options.seed);
-    if (!options.dataDir.empty()) setDataDirectory(options.dataDir);
-    world.service<Prefs>().use(KeyValueStore::open(defaultStorePath()));
+    world.service<Prefs>().use(KeyValueStore::open(defaultStorePath(options.dataDir)));
     Platform& platform = world.platform();
     if (options.platform) platform.platform = *options.platform;
     platform.screenWidth = screenWidth;

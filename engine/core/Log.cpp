@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-std::mutex captureMutex;
-LogCapture* activeCapture = nullptr;
+// Per thread, like the worlds: a test's capture sees its own thread's lines, not another test's.
+thread_local LogCapture* activeCapture = nullptr;
 
 void write(LogLevel level, std::string_view text) {
   std::string line(text);
@@ -16,7 +16,6 @@ void write(LogLevel level, std::string_view text) {
   } else {
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%s", line.c_str());
   }
-  std::lock_guard lock(captureMutex);
   if (activeCapture) activeCapture->add(level, line);
 }
 
@@ -28,13 +27,11 @@ void error(std::string_view text) { write(LogLevel::Error, text); }
 }  // namespace log
 
 LogCapture::LogCapture() {
-  std::lock_guard lock(captureMutex);
   previous_ = activeCapture;
   activeCapture = this;
 }
 
 LogCapture::~LogCapture() {
-  std::lock_guard lock(captureMutex);
   activeCapture = previous_;
 }
 

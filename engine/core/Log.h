@@ -21,7 +21,7 @@ void info(std::string_view text);
 void error(std::string_view text);
 }  // namespace log
 
-// Collects every line logged while it is alive (and still passes them to SDL's log).
+// Collects every line logged on its thread while it is alive (and still passes them to SDL's log).
 class LogCapture {
  public:
   LogCapture();

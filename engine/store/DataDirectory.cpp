@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-std::string overrideDirectory;
-
 std::string withSeparator(std::string dir) {
   if (!dir.empty() && dir.back() != '/') dir += '/';
   return dir;
@@ -19,10 +17,10 @@ std::string withSeparator(std::string dir) {
 
 }  // namespace
 
-std::string dataDirectory() {
+std::string dataDirectory(const std::string& chosen) {
   std::string dir;
-  if (!overrideDirectory.empty()) {
-    dir = overrideDirectory;
+  if (!chosen.empty()) {
+    dir = withSeparator(chosen);
   } else if (char* pref = SDL_GetPrefPath("huruf", "huruf")) {
     dir = pref;
     SDL_free(pref);
@@ -39,8 +37,6 @@ std::string dataDirectory() {
   return dir;
 }
 
-void setDataDirectory(std::string dir) { overrideDirectory = withSeparator(std::move(dir)); }
-
-std::string defaultStorePath() { return dataDirectory() + "progress.db"; }
+std::string defaultStorePath(const std::string& chosen) { return dataDirectory(chosen) + "progress.db"; }
 
 }  // namespace engine

@@ -6,13 +6,11 @@
 
 namespace engine {
 
-// The data folder, ending in a path separator. By default SDL's per-user folder for the game; if the
-// platform gives none, the working folder is used. A folder that cannot be created is logged as an error
-// (the store then keeps progress in memory).
-std::string dataDirectory();
-// Overrides the data folder (the --data-dir option); an empty text goes back to the platform's folder.
-void setDataDirectory(std::string dir);
-// The progress store's file: dataDirectory() + "progress.db".
-std::string defaultStorePath();
+// The data folder, ending in a path separator: `chosen` (the --data-dir option) when it is not empty, else
+// SDL's per-user folder for the game; if the platform gives none, the working folder is used. A folder that
+// cannot be created is logged as an error (the store then keeps progress in memory).
+std::string dataDirectory(const std::string& chosen = {});
+// The progress store's file: dataDirectory(chosen) + "progress.db".
+std::string defaultStorePath(const std::string& chosen = {});
 
 }  // namespace engine

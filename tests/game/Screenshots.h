@@ -13,6 +13,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/DrawList.h"
+#include "tests/ReferencePicture.h"
 
 class Screenshots {
  public:
@@ -25,6 +26,11 @@ class Screenshots {
     mapping_ = engine::ViewMapping::of(world);
     renderer_.render(world, mapping_);
     EXPECT_TRUE(target_.savePng(folder + "/" + name + ".png"));
+  }
+
+  // The last picture against tests/game/reference/<name>.png, within a tolerance.
+  void expectMatchesReference(const std::string& name) const {
+    reference::expectMatches(target_, "tests/game/reference", name);
   }
 
   // The last picture's pixel at a point in canvas units.

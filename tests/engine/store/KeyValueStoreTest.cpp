@@ -319,14 +319,12 @@ class ScopedEnvironment {
 TEST(DataDirectory, OverrideAndPlatformFolderAreCreated) {
   TemporaryPrefs prefsForTest;
   std::string chosen = prefsForTest.directory() + "chosen/folder";
-  setDataDirectory(chosen);
-  EXPECT_EQ(dataDirectory(), chosen + "/");
+  EXPECT_EQ(dataDirectory(chosen), chosen + "/");
   EXPECT_TRUE(std::filesystem::is_directory(chosen));
-  EXPECT_EQ(defaultStorePath(), chosen + "/progress.db");
+  EXPECT_EQ(defaultStorePath(chosen), chosen + "/progress.db");
 
   // Back to the platform's per-user folder, which on Linux follows XDG_DATA_HOME.
   ScopedEnvironment xdg("XDG_DATA_HOME", prefsForTest.directory() + "xdg");
-  setDataDirectory("");
   std::string platform = dataDirectory();
   EXPECT_EQ(platform.rfind(prefsForTest.directory() + "xdg/", 0), 0u) << platform;
   EXPECT_NE(platform.find("huruf"), std::string::npos);
