@@ -1,42 +1,30 @@
-#!/usr/bin/env python3
-"""The crossword levels (steps of type 1): words placed on a grid, built into the level records of
-assets/steps/steps.json and checked.
+"""The crossword levels (type 1): words placed on a grid, built into level records.
 
 A level is its grid size and its questions, each a word placed at (column, row, direction):
 
-    Level(step, hh, vv, [(column, row, "h" | "v", word, clue, picture), ...])
+    Level(number, hh, vv, [(column, row, "h" | "v", word, clue, picture), ...])
 
-Columns are the grid's strips, counted from the right-hand edge (strip 0 is the rightmost, as the
-board lays them out), rows from the top. "h" runs from the start cell to the left (the reading
-direction), "v" runs down. A word is spelled with the game's own letters (game/Script_main/Chars.cpp:
-hamza carriers, alef maksura and teh marbuta are letters of their own). The picture is an emoji code
-point of the Fluent Emoji 3D set, or None for a question shown by its clue alone.
+The number is the level's picture set (img_url): its pictures are web<number>/img<k>. Columns are the grid's
+strips, counted from the right-hand edge (strip 0 is the rightmost, as the board lays them out), rows from the
+top. "h" runs from the start cell to the left (the reading direction), "v" runs down. A word is spelled with
+the game's own letters (game/Script_main/Chars.cpp: hamza carriers, alef maksura and teh marbuta are letters
+of their own). The picture is an emoji code point of the Fluent Emoji 3D set, or None for a question shown by
+its clue alone.
 
-Checks: every letter is in the alphabet, every word fits the grid and has 1 to 10 letters, crossing
-words agree on their shared letter, no two words run into each other end to end or side by side (a
-letter touches another word only where it crosses it), all words hang together, and every picture
-file exists exactly for the questions that have one.
+Checks: every letter is in the alphabet, every word fits the grid and has 1 to 10 letters, crossing words
+agree on their shared letter, no two words run into each other end to end or side by side (a letter touches
+another word only where it crosses it), all words hang together.
 
-    python3 tools/crossword_levels.py                 check steps.json and the pictures against this file
-    python3 tools/crossword_levels.py --write         write the levels into steps.json
-    python3 tools/crossword_levels.py --emoji DIR     copy the pictures from DIR (the package's assets
-                                                      folder) to assets/part1/type1/web<set>/img<k>.webp
-    python3 tools/crossword_levels.py --show STEP     print a level's grid
+Built into assets/steps/steps.json by tools/build_steps.py, at the steps tools/content/plan.py gives the kind.
 """
-import argparse
-import json
-import os
-import re
-import shutil
-import sys
 from collections import namedtuple
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
-STEPS = os.path.join(ROOT, "assets", "steps", "steps.json")
-CHARS = os.path.join(ROOT, "game", "Script_main", "Chars.cpp")
+from content.common import part_folder
+
+TYPE = 1
 MAX_ANSWER = 10
 
-Level = namedtuple("Level", "step hh vv words")
+Level = namedtuple("Level", "number hh vv words")
 
 LEVELS = [
     Level(1, 5, 5, [
@@ -149,15 +137,6 @@ LEVELS = [
 ]
 
 
-def alphabet():
-    source = open(CHARS, encoding="utf-8").read()
-    body = source.split("arr = {", 1)[1].split("};", 1)[0]
-    letters = re.findall(r'"([^"]+)"', body)
-    if len(letters) != 36:
-        sys.exit(f"{CHARS}: expected 36 letters, found {len(letters)}")
-    return {letter: code for code, letter in enumerate(letters)}
-
-
 def cells_of(column, row, direction, length):
     step = (1, 0) if direction == "h" else (0, 1)
     return [(column + step[0] * i, row + step[1] * i) for i in range(length)]
@@ -165,7 +144,7 @@ def cells_of(column, row, direction, length):
 
 def build(level, codes):
     """The level record and the picture of each question, or an exception naming the fault."""
-    where = f"step {level.step}"
+    where = f"crossword level {level.number}"
     grid = {}  # (column, row) -> (letter, set of word numbers)
     spans = []
     for n, (column, row, direction, word, clue, picture) in enumerate(level.words):
@@ -228,11 +207,23 @@ def build(level, codes):
         chars[c * level.vv + r] = codes[letter]
     qus = [{"ans": [c * level.vv + r for c, r in cells], "hint": word[4]}
            for (cells, _), word in zip(spans, level.words)]
-    record = {"chars": chars, "qus": qus, "hh": level.hh, "vv": level.vv}
-    return record, [word[5] for word in level.words]
+    return {"chars": chars, "qus": qus, "hh": level.hh, "vv": level.vv, "url_img": level.number}
+
+
+def record(level, codes):
+    """The level record; an exception names the fault."""
+    return build(level, codes)
+
+
+def pictures(level, step, img_url):
+    """(path under assets, emoji code point or None): question k's picture, or a path that must not exist
+    for a question shown by its clue alone."""
+    folder = f"{part_folder(step)}/type1/web{img_url}"
+    return [(f"{folder}/img{k}.webp", word[5]) for k, word in enumerate(level.words, 1)]
 
 
 def show(level, codes):
+    """Prints the grid as the board lays it out, then the questions."""
     build(level, codes)
     grid = {}
     for column, row, direction, word, _, _ in level.words:
@@ -243,83 +234,3 @@ def show(level, codes):
         print(" ".join(grid.get((c, r), "·") for c in reversed(range(level.hh))))
     for n, (column, row, direction, word, clue, picture) in enumerate(level.words):
         print(f"{n + 1:2}. {word} ({column}, {row}, {direction}) {clue}" + (f"  [{picture}]" if picture else ""))
-
-
-def part_folder(step):
-    return "part1" if step < 101 else "part2" if step <= 200 else "part3"
-
-
-def picture_path(step, img_url, k):
-    return os.path.join(ROOT, "assets", part_folder(step), "type1", f"web{img_url}", f"img{k}.webp")
-
-
-def write_steps(data):
-    # The file's own layout, with each level record on one line so that a level reads as one entry.
-    levels, steps = [], []
-    for entry in data["steps"]:
-        if isinstance(entry.get("json"), (dict, list)):
-            levels.append(json.dumps(entry["json"], ensure_ascii=False, separators=(", ", ": ")))
-            entry = dict(entry, json=f"@@level{len(levels) - 1}@@")
-        steps.append(entry)
-    text = json.dumps(dict(data, steps=steps), ensure_ascii=False, indent=1)
-    for n, level in enumerate(levels):
-        text = text.replace(f'"@@level{n}@@"', level)
-    with open(STEPS, "w", encoding="utf-8") as f:
-        f.write(text + "\n")
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--write", action="store_true", help="write the levels into steps.json")
-    parser.add_argument("--emoji", metavar="DIR", help="copy the pictures from this folder")
-    parser.add_argument("--show", type=int, metavar="STEP", help="print a level's grid")
-    args = parser.parse_args()
-    codes = alphabet()
-
-    if args.show:
-        level = next((lv for lv in LEVELS if lv.step == args.show), None)
-        if not level:
-            sys.exit(f"no crossword level for step {args.show}")
-        show(level, codes)
-        return
-
-    data = json.load(open(STEPS, encoding="utf-8"))
-    steps = data["steps"]
-    faults = []
-    for level in LEVELS:
-        try:
-            record, pictures = build(level, codes)
-        except ValueError as fault:
-            faults.append(str(fault))
-            continue
-        if level.step > len(steps) or steps[level.step - 1].get("type") != 1:
-            faults.append(f"step {level.step}: steps.json has no crossword step there")
-            continue
-        entry = steps[level.step - 1]
-        record["url_img"] = entry["img_url"]
-        if args.write:
-            entry["json"] = record
-        elif entry.get("json") != record:
-            faults.append(f"step {level.step}: steps.json differs from this file; run with --write")
-        for k, picture in enumerate(pictures, 1):
-            path = picture_path(level.step, entry["img_url"], k)
-            if picture and args.emoji:
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                shutil.copyfile(os.path.join(args.emoji, picture + ".webp"), path)
-            elif not picture and args.emoji and os.path.exists(path):
-                os.remove(path)
-            if picture and not os.path.exists(path):
-                faults.append(f"step {level.step}: question {k} has no picture {os.path.relpath(path, ROOT)}")
-            if not picture and os.path.exists(path):
-                faults.append(f"step {level.step}: question {k} has a clue only, but {os.path.relpath(path, ROOT)} exists")
-    if args.write and not any("word" in f for f in faults):
-        write_steps(data)
-    for fault in faults:
-        print(fault, file=sys.stderr)
-    if faults:
-        sys.exit(1)
-    print(f"{len(LEVELS)} crossword levels ok")
-
-
-if __name__ == "__main__":
-    main()

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""The shipped steps: every kind's levels (tools/content/<kind>.py) at the steps the plan gives them
+(tools/content/plan.py), checked and written into assets/steps/steps.json with their pictures.
+
+A kind's level source provides TYPE, LEVELS (in play order), record(level, codes) -> the level record (an
+exception names a fault), pictures(level, step, img_url) -> [(path under assets, emoji code point or None)]
+(None: the path must not exist), and may provide show(level, codes). A level's picture set (img_url) is its
+number in LEVELS, from 1.
+
+    python3 tools/build_steps.py                  check steps.json and the pictures against the sources
+    python3 tools/build_steps.py --write          write steps.json
+    python3 tools/build_steps.py --emoji DIR      copy the pictures from DIR (the emoji package's assets
+                                                  folder, see assets/emoji/README.md)
+    python3 tools/build_steps.py --show KIND N    print level N of a kind
+"""
+import argparse
+import importlib
+import json
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from content import plan  # noqa: E402
+from content.common import ASSETS, ROOT, STEPS, alphabet  # noqa: E402
+
+# The type of each kind, for its steps that have no level yet.
+TYPES = {"crossword": 1, "scattered_letters": 2, "four_pictures": 4, "question_segments": 6, "quick_question": 19}
+
+
+def level_source(kind):
+    try:
+        return importlib.import_module(f"content.{kind}")
+    except ModuleNotFoundError as missing:
+        if missing.name != f"content.{kind}":
+            raise
+        return None
+
+
+def planned_steps(faults):
+    """Step -> kind, every step from 1 to the last one listed exactly once."""
+    by_step = {}
+    for kind, steps in plan.KINDS.items():
+        if kind not in TYPES:
+            faults.append(f"plan: unknown kind {kind!r}")
+        for step in steps:
+            if step in by_step:
+                faults.append(f"plan: step {step} is listed for {by_step[step]} and {kind}")
+            by_step[step] = kind
+    last = max(by_step, default=0)
+    for step in range(1, last + 1):
+        if step not in by_step:
+            faults.append(f"plan: step {step} is listed for no kind")
+    return by_step, last
+
+
+def entries(codes, faults):
+    """The step entries in step order, and every picture they need: (step, path, emoji or None)."""
+    by_step, last = planned_steps(faults)
+    sources = {kind: level_source(kind) for kind in plan.KINDS}
+    for kind, source in sources.items():
+        if source and len(source.LEVELS) > len(plan.KINDS[kind]):
+            faults.append(f"{kind}: {len(source.LEVELS)} levels but {len(plan.KINDS[kind])} steps in the plan")
+    out, pictures = [], []
+    for step in range(1, last + 1):
+        kind = by_step.get(step)
+        source = sources.get(kind)
+        index = plan.KINDS[kind].index(step) if kind else -1
+        if not source or index >= len(source.LEVELS):
+            out.append({"type": TYPES.get(kind, 0), "img_url": 0, "json": None})
+            continue
+        level, img_url = source.LEVELS[index], index + 1
+        try:
+            record = source.record(level, codes)
+        except ValueError as fault:
+            faults.append(f"step {step} ({kind} level {img_url}): {fault}")
+            record = None
+        out.append({"type": source.TYPE, "img_url": img_url, "json": record})
+        pictures += [(step, path, emoji) for path, emoji in source.pictures(level, step, img_url)]
+    return out, pictures
+
+
+def steps_text(steps):
+    # One step a line, each level record on one line, so that a level reads as one entry in a diff.
+    lines = [json.dumps(entry, ensure_ascii=False, separators=(", ", ": ")) for entry in steps]
+    return '{"steps": [\n ' + ",\n ".join(lines) + "\n]}\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--write", action="store_true", help="write steps.json")
+    parser.add_argument("--emoji", metavar="DIR", help="copy the pictures from this folder")
+    parser.add_argument("--show", nargs=2, metavar=("KIND", "N"), help="print level N of a kind")
+    args = parser.parse_args()
+    codes = alphabet()
+
+    if args.show:
+        kind, number = args.show[0], int(args.show[1])
+        source = level_source(kind)
+        if not source or not 1 <= number <= len(source.LEVELS) or not hasattr(source, "show"):
+            sys.exit(f"no level {number} of {kind} to show")
+        source.show(source.LEVELS[number - 1], codes)
+        return
+
+    faults = []
+    steps, pictures = entries(codes, faults)
+    text = steps_text(steps)
+    if args.write and not faults:
+        with open(STEPS, "w", encoding="utf-8") as f:
+            f.write(text)
+    elif not args.write and open(STEPS, encoding="utf-8").read() != text:
+        faults.append(f"{os.path.relpath(STEPS, ROOT)} differs from the level sources; run with --write")
+    for step, path, emoji in pictures:
+        file = os.path.join(ASSETS, path)
+        if emoji and args.emoji:
+            os.makedirs(os.path.dirname(file), exist_ok=True)
+            shutil.copyfile(os.path.join(args.emoji, emoji + ".webp"), file)
+        elif not emoji and args.emoji and os.path.exists(file):
+            os.remove(file)
+        if emoji and not os.path.exists(file):
+            faults.append(f"step {step}: no picture assets/{path} (emoji {emoji})")
+        if not emoji and os.path.exists(file):
+            faults.append(f"step {step}: assets/{path} exists, but the level wants no picture there")
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    if faults:
+        sys.exit(1)
+    authored = sum(1 for entry in steps if entry["json"] is not None)
+    print(f"{len(steps)} steps, {authored} with their level, pictures ok")
+
+
+if __name__ == "__main__":
+    main()
