@@ -58,9 +58,7 @@ void buildFrame(World& world) {
   title.rect().anchorMin = title.rect().anchorMax = {0.5f, 1};
   title.rect().anchoredPosition = {0, -84};
   auto& titleText = title.addComponent<ArabicText>();
-  titleText.label().fontSize = 30;
-  titleText.label().fontStyle = FontStyle::Bold;
-  titleText.label().color = Color::white();
+  titleText.label().setStyle(kBannerText.withSize(30));
   frame.text_step_type = Ref<ArabicText>(&titleText);
 
   GameObject& won = modal(world, "won_panel", root, "أحسنت!", "حللت المرحلة بنجاح\nهيا إلى المرحلة التالية", {360, 320});
@@ -111,9 +109,7 @@ void buildWallet(World& world) {
   image(coin, dotSprite(), kCoin, false);
   GameObject& amount = node(world, "text", &pill, {-4, 0}, {84, 44});
   auto& amountText = amount.addComponent<Text>();
-  amountText.fontSize = 28;
-  amountText.fontStyle = FontStyle::Bold;
-  amountText.color = Color::white();
+  amountText.setStyle(kBannerText);
   wallet.text = Ref<Text>(&amountText);
   button(world, "btn_add", pill, {-60, 0}, {40, 40}, "+", kGood, [] {
     if (CoinsManger::instance) CoinsManger::instance->show_panel_coins();
