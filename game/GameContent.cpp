@@ -1,6 +1,5 @@
 #include "game/GameContent.h"
 
-#include "game/scenes/DemoScene.h"
 #include "game/scenes/FinshScene.h"
 #include "game/scenes/Game1Scene.h"
 #include "game/scenes/LearnTemplate.h"
@@ -15,5 +14,4 @@ void registerGameContent(engine::World& world) {
   registerPuzzleScenes(world);
   registerLearnTemplate(world);
   registerFinshScene(world);
-  registerDemoScene(world);
 }
