@@ -11,6 +11,7 @@
 #include "game/Script_main/AdsManger.h"
 #include "game/Script_main/BuildSettings.h"
 #include "game/Script_main/CoinsManger.h"
+#include "game/Script_main/FollowOffer.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/Script_main/Singleton.h"
 
@@ -135,6 +136,8 @@ void Manger_base::follow_aaddCoins() {
   if (CoinsManger::instance) CoinsManger::instance->addCoins(50);
   engine::prefs().setInt("follow", 1);
   show(panel_price_follow, false);
+  // The same offer on the main menu goes too.
+  FollowOffer::hideAll(world());
   cancelInvoke("follow_aaddCoins");
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/MainBtns.h"
+#include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/KeptObjects.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/Widgets.h"
@@ -65,7 +66,7 @@ void buildLogo(World& world, GameObject& parent) {
 }
 
 void buildPlay(World& world, GameObject& parent, MainBtns& menu) {
-  Button& play = button(world, "btn_play", parent, {0, -40}, {280, 100}, "العب", kGood,
+  Button& play = button(world, "btn_play", parent, {0, -24}, {280, 100}, "العب", kGood,
                         onMenu(menu, [](MainBtns& m) { m.btn_star_play(); }), 46);
   GameObject& object = play.gameObject();
   // The play sign leads the word (on its right, where Arabic starts).
@@ -74,13 +75,13 @@ void buildPlay(World& world, GameObject& parent, MainBtns& menu) {
   pulse(object);
 
   const int step = prefs().getInt("step", 1);
-  GameObject& progress = node(world, "progress", &parent, {0, -134}, {220, 44});
+  GameObject& progress = node(world, "progress", &parent, {0, -120}, {220, 44});
   image(progress, panelSprite(), {0.10f, 0.12f, 0.30f, 0.30f}).raycastTarget = false;
   label(world, "text", progress, {0, 2}, {200, 40}, "المرحلة " + std::to_string(step), kBannerText.withSize(24));
 }
 
 void buildSecondaryButtons(World& world, GameObject& parent, MainBtns& menu) {
-  GameObject& row = node(world, "buttons", &parent, {0, -268}, {414, 130});
+  GameObject& row = node(world, "buttons", &parent, {0, -232}, {414, 130});
   roundButton(world, "btn_store", row, {0, 0}, 80, emoji(world, "2b50"), "قيّمنا",
               onMenu(menu, [](MainBtns& m) { m.goToStore(); }));
 
@@ -125,6 +126,8 @@ void buildMain(World& world) {
   buildLogo(world, root);
   buildPlay(world, root, menu);
   buildSecondaryButtons(world, root, menu);
+  // Last on the menu, under its other buttons.
+  buildFollowOffer(world, "follow_offer", root);
   // Last, so that it covers the menu.
   buildOtherGames(world, root, menu);
 }
