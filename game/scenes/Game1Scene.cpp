@@ -37,10 +37,15 @@ constexpr Vec2 kClueCardSize{312, 204};
 constexpr float kClueCardX = 38;
 constexpr Vec2 kTraySize{68, 204};
 constexpr float kTrayX = -162;
-// The caption line of a picture question sits this far below the clue card's top; without a picture the
-// controller moves the label 90 lower, to the card's middle.
-constexpr float kCaptionDrop = 12;
+// The picture of a question sits a little below the clue card's middle, under the caption.
+constexpr float kPictureDrop = 12;
 constexpr float kPictureScale = 0.6f;
+// The clue label: the controller puts it at (0, 0) above a picture and 90 lower without one, and gives
+// it a 48-high caption box or a 144-high clue box (Manger1). Held a third of the way up its box, from a
+// point this far below the card's top, the caption box lies just under the card's top edge and the clue
+// box in the card's middle, both clear of the card's edges.
+constexpr float kClueAnchorDrop = 36;
+constexpr float kCluePivot = 1.0f / 3;
 // The stand: two rows of five keys on a tray along the bottom edge.
 constexpr float kKey = 68;
 constexpr float kKeyStep = 76;
@@ -56,8 +61,8 @@ constexpr Color kStandTray{0.23f, 0.25f, 0.45f, 1};
 
 constexpr TextStyle kPriceText{.fontStyle = FontStyle::Bold, .color = kInk, .wrap = false};
 constexpr TextStyle kIntroText{.fontSize = 28, .fontStyle = FontStyle::Bold, .wrap = false};
-constexpr TextStyle kClueText{
-    .fontSize = 28, .fontStyle = FontStyle::Bold, .color = kInk, .wrap = false, .bestFit = true, .minFontSize = 16};
+// A long clue wraps, then shrinks until it fits its card.
+constexpr TextStyle kClueText{.fontSize = 28, .fontStyle = FontStyle::Bold, .color = kInk, .bestFit = true, .minFontSize = 16};
 constexpr TextStyle kPromptText{.fontSize = 26, .color = {1, 1, 1, 0.9f}, .wrap = false};
 
 // The screen's button pictures, from the shared emoji folder by code point.
@@ -198,7 +203,7 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
   image(card, panelSprite(), kCard);
   manger.hint_panel = Ref<Animation>(&addClip(card, popClip("show", 0.88f, 1, 0.3f)));
 
-  GameObject& holder = node(world, "img_top", &card, {0, -kCaptionDrop}, {256, 256});
+  GameObject& holder = node(world, "img_top", &card, {0, -kPictureDrop}, {256, 256});
   holder.rect().localScale = {kPictureScale, kPictureScale};
   manger.img_top =
       Ref<Animation>(&addClip(holder, popClip("show", kPictureScale * 0.4f, kPictureScale, 0.35f)));
@@ -208,8 +213,9 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
   raw.setEnabled(false);
   manger.top_img = Ref<RawImage>(&raw);
 
-  GameObject& clue = node(world, "txt_hint", &card, {0, -90}, {292, 44});
-  clue.rect().anchorMin = clue.rect().anchorMax = {0.5f, 1 - kCaptionDrop / kClueCardSize.y};
+  GameObject& clue = node(world, "txt_hint", &card, {0, -90}, {292, 144});
+  clue.rect().anchorMin = clue.rect().anchorMax = {0.5f, 1 - kClueAnchorDrop / kClueCardSize.y};
+  clue.rect().pivot = {0.5f, kCluePivot};
   auto& text = clue.addComponent<ArabicText>();
   text.label().setStyle(kClueText);
   manger.txt_hint = Ref<ArabicText>(&text);
