@@ -105,7 +105,8 @@ void buildDemo(World& world) {
                      TextStyle{.fontSize = 36});
 
   // The play button: a raised key with a label, a pulse, the coin burst and a click sound.
-  Button& button = widgets::button(world, "play_btn", canvasObject, {0, 180}, {240, 76}, "العب", kAccent, nullptr, 34);
+  Button& button =
+      widgets::button(world, "play_btn", canvasObject, {0, 180}, {240, 76}, "العب", kAccent, nullptr, 34);
   GameObject& play = button.gameObject();
   AnimationClip clip;
   clip.name = "pulse";
@@ -162,7 +163,8 @@ void buildDemo(World& world) {
   for (int i = 1; i <= 20; ++i) {
     GameObject& item = node(world, std::to_string(i), &content, {}, {296, 56});
     image(item, panelSprite(), kCard);
-    label(world, "label", item, {}, {280, 50}, "المرحلة " + std::to_string(i), TextStyle{.fontSize = 26, .color = kInk});
+    label(world, "label", item, {}, {280, 50}, "المرحلة " + std::to_string(i),
+          TextStyle{.fontSize = 26, .color = kInk});
   }
   auto& scroll = viewport.addComponent<ScrollRect>();
   scroll.content = Ref<GameObject>(&content);

@@ -20,7 +20,8 @@ void buildFinsh(World& world) {
   GameObject& trophy = node(world, "trophy", &card, {0, 110}, {120, 120});
   image(trophy, dotSprite(), kCoin, false);
   label(world, "title", card, {0, 10}, {320, 56}, "تهانينا!", kTitleText.withSize(44));
-  label(world, "message", card, {0, -60}, {320, 80}, "أنهيت جميع المراحل\nانتظر مراحل جديدة قريباً", kBodyText);
+  label(world, "message", card, {0, -60}, {320, 80}, "أنهيت جميع المراحل\nانتظر مراحل جديدة قريباً",
+        kBodyText);
   button(world, "btn_main", card, {0, -150}, {260, 68}, "القائمة الرئيسية", kPrimary, [&world] { world.loadScene("Main"); });
 }
 

@@ -17,5 +17,6 @@ inline constexpr engine::Vec2 kFollowOfferSize{372, 96};
 // the shop, so that the shop's offer covers the dimmed one of the menu.
 inline constexpr engine::Vec2 kFollowOfferPosition{0, -384};
 
-engine::GameObject& buildFollowOffer(engine::World& world, const std::string& name, engine::GameObject& parent,
+engine::GameObject& buildFollowOffer(engine::World& world, const std::string& name,
+                                     engine::GameObject& parent,
                                      engine::Vec2 position = kFollowOfferPosition);

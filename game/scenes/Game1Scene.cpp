@@ -62,7 +62,8 @@ constexpr Color kStandTray{0.23f, 0.25f, 0.45f, 1};
 constexpr TextStyle kPriceText{.fontStyle = FontStyle::Bold, .color = kInk, .wrap = false};
 constexpr TextStyle kIntroText{.fontSize = 28, .fontStyle = FontStyle::Bold, .wrap = false};
 // A long clue wraps, then shrinks until it fits its card.
-constexpr TextStyle kClueText{.fontSize = 28, .fontStyle = FontStyle::Bold, .color = kInk, .bestFit = true, .minFontSize = 16};
+constexpr TextStyle kClueText{
+    .fontSize = 28, .fontStyle = FontStyle::Bold, .color = kInk, .bestFit = true, .minFontSize = 16};
 constexpr TextStyle kPromptText{.fontSize = 26, .color = {1, 1, 1, 0.9f}, .wrap = false};
 
 // The screen's button pictures, from the shared emoji folder by code point.

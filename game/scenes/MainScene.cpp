@@ -77,7 +77,8 @@ void buildPlay(World& world, GameObject& parent, MainBtns& menu) {
   const int step = prefs().getInt("step", 1);
   GameObject& progress = node(world, "progress", &parent, {0, -120}, {220, 44});
   image(progress, panelSprite(), {0.10f, 0.12f, 0.30f, 0.30f}).raycastTarget = false;
-  label(world, "text", progress, {0, 2}, {200, 40}, "المرحلة " + std::to_string(step), kBannerText.withSize(24));
+  label(world, "text", progress, {0, 2}, {200, 40}, "المرحلة " + std::to_string(step),
+        kBannerText.withSize(24));
 }
 
 void buildSecondaryButtons(World& world, GameObject& parent, MainBtns& menu) {

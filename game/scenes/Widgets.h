@@ -34,7 +34,8 @@ inline constexpr engine::Color kCoin{1.0f, 0.80f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.06f, 0.12f, 0.62f};
 
 // The type. Titles and captions wrap at their box; body text is broken by hand ('\n'), line by line.
-inline constexpr engine::TextStyle kTitleText{.fontSize = 34, .fontStyle = engine::FontStyle::Bold, .color = kInk};
+inline constexpr engine::TextStyle kTitleText{
+    .fontSize = 34, .fontStyle = engine::FontStyle::Bold, .color = kInk};
 inline constexpr engine::TextStyle kBodyText{.fontSize = 24, .color = kMutedInk, .wrap = false};
 // On a key; the key picks the colour (see button).
 inline constexpr engine::TextStyle kCaptionText{.fontSize = 28, .fontStyle = engine::FontStyle::Bold};
@@ -58,7 +59,8 @@ engine::Image& image(engine::GameObject& object, std::shared_ptr<const engine::S
 // A picture that keeps its shape and lets presses through to what is under it.
 engine::Image& picture(engine::GameObject& object, std::shared_ptr<const engine::Sprite> sprite);
 // Adds a clip to the object's Animation (added when missing).
-engine::Animation& addClip(engine::GameObject& object, engine::AnimationClip clip, bool playAutomatically = false);
+engine::Animation& addClip(engine::GameObject& object, engine::AnimationClip clip,
+                           bool playAutomatically = false);
 engine::ArabicText& label(engine::World& world, const std::string& name, engine::GameObject& parent,
                           engine::Vec2 position, engine::Vec2 size, const std::string& text,
                           const engine::TextStyle& style);
