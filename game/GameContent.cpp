@@ -3,7 +3,6 @@
 #include "engine/core/Links.h"
 #include "engine/core/World.h"
 #include "game/puzzles/PuzzleKindList.h"
-#include "game/scenes/DemoScene.h"
 #include "game/scenes/FinshScene.h"
 #include "game/scenes/LearnTemplate.h"
 #include "game/scenes/MainScene.h"
@@ -18,5 +17,4 @@ void registerGameContent(engine::World& world) {
   registerPuzzleKinds(world);
   registerLearnTemplate(world);
   registerFinshScene(world);
-  registerDemoScene(world);
 }

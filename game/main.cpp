@@ -1,11 +1,14 @@
 // huruf: the game's entry point.
 #include "engine/app/App.h"
 #include "game/GameContent.h"
+#include "game/scenes/DemoScene.h"
 
 int main(int argc, char** argv) {
   engine::GameSetup setup;
   setup.title = "huruf";
   setup.registerContent = registerGameContent;
   setup.firstScene = "Main";
+  // Not part of the game: a look at what the engine draws, for `huruf --scene Demo`.
+  setup.scenesOnRequest["Demo"] = registerDemoScene;
   return engine::runApp(argc, argv, setup);
 }

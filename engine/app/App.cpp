@@ -65,6 +65,8 @@ class Session {
 
 void startGame(World& world, const AppOptions& options, const GameSetup& setup) {
   if (setup.registerContent) setup.registerContent(world);
+  const auto extra = setup.scenesOnRequest.find(options.scene);
+  if (extra != setup.scenesOnRequest.end() && extra->second) extra->second(world);
   const std::string& first = options.scene.empty() ? setup.firstScene : options.scene;
   if (!first.empty()) world.loadScene(first);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -18,6 +19,8 @@ struct GameSetup {
   std::function<void(World&)> registerContent;
   // The scene opened first (--scene overrides it).
   std::string firstScene;
+  // Scenes outside the game's content (a demo, a test bench), registered only when --scene names one.
+  std::map<std::string, std::function<void(World&)>> scenesOnRequest;
 };
 
 // The binary's main: returns the process's exit status (0 done, 1 a script line failed, 2 bad options).

@@ -1,5 +1,7 @@
 // Text: a label drawn left to right exactly as given (ArabicText feeds it the visual form of Arabic).
 // The renderer rasterises it once per change of text, font, size or style and keeps the result.
+// TextStyle: how a label looks (size, weight, colour, alignment, wrapping, best fit), set in one call, so
+// that a game names its few styles once instead of setting labels field by field.
 #pragma once
 
 #include <string>
@@ -15,6 +17,35 @@ enum class TextAnchor {
   UpperLeft, UpperCenter, UpperRight,
   MiddleLeft, MiddleCenter, MiddleRight,
   LowerLeft, LowerCenter, LowerRight,
+};
+
+// The defaults are a fresh Text's.
+struct TextStyle {
+  int fontSize = 28;
+  FontStyle fontStyle = FontStyle::Normal;
+  Color color = Color::white();
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool wrap = true;
+  bool bestFit = false;
+  int minFontSize = 12;
+
+  // The same style with one thing changed, for the variants of a named style.
+  constexpr TextStyle withSize(int size) const {
+    TextStyle s = *this;
+    s.fontSize = size;
+    return s;
+  }
+  constexpr TextStyle withColor(Color c) const {
+    TextStyle s = *this;
+    s.color = c;
+    return s;
+  }
+  constexpr TextStyle withBestFit(int smallestSize) const {
+    TextStyle s = *this;
+    s.bestFit = true;
+    s.minFontSize = smallestSize;
+    return s;
+  }
 };
 
 class Text : public Graphic {
@@ -34,6 +65,16 @@ class Text : public Graphic {
   bool bestFit = false;
   int minFontSize = 12;
   float lineSpacing = 1.0f;
+
+  void setStyle(const TextStyle& style) {
+    fontSize = style.fontSize;
+    fontStyle = style.fontStyle;
+    color = style.color;
+    alignment = style.alignment;
+    wrap = style.wrap;
+    bestFit = style.bestFit;
+    minFontSize = style.minFontSize;
+  }
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "game/Script_main/AdsManger.h"
 #include "game/Script_main/BuildSettings.h"
 #include "game/Script_main/CoinsManger.h"
+#include "game/Script_main/FollowOffer.h"
 #include "game/Script_main/Singleton.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/Script_main/StoredKeys.h"
@@ -144,6 +145,8 @@ void Manger_base::follow_aaddCoins() {
   if (CoinsManger::instance) CoinsManger::instance->addCoins(50);
   stored::follow.write(engine::prefs(world()), 1);
   show(panel_price_follow, false);
+  // The same offer on the main menu goes too.
+  FollowOffer::hideAll(world());
   cancelInvoke("follow_aaddCoins");
 }
 

@@ -47,6 +47,7 @@ class Manger_base : public engine::Component {
   engine::Ref<engine::GameObject> panel_Qut;
   engine::Ref<engine::GameObject> panel_no_video;
   engine::Ref<engine::GameObject> panel_loading;
+  // The follow-reward offer in the buy-coins panel; paying hides it and the main menu's (FollowOffer).
   engine::Ref<engine::GameObject> panel_price_follow;
   engine::Ref<engine::GameObject> panel_video;
   // The template's name; instantiated by checkLearn.

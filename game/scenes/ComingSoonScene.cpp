@@ -21,13 +21,10 @@ void buildComingSoonScene(World& world, Color accent) {
 
   GameObject& badge = node(world, "badge", &card, {0, 112}, {112, 112});
   image(badge, dotSprite(), accent, false);
-  label(world, "badge_text", badge, {0, 4}, {112, 112}, "؟", 64, Color::white(), FontStyle::Bold);
+  label(world, "badge_text", badge, {0, 4}, {112, 112}, "؟", kBannerText.withSize(64));
 
-  label(world, "title", card, {0, 8}, {320, 56}, "قريباً", 40, kInk, FontStyle::Bold);
-  label(world, "message", card, {0, -56}, {320, 72}, "هذا اللغز قيد الإعداد\nوسيصل في تحديث قريب", 24,
-        kMutedInk)
-      .label()
-      .wrap = false;
+  label(world, "title", card, {0, 8}, {320, 56}, "قريباً", kTitleText.withSize(40));
+  label(world, "message", card, {0, -56}, {320, 72}, "هذا اللغز قيد الإعداد\nوسيصل في تحديث قريب", kBodyText);
   button(
       world, "btn_back", card, {0, -144}, {260, 68}, "العودة إلى الخريطة", kPrimary,
       [] {

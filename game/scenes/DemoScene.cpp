@@ -21,27 +21,13 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
+using namespace widgets;
 
 namespace {
-
-const Color kInk{0.13f, 0.16f, 0.26f, 1};
-const Color kAccent{0.98f, 0.62f, 0.22f, 1};
-const Color kTile{1, 1, 1, 1};
-const Color kTileLit{0.55f, 0.82f, 0.55f, 1};
-
-GameObject& place(World& world, const std::string& name, GameObject& parent, Vec2 position, Vec2 size) {
-  return widgets::node(world, name, &parent, position, size);
-}
-
-ArabicText& label(World& world, const std::string& name, GameObject& parent, Vec2 position, Vec2 size,
-                  const std::string& text, int fontSize, Color color, FontStyle style = FontStyle::Normal) {
-  return widgets::label(world, name, parent, position, size, text, fontSize, color, style);
-}
 
 // A short rising two-tone click, made from samples so the demo needs no sound files.
 std::shared_ptr<const AudioClip> clickClip() {
@@ -76,7 +62,7 @@ class DemoTile : public Component, public PointerDownHandler, public PointerEnte
     if (traced) traced->setText(traced->text() + letter);
   }
   void light(bool on) {
-    if (auto* image = gameObject().getComponent<Image>()) image->color = on ? kTileLit : kTile;
+    if (auto* tile = gameObject().getComponent<Image>()) tile->color = on ? kGood : kCard;
   }
 };
 
@@ -102,12 +88,11 @@ void buildDemo(World& world) {
   GameObject& cameraObject = world.createObject("Main Camera");
   auto& camera = cameraObject.addComponent<Camera>();
 
-  GameObject& canvasObject = world.createObject("Canvas");
-  canvasObject.rect().stretch();
+  GameObject& canvasObject = fill(world, "Canvas", nullptr);
   canvasObject.addComponent<Canvas>().worldCamera = Ref<Camera>(&camera);
 
-  GameObject& background = world.createObject("background", &canvasObject);
-  background.rect().stretch();
+  // Its own gradient: there is no frame here to lend the theme's.
+  GameObject& background = fill(world, "background", &canvasObject);
   auto& gradient = background.addComponent<Image>();
   gradient.material = std::make_shared<Material>();
   gradient.material->setColor("_ColorA", {0.36f, 0.56f, 0.96f, 1});
@@ -115,26 +100,19 @@ void buildDemo(World& world) {
   gradient.material->setColor("_ColorC", {0.98f, 0.66f, 0.62f, 1});
   gradient.raycastTarget = false;
 
-  label(world, "title", canvasObject, {0, 360}, {380, 90}, "حروف", 64, Color::white(), FontStyle::Bold);
-  auto& step = label(world, "text_step_type", canvasObject, {0, 280}, {380, 56}, "المرحلة 12", 36, Color::white());
-
-  auto panelSprite = makeRoundedSprite("panel", {64, 24, 0});
-  auto keySprite = makeRoundedSprite("d3_square", {64, 16, 6});
+  label(world, "title", canvasObject, {0, 360}, {380, 90}, "حروف", kBannerText.withSize(64));
+  auto& step = label(world, "text_step_type", canvasObject, {0, 280}, {380, 56}, "المرحلة 12",
+                     TextStyle{.fontSize = 36});
 
   // The play button: a raised key with a label, a pulse, the coin burst and a click sound.
-  GameObject& play = place(world, "play_btn", canvasObject, {0, 180}, {240, 76});
-  auto& playImage = play.addComponent<Image>();
-  playImage.sprite = keySprite;
-  playImage.type = Image::Type::Sliced;
-  playImage.color = kAccent;
-  auto& button = play.addComponent<Button>();
-  label(world, "label", play, {0, 4}, {220, 60}, "العب", 34, Color::white(), FontStyle::Bold);
-  auto& pulse = play.addComponent<Animation>();
+  Button& button =
+      widgets::button(world, "play_btn", canvasObject, {0, 180}, {240, 76}, "العب", kAccent, nullptr, 34);
+  GameObject& play = button.gameObject();
   AnimationClip clip;
   clip.name = "pulse";
   clip.scale = {{0, {1, 1}}, {0.08f, {1.12f, 1.12f}}, {0.2f, {1, 1}}};
-  pulse.addClip(clip);
-  auto& coins = place(world, "coins_effect", canvasObject, {0, 180}, {10, 10}).addComponent<ParticleSystem>();
+  Animation& pulse = addClip(play, std::move(clip));
+  auto& coins = node(world, "coins_effect", &canvasObject, {0, 180}, {10, 10}).addComponent<ParticleSystem>();
   auto& sound = play.addComponent<AudioSource>();
   sound.clip = clickClip();
   auto& counter = play.addComponent<DemoCounter>();
@@ -145,40 +123,33 @@ void buildDemo(World& world) {
   button.onClick.addListener([&counter] { counter.next(); });
 
   // A row of letters, read right to left, traced by dragging across it.
-  auto& traced = label(world, "traced", canvasObject, {0, 90}, {380, 50}, "", 32, kInk, FontStyle::Bold);
-  GameObject& row = place(world, "letters", canvasObject, {0, 20}, {380, 72});
+  auto& traced = label(world, "traced", canvasObject, {0, 90}, {380, 50}, "", kTitleText.withSize(32));
+  GameObject& row = node(world, "letters", &canvasObject, {0, 20}, {380, 72});
   auto& layout = row.addComponent<HorizontalLayoutGroup>();
   layout.spacing = 8;
   layout.reverseArrangement = true;
   for (const char* letter : {"ك", "ت", "ا", "ب"}) {
-    GameObject& tile = place(world, letter, row, {}, {72, 72});
-    auto& image = tile.addComponent<Image>();
-    image.sprite = keySprite;
-    image.type = Image::Type::Sliced;
+    GameObject& tile = node(world, letter, &row, {}, {72, 72});
+    image(tile, keySprite(), kCard);
     auto& t = tile.addComponent<DemoTile>();
     t.letter = letter;
     t.traced = Ref<ArabicText>(&traced);
-    label(world, "letter", tile, {0, 3}, {64, 64}, letter, 36, kInk, FontStyle::Bold);
+    label(world, "letter", tile, {0, 3}, {64, 64}, letter, kTitleText.withSize(36));
   }
 
   // A name field.
-  GameObject& field = place(world, "name_field", canvasObject, {0, -80}, {320, 60});
-  auto& fieldImage = field.addComponent<Image>();
-  fieldImage.sprite = panelSprite;
-  fieldImage.type = Image::Type::Sliced;
+  GameObject& field = node(world, "name_field", &canvasObject, {0, -80}, {320, 60});
+  image(field, panelSprite(), kCard);
   auto& input = field.addComponent<InputField>();
-  auto& typed = label(world, "Text", field, {}, {296, 52}, "", 28, kInk);
-  auto& hint = label(world, "Placeholder", field, {}, {296, 52}, "اكتب اسمك", 28, {0.5f, 0.52f, 0.6f, 1});
+  auto& typed = label(world, "Text", field, {}, {296, 52}, "", TextStyle{.color = kInk});
+  auto& hint = label(world, "Placeholder", field, {}, {296, 52}, "اكتب اسمك", TextStyle{.color = kMutedInk});
   input.textComponent = Ref<Text>(&typed.label());
   input.placeholder = Ref<Text>(&hint.label());
   input.characterLimit = 20;
 
   // A scroll list of steps.
-  GameObject& viewport = place(world, "list", canvasObject, {0, -290}, {320, 300});
-  auto& viewportImage = viewport.addComponent<Image>();
-  viewportImage.sprite = panelSprite;
-  viewportImage.type = Image::Type::Sliced;
-  viewportImage.color = {1, 1, 1, 0.35f};
+  GameObject& viewport = node(world, "list", &canvasObject, {0, -290}, {320, 300});
+  image(viewport, panelSprite(), {1, 1, 1, 0.35f});
   viewport.addComponent<RectMask>();
   GameObject& content = world.createObject("content", &viewport);
   content.rect().anchorMin = {0, 1};
@@ -190,11 +161,10 @@ void buildDemo(World& world) {
   column.padding = {8, 8, 8, 8};
   column.childAlignment = TextAnchor::UpperCenter;
   for (int i = 1; i <= 20; ++i) {
-    GameObject& item = place(world, std::to_string(i), content, {}, {296, 56});
-    auto& image = item.addComponent<Image>();
-    image.sprite = panelSprite;
-    image.type = Image::Type::Sliced;
-    label(world, "label", item, {}, {280, 50}, "المرحلة " + std::to_string(i), 26, kInk);
+    GameObject& item = node(world, std::to_string(i), &content, {}, {296, 56});
+    image(item, panelSprite(), kCard);
+    label(world, "label", item, {}, {280, 50}, "المرحلة " + std::to_string(i),
+          TextStyle{.fontSize = 26, .color = kInk});
   }
   auto& scroll = viewport.addComponent<ScrollRect>();
   scroll.content = Ref<GameObject>(&content);

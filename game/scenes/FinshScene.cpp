@@ -19,10 +19,9 @@ void buildFinsh(World& world) {
   image(card, panelSprite(), kCard);
   GameObject& trophy = node(world, "trophy", &card, {0, 110}, {120, 120});
   image(trophy, dotSprite(), kCoin, false);
-  label(world, "title", card, {0, 10}, {320, 56}, "تهانينا!", 44, kInk, FontStyle::Bold);
-  label(world, "message", card, {0, -60}, {320, 80}, "أنهيت جميع المراحل\nانتظر مراحل جديدة قريباً", 24, kMutedInk)
-      .label()
-      .wrap = false;
+  label(world, "title", card, {0, 10}, {320, 56}, "تهانينا!", kTitleText.withSize(44));
+  label(world, "message", card, {0, -60}, {320, 80}, "أنهيت جميع المراحل\nانتظر مراحل جديدة قريباً",
+        kBodyText);
   button(world, "btn_main", card, {0, -150}, {260, 68}, "القائمة الرئيسية", kPrimary, [&world] { world.loadScene("Main"); });
 }
 

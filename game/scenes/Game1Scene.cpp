@@ -36,10 +36,15 @@ constexpr Vec2 kClueCardSize{312, 204};
 constexpr float kClueCardX = 38;
 constexpr Vec2 kTraySize{68, 204};
 constexpr float kTrayX = -162;
-// The caption line of a picture question sits this far below the clue card's top; without a picture the
-// controller moves the label 90 lower, to the card's middle.
-constexpr float kCaptionDrop = 12;
+// The picture of a question sits a little below the clue card's middle, under the caption.
+constexpr float kPictureDrop = 12;
 constexpr float kPictureScale = 0.6f;
+// The clue label: the controller puts it at (0, 0) above a picture and 90 lower without one, and gives
+// it a 48-high caption box or a 144-high clue box (Manger1). Held a third of the way up its box, from a
+// point this far below the card's top, the caption box lies just under the card's top edge and the clue
+// box in the card's middle, both clear of the card's edges.
+constexpr float kClueAnchorDrop = 36;
+constexpr float kCluePivot = 1.0f / 3;
 // The stand: two rows of five keys on a tray along the bottom edge.
 constexpr float kKey = 68;
 constexpr float kKeyStep = 76;
@@ -53,23 +58,16 @@ constexpr float kGridRoomWidth = 384;
 constexpr Color kCellInk = kInk;
 constexpr Color kStandTray{0.23f, 0.25f, 0.45f, 1};
 
-Image& picture(GameObject& object, std::shared_ptr<const Sprite> sprite) {
-  Image& img = image(object, std::move(sprite), Color::white(), false);
-  img.preserveAspect = true;
-  img.raycastTarget = false;
-  return img;
-}
+constexpr TextStyle kPriceText{.fontStyle = FontStyle::Bold, .color = kInk, .wrap = false};
+constexpr TextStyle kIntroText{.fontSize = 28, .fontStyle = FontStyle::Bold, .wrap = false};
+// A long clue wraps, then shrinks until it fits its card.
+constexpr TextStyle kClueText{
+    .fontSize = 28, .fontStyle = FontStyle::Bold, .color = kInk, .bestFit = true, .minFontSize = 16};
+constexpr TextStyle kPromptText{.fontSize = 26, .color = {1, 1, 1, 0.9f}, .wrap = false};
 
 // The screen's button pictures, from the shared emoji folder by code point.
 std::shared_ptr<const Sprite> icon(World& world, const char* codePoint) {
   return world.service<Resources>().sprite(std::string("emoji/") + codePoint);
-}
-
-Animation& addClip(GameObject& object, AnimationClip clip) {
-  auto* animation = object.getComponent<Animation>();
-  if (!animation) animation = &object.addComponent<Animation>();
-  animation->addClip(std::move(clip));
-  return *animation;
 }
 
 AnimationClip popClip(const char* name, float from, float to, float seconds) {
@@ -112,12 +110,7 @@ GameObject& buildCell(World& world, GameObject* parent) {
   letter.rect().sizeDelta = {0, 18};
   letter.rect().anchoredPosition = {0, 2};
   auto& text = letter.addComponent<Text>();
-  text.fontSize = 40;
-  text.bestFit = true;
-  text.minFontSize = 10;
-  text.wrap = false;
-  text.fontStyle = FontStyle::Bold;
-  text.color = kCellInk;
+  text.setStyle(kLetterText.withColor(kCellInk).withBestFit(10));
   square.text = Ref<Text>(&text);
   auto& button = cell.addComponent<Button>();
   button.targetGraphic = Ref<Graphic>(&background);
@@ -140,10 +133,7 @@ Button& hintKey(World& world, const std::string& name, GameObject& parent, float
   picture(art, icon(world, iconCodePoint));
   GameObject& tag = node(world, "price", &key, {coin ? 6.0f : 0.0f, -15}, {coin ? 36.0f : 56.0f, 24});
   auto& text = tag.addComponent<ArabicText>();
-  text.label().fontSize = coin ? 22 : 16;
-  text.label().fontStyle = FontStyle::Bold;
-  text.label().color = kInk;
-  text.label().wrap = false;
+  text.label().setStyle(kPriceText.withSize(coin ? 22 : 16));
   text.setText(price);
   if (coin) {
     GameObject& dot = node(world, "coin", &key, {-16, -15}, {14, 14});
@@ -186,10 +176,7 @@ void buildIntro(World& world, GameObject& canvas) {
   intro.rect().anchorMin = intro.rect().anchorMax = {0.5f, 1};
   GameObject& art = node(world, "icon", &intro, {0, 34}, {84, 84});
   picture(art, icon(world, "1f9e9"));
-  label(world, "text", intro, {0, -46}, {380, 44}, "املأ الشبكة كلها لتفوز", 28, Color::white(),
-        FontStyle::Bold)
-      .label()
-      .wrap = false;
+  label(world, "text", intro, {0, -46}, {380, 44}, "املأ الشبكة كلها لتفوز", kIntroText);
   // The tutorial's card stands here and says more.
   if (Manger_base::instance && Manger_base::instance->isLearnMood) intro.setActive(false);
 }
@@ -216,7 +203,7 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
   image(card, panelSprite(), kCard);
   manger.hint_panel = Ref<Animation>(&addClip(card, popClip("show", 0.88f, 1, 0.3f)));
 
-  GameObject& holder = node(world, "img_top", &card, {0, -kCaptionDrop}, {256, 256});
+  GameObject& holder = node(world, "img_top", &card, {0, -kPictureDrop}, {256, 256});
   holder.rect().localScale = {kPictureScale, kPictureScale};
   manger.img_top =
       Ref<Animation>(&addClip(holder, popClip("show", kPictureScale * 0.4f, kPictureScale, 0.35f)));
@@ -226,15 +213,11 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
   raw.setEnabled(false);
   manger.top_img = Ref<RawImage>(&raw);
 
-  GameObject& clue = node(world, "txt_hint", &card, {0, -90}, {292, 44});
-  clue.rect().anchorMin = clue.rect().anchorMax = {0.5f, 1 - kCaptionDrop / kClueCardSize.y};
+  GameObject& clue = node(world, "txt_hint", &card, {0, -90}, {292, 144});
+  clue.rect().anchorMin = clue.rect().anchorMax = {0.5f, 1 - kClueAnchorDrop / kClueCardSize.y};
+  clue.rect().pivot = {0.5f, kCluePivot};
   auto& text = clue.addComponent<ArabicText>();
-  text.label().fontSize = 28;
-  text.label().fontStyle = FontStyle::Bold;
-  text.label().color = kInk;
-  text.label().wrap = false;
-  text.label().bestFit = true;
-  text.label().minFontSize = 16;
+  text.label().setStyle(kClueText);
   manger.txt_hint = Ref<ArabicText>(&text);
   addClip(clue, popClip("show", 0.8f, 1, 0.25f));
 
@@ -267,9 +250,7 @@ void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
 void buildStand(World& world, GameObject& canvas, Manger1& manger) {
   GameObject& prompt = node(world, "stand_prompt", &canvas, {0, kStandCentre}, {392, 60});
   prompt.rect().anchorMin = prompt.rect().anchorMax = {0.5f, 0};
-  label(world, "text", prompt, {}, {392, 48}, "اضغط على مربع لتختار سؤالاً", 26, {1, 1, 1, 0.9f})
-      .label()
-      .wrap = false;
+  label(world, "text", prompt, {}, {392, 48}, "اضغط على مربع لتختار سؤالاً", kPromptText);
 
   const Vec2 rest{0, kStandCentre};
   GameObject& stand = node(world, "stand_btn", &canvas, rest, {5 * kKeyStep, 2 * kKeyStep});
@@ -290,10 +271,7 @@ void buildStand(World& world, GameObject& canvas, Manger1& manger) {
     btn.background = Ref<Image>(&keyImage);
     GameObject& letter = node(world, "text", &key, {0, 4}, {kKey - 8, kKey - 12});
     auto& text = letter.addComponent<Text>();
-    text.fontSize = 40;
-    text.fontStyle = FontStyle::Bold;
-    text.color = kInk;
-    text.wrap = false;
+    text.setStyle(kLetterText);
     btn.text = Ref<Text>(&text);
     key.addComponent<Button>().onClick.addListener([ref = Ref<Btn1>(&btn)] {
       if (ref) ref->click();

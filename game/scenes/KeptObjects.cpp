@@ -16,6 +16,7 @@
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
+#include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -40,7 +41,7 @@ std::function<void()> onFrame(F call) {
   };
 }
 
-void buildFrame(World& world) {
+Manger_base& buildFrame(World& world) {
   GameObject& root = fill(world, "Manger_base", nullptr);
   auto& canvas = root.addComponent<Canvas>();
   canvas.sortingOrder = kFrameCanvasOrder;
@@ -58,9 +59,7 @@ void buildFrame(World& world) {
   title.rect().anchorMin = title.rect().anchorMax = {0.5f, 1};
   title.rect().anchoredPosition = {0, -84};
   auto& titleText = title.addComponent<ArabicText>();
-  titleText.label().fontSize = 30;
-  titleText.label().fontStyle = FontStyle::Bold;
-  titleText.label().color = Color::white();
+  titleText.label().setStyle(kBannerText.withSize(30));
   frame.text_step_type = Ref<ArabicText>(&titleText);
 
   GameObject& won = modal(world, "won_panel", root, "أحسنت!", "حللت المرحلة بنجاح\nهيا إلى المرحلة التالية", {360, 320});
@@ -90,14 +89,10 @@ void buildFrame(World& world) {
 
   GameObject& loading = modal(world, "panel_loading", root, "جارٍ التحميل…", "", {300, 160});
   frame.panel_loading = Ref<GameObject>(&loading);
-
-  GameObject& follow = modal(world, "panel_price_follow", root, "تابعنا واربح", "تابع حسابنا واحصل على\n50 عملة هدية", {360, 344});
-  button(world, "btn_follow", cardOf(follow), {0, -72}, {220, 64}, "تابع", kAccent, onFrame([](Manger_base& m) { m.follow(); }));
-  hideOnClick(button(world, "btn_close", cardOf(follow), {0, -136}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), follow);
-  frame.panel_price_follow = Ref<GameObject>(&follow);
+  return frame;
 }
 
-void buildWallet(World& world) {
+void buildWallet(World& world, Manger_base& frame) {
   GameObject& root = fill(world, "CoinsManger", nullptr);
   root.addComponent<Canvas>().sortingOrder = kWalletCanvasOrder;
   auto& wallet = root.addComponent<CoinsManger>();
@@ -111,9 +106,7 @@ void buildWallet(World& world) {
   image(coin, dotSprite(), kCoin, false);
   GameObject& amount = node(world, "text", &pill, {-4, 0}, {84, 44});
   auto& amountText = amount.addComponent<Text>();
-  amountText.fontSize = 28;
-  amountText.fontStyle = FontStyle::Bold;
-  amountText.color = Color::white();
+  amountText.setStyle(kBannerText);
   wallet.text = Ref<Text>(&amountText);
   button(world, "btn_add", pill, {-60, 0}, {40, 40}, "+", kGood, [] {
     if (CoinsManger::instance) CoinsManger::instance->show_panel_coins();
@@ -141,6 +134,8 @@ void buildWallet(World& world) {
   wallet.BtnPanelCode = Ref<GameObject>(&code.gameObject());
   hideOnClick(button(world, "btn_close", card, {0, -248}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), buy);
   wallet.panel_buy_coins = Ref<GameObject>(&buy);
+  // The frame's follow offer stands under the shop's card, where a player looks for coins.
+  frame.panel_price_follow = Ref<GameObject>(&buildFollowOffer(world, "panel_price_follow", buy));
 }
 
 void buildSounds(World& world) {
@@ -164,8 +159,7 @@ void buildSounds(World& world) {
 }  // namespace
 
 void buildKeptObjects(World& world) {
-  buildFrame(world);
-  buildWallet(world);
+  buildWallet(world, buildFrame(world));
   buildSounds(world);
   world.createObject("AdsManger").addComponent<AdsManger>();
 }

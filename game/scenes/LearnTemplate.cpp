@@ -90,19 +90,6 @@ struct Hint {
   Vec2 fallback;
 };
 
-Image& picture(GameObject& object, std::shared_ptr<const Sprite> sprite) {
-  Image& img = image(object, std::move(sprite), Color::white(), false);
-  img.preserveAspect = true;
-  img.raycastTarget = false;
-  return img;
-}
-
-void addClip(GameObject& object, AnimationClip clip, bool autoplay = true) {
-  auto& animation = object.addComponent<Animation>();
-  animation.addClip(std::move(clip));
-  animation.playAutomatically = autoplay;
-}
-
 void buildHand(World& world, GameObject& panel, LearnPointer& pointer, Vec2 at) {
   GameObject& hand = node(world, "hand", &panel, at, {kHandSize, kHandSize});
   // A ring that keeps widening from the fingertip, where the press should go.
@@ -113,7 +100,7 @@ void buildHand(World& world, GameObject& panel, LearnPointer& pointer, Vec2 at) 
   ripple.loop = true;
   ripple.scale = {{0, {0.4f, 0.4f}}, {1.1f, {1.3f, 1.3f}}, {1.2f, {1.3f, 1.3f}}};
   ripple.alpha = {{0, {0.8f}}, {1.1f, {0}}, {1.2f, {0}}};
-  addClip(ring, ripple);
+  addClip(ring, ripple, true);
   // The picture's fingertip sits near its top, a little left of its middle.
   const Vec2 rest{kHandSize * 0.06f, -kHandSize * 0.46f};
   GameObject& finger = node(world, "picture", &hand, rest, {kHandSize, kHandSize});
@@ -122,7 +109,7 @@ void buildHand(World& world, GameObject& panel, LearnPointer& pointer, Vec2 at) 
   tap.name = "tap";
   tap.loop = true;
   tap.position = {{0, rest + Vec2{0, -18}}, {0.55f, rest}, {0.7f, rest}, {1.2f, rest + Vec2{0, -18}}};
-  addClip(finger, tap);
+  addClip(finger, tap, true);
   pointer.hand = Ref<GameObject>(&hand);
 }
 
@@ -136,7 +123,7 @@ GameObject& buildPanel(World& world, GameObject& root, const Hint& hint) {
   AnimationClip fade;
   fade.name = "show";
   fade.alpha = {{0, {0}}, {0.3f, {1}}};
-  addClip(panel, fade);
+  addClip(panel, fade, true);
 
   const Vec2 size{384, 156};
   GameObject& card = node(world, "card", &panel, {0, -300}, size);
@@ -144,14 +131,13 @@ GameObject& buildPanel(World& world, GameObject& root, const Hint& hint) {
   AnimationClip pop;
   pop.name = "pop";
   pop.scale = {{0, {0.86f, 0.86f}}, {0.3f, {1, 1}}};
-  addClip(card, pop);
+  addClip(card, pop, true);
   pointer.card = Ref<GameObject>(&card);
   // The bulb on the reading side (right).
   GameObject& bulb = node(world, "bulb", &card, {size.x / 2 - 44, 10}, {56, 56});
   picture(bulb, world.service<Resources>().sprite("emoji/1f4a1"));
-  label(world, "title", card, {-30, 44}, {290, 40}, hint.title, 26, kPrimary, FontStyle::Bold);
-  auto& message = label(world, "message", card, {-30, -22}, {300, 84}, hint.message, 23, kInk);
-  message.label().wrap = false;
+  label(world, "title", card, {-30, 44}, {290, 40}, hint.title, kTitleText.withSize(26).withColor(kPrimary));
+  label(world, "message", card, {-30, -22}, {300, 84}, hint.message, kBodyText.withSize(23).withColor(kInk));
 
   if (*hint.target) buildHand(world, panel, pointer, hint.fallback);
   panel.setActive(false);

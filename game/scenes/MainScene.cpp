@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/Script_main/MainBtns.h"
 #include "game/Script_main/StoredKeys.h"
+#include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/KeptObjects.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/Widgets.h"
@@ -34,13 +35,11 @@ std::shared_ptr<const Sprite> emoji(World& world, const char* codePoints) {
 
 // A slow breath on the play button, so the eye finds it first.
 void pulse(GameObject& object) {
-  auto& animation = object.addComponent<Animation>();
   AnimationClip clip;
   clip.name = "pulse";
   clip.loop = true;
   clip.scale = {{0, {1, 1}}, {0.9f, {1.05f, 1.05f}}, {1.8f, {1, 1}}};
-  animation.addClip(clip);
-  animation.playAutomatically = true;
+  addClip(object, std::move(clip), true);
 }
 
 void buildLogo(World& world, GameObject& parent) {
@@ -55,36 +54,35 @@ void buildLogo(World& world, GameObject& parent) {
     // Stretched whole: a sliced sprite shows its seams once it is turned.
     image(tile, keySprite(), colors[i], false).raycastTarget = false;
     tile.rect().rotation = tilt[i];
-    label(world, "letter", tile, {0, 5}, {64, 60}, letters[i], 44, Color::white(), FontStyle::Bold);
+    label(world, "letter", tile, {0, 5}, {64, 60}, letters[i], kBannerText.withSize(44));
   }
   // A soft shadow under the title lifts it off the gradient.
-  label(world, "title_shadow", logo, {0, -34 - 4}, {380, 120}, "حروف", 92, {0.10f, 0.08f, 0.30f, 0.28f},
-        FontStyle::Bold);
-  label(world, "title", logo, {0, -34}, {380, 120}, "حروف", 92, Color::white(), FontStyle::Bold);
-  label(world, "subtitle", logo, {0, -104}, {380, 44}, "ألغاز الكلمات العربية", 28, {1, 1, 1, 0.9f});
+  constexpr TextStyle kLogoTitle = kBannerText.withSize(92);
+  label(world, "title_shadow", logo, {0, -34 - 4}, {380, 120}, "حروف",
+        kLogoTitle.withColor({0.10f, 0.08f, 0.30f, 0.28f}));
+  label(world, "title", logo, {0, -34}, {380, 120}, "حروف", kLogoTitle);
+  label(world, "subtitle", logo, {0, -104}, {380, 44}, "ألغاز الكلمات العربية",
+        TextStyle{.fontSize = 28, .color = {1, 1, 1, 0.9f}});
 }
 
 void buildPlay(World& world, GameObject& parent, MainBtns& menu) {
-  Button& play = button(world, "btn_play", parent, {0, -40}, {280, 100}, "العب", kGood,
+  Button& play = button(world, "btn_play", parent, {0, -24}, {280, 100}, "العب", kGood,
                         onMenu(menu, [](MainBtns& m) { m.btn_star_play(); }), 46);
   GameObject& object = play.gameObject();
   // The play sign leads the word (on its right, where Arabic starts).
   if (GameObject* caption = object.childNamed("label")) caption->rect().anchoredPosition = {-22, 5};
-  GameObject& sign = node(world, "icon", &object, {64, 5}, {50, 50});
-  Image& signImage = image(sign, emoji(world, "25b6-fe0f"), Color::white(), false);
-  signImage.preserveAspect = true;
-  signImage.raycastTarget = false;
+  picture(node(world, "icon", &object, {64, 5}, {50, 50}), emoji(world, "25b6-fe0f"));
   pulse(object);
 
   const int step = stored::frontier(world);
-  GameObject& progress = node(world, "progress", &parent, {0, -134}, {220, 44});
+  GameObject& progress = node(world, "progress", &parent, {0, -120}, {220, 44});
   image(progress, panelSprite(), {0.10f, 0.12f, 0.30f, 0.30f}).raycastTarget = false;
-  label(world, "text", progress, {0, 2}, {200, 40}, "المرحلة " + std::to_string(step), 24, Color::white(),
-        FontStyle::Bold);
+  label(world, "text", progress, {0, 2}, {200, 40}, "المرحلة " + std::to_string(step),
+        kBannerText.withSize(24));
 }
 
 void buildSecondaryButtons(World& world, GameObject& parent, MainBtns& menu) {
-  GameObject& row = node(world, "buttons", &parent, {0, -268}, {414, 130});
+  GameObject& row = node(world, "buttons", &parent, {0, -232}, {414, 130});
   roundButton(world, "btn_store", row, {0, 0}, 80, emoji(world, "2b50"), "قيّمنا",
               onMenu(menu, [](MainBtns& m) { m.goToStore(); }));
 
@@ -132,6 +130,8 @@ void buildMain(World& world) {
   buildLogo(world, root);
   buildPlay(world, root, menu);
   buildSecondaryButtons(world, root, menu);
+  // Last on the menu, under its other buttons.
+  buildFollowOffer(world, "follow_offer", root);
   // Last, so that it covers the menu.
   buildOtherGames(world, root, menu);
 }

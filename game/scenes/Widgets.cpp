@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -47,16 +48,34 @@ Image& image(GameObject& object, std::shared_ptr<const Sprite> sprite, Color col
   return img;
 }
 
+Image& picture(GameObject& object, std::shared_ptr<const Sprite> sprite) {
+  Image& img = image(object, std::move(sprite), Color::white(), false);
+  img.preserveAspect = true;
+  img.raycastTarget = false;
+  return img;
+}
+
+Animation& addClip(GameObject& object, AnimationClip clip, bool playAutomatically) {
+  auto* animation = object.getComponent<Animation>();
+  if (!animation) animation = &object.addComponent<Animation>();
+  animation->addClip(std::move(clip));
+  if (playAutomatically) animation->playAutomatically = true;
+  return *animation;
+}
+
 ArabicText& label(World& world, const std::string& name, GameObject& parent, Vec2 position, Vec2 size,
-                  const std::string& text, int fontSize, Color color, FontStyle style) {
+                  const std::string& text, const TextStyle& style) {
   GameObject& o = node(world, name, &parent, position, size);
   auto& arabic = o.addComponent<ArabicText>();
-  Text& t = arabic.label();
-  t.fontSize = fontSize;
-  t.color = color;
-  t.fontStyle = style;
+  arabic.label().setStyle(style);
   arabic.setText(text);
   return arabic;
+}
+
+ArabicText& label(World& world, const std::string& name, GameObject& parent, Vec2 position, Vec2 size,
+                  const std::string& text, int fontSize, Color color, FontStyle style) {
+  return label(world, name, parent, position, size, text,
+               TextStyle{.fontSize = fontSize, .fontStyle = style, .color = color});
 }
 
 Button& button(World& world, const std::string& name, GameObject& parent, Vec2 position, Vec2 size,
@@ -67,8 +86,8 @@ Button& button(World& world, const std::string& name, GameObject& parent, Vec2 p
   if (onClick) b.onClick.addListener(std::move(onClick));
   // The caption sits on the key's face, above its lip; dark on light keys, white on the others.
   const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
-  label(world, "label", o, {0, 3}, {size.x - 16, size.y - 10}, caption, fontSize,
-        luminance > 0.7f ? kInk : Color::white(), FontStyle::Bold);
+  label(world, "label", o, {0, 3}, {size.x - 16, size.y - 10}, caption,
+        kCaptionText.withSize(fontSize).withColor(luminance > 0.7f ? kInk : Color::white()));
   return b;
 }
 
@@ -79,12 +98,9 @@ GameObject& modal(World& world, const std::string& name, GameObject& parent, con
   GameObject& card = node(world, "card", &panel, {0, 20}, cardSize);
   image(card, panelSprite(), kCard);
   const float top = cardSize.y / 2;
-  label(world, "title", card, {0, top - 52}, {cardSize.x - 40, 56}, title, 34, kInk, FontStyle::Bold);
-  if (!message.empty()) {
-    // Arabic lines are broken by hand ('\n'): wrapping the visual form would put the last words first.
-    auto& body = label(world, "message", card, {0, top - 130}, {cardSize.x - 48, 96}, message, 24, kMutedInk);
-    body.label().wrap = false;
-  }
+  label(world, "title", card, {0, top - 52}, {cardSize.x - 40, 56}, title, kTitleText);
+  if (!message.empty())
+    label(world, "message", card, {0, top - 130}, {cardSize.x - 48, 96}, message, kBodyText);
   panel.setActive(false);
   return panel;
 }
@@ -101,13 +117,10 @@ Button& roundButton(World& world, const std::string& name, GameObject& parent, V
   auto& b = o.addComponent<Button>();
   if (onClick) b.onClick.addListener(std::move(onClick));
   const float side = diameter * 0.62f;
-  GameObject& pictureObject = node(world, "icon", &o, {0, diameter * 0.03f}, {side, side});
-  Image& picture = image(pictureObject, std::move(icon), Color::white(), false);
-  picture.preserveAspect = true;
-  picture.raycastTarget = false;
+  picture(node(world, "icon", &o, {0, diameter * 0.03f}, {side, side}), std::move(icon));
   if (!caption.empty())
-    label(world, "label", o, {0, -diameter / 2 - 20}, {diameter + 64, 34}, caption, 22, captionColor,
-          FontStyle::Bold);
+    label(world, "label", o, {0, -diameter / 2 - 20}, {diameter + 64, 34}, caption,
+          kCaptionText.withSize(22).withColor(captionColor));
   return b;
 }
 

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
+class Animation;
+struct AnimationClip;
 class ArabicText;
 class Button;
 class GameObject;
@@ -31,6 +33,18 @@ inline constexpr engine::Color kQuiet{0.86f, 0.88f, 0.94f, 1};
 inline constexpr engine::Color kCoin{1.0f, 0.80f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.06f, 0.12f, 0.62f};
 
+// The type. Titles and captions wrap at their box; body text is broken by hand ('\n'), line by line.
+inline constexpr engine::TextStyle kTitleText{
+    .fontSize = 34, .fontStyle = engine::FontStyle::Bold, .color = kInk};
+inline constexpr engine::TextStyle kBodyText{.fontSize = 24, .color = kMutedInk, .wrap = false};
+// On a key; the key picks the colour (see button).
+inline constexpr engine::TextStyle kCaptionText{.fontSize = 28, .fontStyle = engine::FontStyle::Bold};
+// White over the themed background.
+inline constexpr engine::TextStyle kBannerText{.fontSize = 28, .fontStyle = engine::FontStyle::Bold};
+// A letter on a tile or a key.
+inline constexpr engine::TextStyle kLetterText{
+    .fontSize = 40, .fontStyle = engine::FontStyle::Bold, .color = kInk, .wrap = false};
+
 // Flat rounded card, raised key (with a darker lip), and a round dot.
 std::shared_ptr<const engine::Sprite> panelSprite();
 std::shared_ptr<const engine::Sprite> keySprite();
@@ -42,6 +56,15 @@ engine::GameObject& node(engine::World& world, const std::string& name, engine::
 engine::GameObject& fill(engine::World& world, const std::string& name, engine::GameObject* parent);
 engine::Image& image(engine::GameObject& object, std::shared_ptr<const engine::Sprite> sprite, engine::Color color,
                      bool sliced = true);
+// A picture that keeps its shape and lets presses through to what is under it.
+engine::Image& picture(engine::GameObject& object, std::shared_ptr<const engine::Sprite> sprite);
+// Adds a clip to the object's Animation (added when missing).
+engine::Animation& addClip(engine::GameObject& object, engine::AnimationClip clip,
+                           bool playAutomatically = false);
+engine::ArabicText& label(engine::World& world, const std::string& name, engine::GameObject& parent,
+                          engine::Vec2 position, engine::Vec2 size, const std::string& text,
+                          const engine::TextStyle& style);
+// The same with the style's size, colour and weight spelled out.
 engine::ArabicText& label(engine::World& world, const std::string& name, engine::GameObject& parent,
                           engine::Vec2 position, engine::Vec2 size, const std::string& text, int fontSize,
                           engine::Color color, engine::FontStyle style = engine::FontStyle::Normal);

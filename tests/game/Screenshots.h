@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/OffscreenTarget.h"
@@ -40,6 +42,10 @@ class Screenshots {
     const size_t i = (size_t(px.y) * size_t(target_.width()) + size_t(px.x)) * 4;
     return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
   }
+  // The last picture's pixels (RGBA, top row first), and where a rectangle in canvas units lies in them.
+  std::vector<std::uint8_t> pixels() const { return target_.rgba(); }
+  int width() const { return target_.width(); }
+  engine::Rect toPixels(engine::Rect canvas) const { return mapping_.toPixels(canvas); }
   static int channelSum(const Pixel& p) { return p[0] + p[1] + p[2]; }
   // 0 black .. 1 white.
   static float brightness(const Pixel& p) { return channelSum(p) / (3 * 255.0f); }

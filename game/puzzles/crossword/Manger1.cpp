@@ -35,6 +35,10 @@ constexpr int kEmptySlot = -2;
 constexpr int kFillerCodes = 35;
 // A picture wider than this at its native size is narrowed to it.
 constexpr float kMaxPictureWidth = 400;
+// The clue label's box (the scene hangs it so that either stays on the clue card): a caption strip above
+// a picture, or the card's middle without one, where a long clue wraps and shrinks to fit.
+constexpr engine::Vec2 kCaptionBox{292, 48};
+constexpr engine::Vec2 kClueBox{292, 144};
 
 using puzzle::frameColor;
 using puzzle::frameSprite;
@@ -238,6 +242,7 @@ void Manger1::clickSquare(Square1& square) {
     }
     if (txt_hint) {
       txt_hint->rect().anchoredPosition = {0, 0};
+      txt_hint->rect().sizeDelta = kCaptionBox;
       txt_hint->setText(q.isHintOpen ? q.hint : "");
     }
   } else {
@@ -245,6 +250,7 @@ void Manger1::clickSquare(Square1& square) {
     if (top_img) top_img->setEnabled(false);
     if (txt_hint) {
       txt_hint->rect().anchoredPosition = {0, -90};
+      txt_hint->rect().sizeDelta = kClueBox;
       if (auto* own = txt_hint->gameObject().getComponent<engine::Animation>()) own->play();
     }
   }

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "engine/ui/Animation.h"
+#include "engine/ui/ArabicText.h"
 #include "engine/ui/DrawList.h"
 #include "game/Script_main/LearnManger.h"
 #include "tests/game/Screenshots.h"
@@ -83,6 +86,60 @@ TEST_F(CrosswordScreensTest, TheTutorialStepOpensWithItsFirstPanel) {
   shoot("crossword_tutorial_second");
   EXPECT_FALSE(overlay->type1panel1->activeInHierarchy());
   EXPECT_TRUE(overlay->type1panel2->activeInHierarchy()) << "the first press: the second panel";
+}
+
+// The clue's ink, found by rendering the card with the clue and without it, stays inside the clue card
+// whatever its length: long clues wrap and shrink instead of running over the hint keys.
+TEST_F(CrosswordScreensTest, AClueOfAnyLengthStaysInsideItsCard) {
+  const std::string longClue =
+      "مكان واسع فيه أشجار عالية وأزهار ملونة وطيور تغني، يقصده الناس للراحة والتنزه في أيام العطلة";
+  struct Case {
+    const char* shot;
+    std::string clue;
+    bool picture;  // the clue bought on a picture question: a caption line above the picture
+  };
+  const Case cases[] = {
+      {"crossword_clue_short", "سر الحياة", false},
+      {"crossword_clue_medium", "تدخل منه إلى البيت وتخرج منه إلى الشارع كل صباح", false},
+      {"crossword_clue_long", longClue, false},
+      {"crossword_clue_short_caption", "حيوان أليف يموء", true},
+      {"crossword_clue_long_caption", longClue, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shot);
+    web_item1 level = plusLevel();
+    level.qus[0].hint = c.clue;
+    level.qus[0].isHintOpen = c.picture;
+    std::vector<std::shared_ptr<const engine::Texture>> pictures;
+    if (c.picture)
+      pictures = {engine::Texture::fromRgba(256, 256, std::vector<std::uint8_t>(256 * 256 * 4, 200), "pic")};
+    Manger1& m = open(level, 5, pictures);
+    press(cell(1));
+    ASSERT_TRUE(selected(0));
+    ASSERT_EQ(m.txt_hint->text(), c.clue);
+
+    shoot(c.shot);
+    const auto withClue = screens.pixels();
+    m.txt_hint->setText("");
+    shoot("crossword_clue_none");
+    const auto without = screens.pixels();
+    // The box of every pixel the clue changed.
+    const int width = screens.width();
+    int x0 = width, y0 = 1 << 30, x1 = -1, y1 = -1;
+    for (size_t i = 0; i + 3 < withClue.size(); i += 4) {
+      bool differs = false;
+      for (size_t k = 0; k < 3; ++k) differs |= std::abs(int(withClue[i + k]) - int(without[i + k])) > 24;
+      if (!differs) continue;
+      const int x = int(i / 4) % width, y = int(i / 4) / width;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    ASSERT_GE(x1, x0) << "the clue is drawn";
+    const engine::Rect card = screens.toPixels(m.hint_panel->gameObject().worldRect());
+    EXPECT_GE(x0, card.x);
+    EXPECT_LE(x1, card.x + card.w);
+    EXPECT_GE(y0, card.y);
+    EXPECT_LE(y1, card.y + card.h);
+  }
 }
 
 // Every shipped grid, square or tall, stays clear of the clue row above it and the stand below it.

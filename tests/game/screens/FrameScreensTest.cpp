@@ -14,7 +14,8 @@ class FrameScreensTest : public GameScreensFixture {
 };
 
 TEST_F(FrameScreensTest, HomeScreenAndEachFramePanel) {
-  const auto home = shoot("main");
+  // Beside the play button, where only the background is.
+  const auto home = shoot("main", {-180, 60});
   EXPECT_LT(home[0] + home[1] + home[2], 3 * 250) << "the background gradient is drawn";
 
   const std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> panels = {
@@ -24,7 +25,6 @@ TEST_F(FrameScreensTest, HomeScreenAndEachFramePanel) {
       {"panel_video", frame().panel_video},
       {"panel_no_video", frame().panel_no_video},
       {"panel_loading", frame().panel_loading},
-      {"panel_price_follow", frame().panel_price_follow},
       {"panel_buy_coins", wallet().panel_buy_coins},
   };
   for (const auto& [name, panel] : panels) {
