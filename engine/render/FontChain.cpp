@@ -96,31 +96,26 @@ std::vector<TTF_Font*> FontChain::fontsFor(const std::string& ownFont, int pixel
   return chain;
 }
 
-namespace {
-
-// In a visual string a lam that starts or continues a word can stand just left of a final alef that
-// belongs to the letters before it ("التالي"). The Arabic font's ligature rule would fuse the two into a
-// lam-alef, so they are drawn as separate runs; real lam-alefs arrive already as their own code points.
-bool breaksFalseLamAlef(char32_t previous, char32_t cp) {
-  const bool lamJoiningLeft = previous == 0xFEDF || previous == 0xFEE0;
-  const bool finalAlef = cp == 0xFE82 || cp == 0xFE84 || cp == 0xFE88 || cp == 0xFE8E;
-  return lamJoiningLeft && finalAlef;
-}
-
-}  // namespace
-
 std::vector<FontChain::Run> FontChain::splitRuns(std::string_view text, const std::vector<TTF_Font*>& chain) {
   std::vector<Run> runs;
   if (chain.empty()) return runs;
+  // Arabic runs are collected in visual order and turned round when they end.
+  std::u32string arabic;
+  const auto endArabic = [&] {
+    if (arabic.empty()) return;
+    std::string logical;
+    for (auto it = arabic.rbegin(); it != arabic.rend(); ++it) utf8::append(logical, *it);
+    runs.back().text = std::move(logical);
+    arabic.clear();
+  };
   size_t i = 0;
-  char32_t previous = 0;
   while (i < text.size()) {
     const char32_t cp = utf8::next(text, i);
-    const bool forceBreak = breaksFalseLamAlef(previous, cp);
-    previous = cp;
+    const bool rightToLeft = utf8::isRightToLeftArabic(cp);
     TTF_Font* font = nullptr;
     // A code point the current font has stays in its run, so spaces and digits do not split words.
-    if (!runs.empty() && TTF_GlyphIsProvided32(runs.back().font, cp)) {
+    if (!runs.empty() && runs.back().rightToLeft == rightToLeft &&
+        TTF_GlyphIsProvided32(runs.back().font, cp)) {
       font = runs.back().font;
     } else {
       font = chain.front();
@@ -130,10 +125,22 @@ std::vector<FontChain::Run> FontChain::splitRuns(std::string_view text, const st
           break;
         }
     }
-    if (runs.empty() || runs.back().font != font || forceBreak) runs.push_back({font, {}});
-    utf8::append(runs.back().text, cp);
+    if (runs.empty() || runs.back().font != font || runs.back().rightToLeft != rightToLeft) {
+      endArabic();
+      runs.push_back({font, {}, rightToLeft});
+    }
+    if (rightToLeft)
+      arabic.push_back(cp);
+    else
+      utf8::append(runs.back().text, cp);
   }
+  endArabic();
   return runs;
+}
+
+void FontChain::prepare(const Run& run) {
+  TTF_SetFontDirection(run.font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  TTF_SetFontScriptName(run.font, run.rightToLeft ? "Arab" : "Latn");
 }
 
 }  // namespace engine

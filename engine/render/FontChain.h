@@ -21,10 +21,12 @@ class FontChain {
   static constexpr const char* kArabicFont = "NotoNaskhArabic-Regular.ttf";
   static constexpr const char* kLatinFont = "NotoSans-Regular.ttf";
 
-  // A piece of a line drawn with one font (valid UTF-8).
+  // A piece of a line drawn with one font (valid UTF-8). A right-to-left run holds Arabic in logical order,
+  // to be shaped right to left (HarfBuzz, through SDL_ttf); any other run is drawn as it stands.
   struct Run {
     TTF_Font* font = nullptr;
     std::string text;
+    bool rightToLeft = false;
   };
 
   explicit FontChain(std::string fontsDir);
@@ -37,10 +39,14 @@ class FontChain {
   std::vector<TTF_Font*> fontsFor(const std::string& ownFont, int pixelSize, FontStyle style);
   const std::string& directory() const { return dir_; }
 
-  // Splits UTF-8 text into runs: a code point stays in the current run while its font has the glyph,
-  // otherwise it goes to the first font of the chain that has it (the first font when none has).
-  // Ill-formed bytes become U+FFFD.
+  // Splits a line in visual order (shapeArabic's output) into runs: a code point stays in the current run
+  // while its font has the glyph, otherwise it goes to the first font of the chain that has it (the first
+  // font when none has); Arabic letters and marks form runs of their own, turned back to logical order so
+  // that each is shaped as a whole, marks on their letters and ligatures whole. Ill-formed bytes become
+  // U+FFFD.
   static std::vector<Run> splitRuns(std::string_view text, const std::vector<TTF_Font*>& chain);
+  // Sets the font's shaping direction and script for the run, as SDL_ttf's size and render calls read them.
+  static void prepare(const Run& run);
 
  private:
   TTF_Font* open(const std::string& file, int pixelSize, FontStyle style);

@@ -33,7 +33,9 @@ struct Block {
 
 int runWidth(const FontChain::Run& run) {
   int w = 0, h = 0;
-  if (run.text.empty() || TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) != 0) return 0;
+  if (run.text.empty()) return 0;
+  FontChain::prepare(run);
+  if (TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
@@ -158,6 +160,7 @@ TextRasteriser::Result TextRasteriser::rasterise(const TextRequest& request) {
     for (size_t r = 0; r < line.runs.size(); ++r) {
       const auto& run = line.runs[r];
       if (run.text.empty()) continue;
+      FontChain::prepare(run);
       SurfacePtr glyphs(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white));
       ++result.renderCalls;
       if (!glyphs) {

@@ -65,6 +65,13 @@ inline bool isArabic(char32_t cp) {
          (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
 }
 
+// The code points drawn as part of a right-to-left Arabic run: letters, marks and Arabic punctuation, but
+// not the Arabic-Indic digits and number separators, which read left to right like other numbers.
+inline bool isRightToLeftArabic(char32_t cp) {
+  const bool digit = (cp >= 0x0660 && cp <= 0x066C) || (cp >= 0x06F0 && cp <= 0x06F9);
+  return isArabic(cp) && !digit;
+}
+
 inline bool hasArabic(std::string_view s) {
   for (size_t i = 0; i < s.size();)
     if (isArabic(next(s, i))) return true;

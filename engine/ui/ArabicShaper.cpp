@@ -14,11 +14,12 @@ namespace engine {
 namespace {
 
 constexpr FriBidiChar kReplacementChar = 0xFFFD;
-constexpr FriBidiChar kAlefMaksura = 0x0649;
 
-// Mirroring, non-spacing marks after their base (what a left-to-right renderer expects), presentation
-// forms and the mandatory lam-alef ligatures.
-constexpr FriBidiFlags kShapeFlags = FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC;
+// Only the bidi order is FriBidi's: brackets mirrored in right-to-left runs, and marks left where a plain
+// reversal puts them (before their letter), so that the renderer turns each Arabic run back to logical order
+// and shapes it whole (HarfBuzz through SDL_ttf): joining, ligatures and marks on their letters are the
+// font's.
+constexpr FriBidiFlags kReorderFlags = 0;
 
 struct DecodeReport {
   std::size_t badSequences = 0;
@@ -87,20 +88,17 @@ struct LineBuffers {
   std::vector<FriBidiCharType> types;
   std::vector<FriBidiBracketType> brackets;
   std::vector<FriBidiLevel> levels;
-  std::vector<FriBidiArabicProp> joining;
 };
 
-// Shapes and reorders one line in place. `direction` comes in as the weak direction to use when the
+// Reorders one line in place. `direction` comes in as the weak direction to use when the
 // line has no strong letter and goes out as the weak form of the direction this line resolved to.
 // Returns false when FriBidi could not resolve the levels (it only fails on allocation), leaving the line
 // in logical order.
-bool shapeLine(FriBidiChar* line, FriBidiStrIndex length, FriBidiParType& direction, LineBuffers& buffers) {
+bool reorderLine(FriBidiChar* line, FriBidiStrIndex length, FriBidiParType& direction, LineBuffers& buffers) {
   const auto size = static_cast<std::size_t>(length);
   buffers.types.resize(size);
   buffers.brackets.resize(size);
   buffers.levels.resize(size);
-  buffers.joining.resize(size);
-
   fribidi_get_bidi_types(line, length, buffers.types.data());
   fribidi_get_bracket_types(line, length, buffers.types.data(), buffers.brackets.data());
   FriBidiParType base = direction;
@@ -108,16 +106,8 @@ bool shapeLine(FriBidiChar* line, FriBidiStrIndex length, FriBidiParType& direct
                                           buffers.levels.data()) == 0) {
     return false;
   }
-  fribidi_get_joining_types(line, length, buffers.joining.data());
-  // Unicode gives alef maksura initial and medial forms for Uighur, Kazakh and Kirghiz; in Arabic it only
-  // ends a word, so it must not reach forward into the next letter (and Arabic fonts often lack the
-  // forms FriBidi would pick).
-  for (std::size_t i = 0; i < size; ++i) {
-    if (line[i] == kAlefMaksura) buffers.joining[i] = FRIBIDI_JOINING_TYPE_R;
-  }
-  fribidi_join_arabic(buffers.types.data(), length, buffers.levels.data(), buffers.joining.data());
-  fribidi_shape(kShapeFlags, buffers.levels.data(), length, buffers.joining.data(), line);
-  if (fribidi_reorder_line(kShapeFlags, buffers.types.data(), length, 0, base, buffers.levels.data(), line,
+  fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING, buffers.levels.data(), length, nullptr, line);
+  if (fribidi_reorder_line(kReorderFlags, buffers.types.data(), length, 0, base, buffers.levels.data(), line,
                            nullptr) == 0) {
     return false;
   }
@@ -152,14 +142,14 @@ std::string shapeArabic(std::string_view logicalUtf8) {
   LineBuffers buffers;
   std::size_t lineStart = 0;
   while (lineStart <= text.size()) {
-    const auto newline = std::find(text.begin() + static_cast<std::ptrdiff_t>(lineStart), text.end(),
-                                   FriBidiChar{'\n'});
+    const auto newline =
+        std::find(text.begin() + static_cast<std::ptrdiff_t>(lineStart), text.end(), FriBidiChar{'\n'});
     const auto lineEnd = static_cast<std::size_t>(newline - text.begin());
     auto length = lineEnd - lineStart;
     // Texts saved with Windows line ends keep their '\r' where it was, after the line it ends.
     if (length > 0 && text[lineStart + length - 1] == '\r') --length;
     if (length > 0 &&
-        !shapeLine(text.data() + lineStart, static_cast<FriBidiStrIndex>(length), direction, buffers)) {
+        !reorderLine(text.data() + lineStart, static_cast<FriBidiStrIndex>(length), direction, buffers)) {
       log::error("shapeArabic: FriBidi could not lay out a line of " + std::to_string(length) +
                  " characters (out of memory) and it is drawn unshaped; free memory or shorten the text");
     }

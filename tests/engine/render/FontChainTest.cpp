@@ -12,43 +12,67 @@ using namespace engine;
 
 namespace {
 
-TEST(FontChain, SplitsTextIntoRunsByTheFontThatHasTheGlyphs) {
+TEST(FontChain, SplitsTextIntoRunsByFontAndDirectionWithArabicBackInLogicalOrder) {
   FontChain fonts(rendertest::fontsDir());
   auto chain = fonts.fontsFor("", 20, FontStyle::Normal);
   ASSERT_EQ(chain.size(), 2u);
   TTF_Font* arabic = chain[0];
   TTF_Font* latin = chain[1];
-  const std::string word = shapeArabic("المرحلة");
+  struct Run {
+    TTF_Font* font;
+    std::string text;
+    bool rightToLeft;
+  };
   struct Case {
     std::string text;
-    std::vector<std::pair<TTF_Font*, std::string>> runs;
+    std::vector<Run> runs;
   };
   const Case cases[] = {
-      // Digits and spaces stay with the Arabic run they follow.
-      {word + " 12", {{arabic, word + " 12"}}},
-      {"Level 5 " + word, {{latin, "Level 5 "}, {arabic, word}}},
-      {"12 ab", {{arabic, "12 "}, {latin, "ab"}}},
+      // Each Arabic run is shaped whole, in logical order; the number stays as it is shown.
+      {shapeArabic("المرحلة 12"), {{arabic, "12 ", false}, {arabic, "المرحلة", true}}},
+      {shapeArabic("كلمة أولى"), {{arabic, "أولى", true}, {arabic, " ", false}, {arabic, "كلمة", true}}},
+      // Marks go with their letters, the lam-alef with its tanween.
+      {shapeArabic("سؤالاً"), {{arabic, "سؤالاً", true}}},
+      {"Level 5 " + shapeArabic("باب"), {{latin, "Level 5 ", false}, {arabic, "باب", true}}},
+      // Arabic-Indic digits read left to right like other numbers.
+      {shapeArabic("المرحلة ١٢"), {{arabic, "١٢ ", false}, {arabic, "المرحلة", true}}},
+      {"12 ab", {{arabic, "12 ", false}, {latin, "ab", false}}},
       // A stray byte becomes one replacement character, the letters after it survive.
       {"a\xff"
        "b",
        {{latin,
          "a\xEF\xBF\xBD"
-         "b"}}},
-      {"a\xE0", {{latin, "a\xEF\xBF\xBD"}}},
-      // "التالي": the word's lam stands left of the alef before it; the font must not fuse them.
-      {shapeArabic("التالي"), {{arabic, "\uFEF2\uFEDF"}, {arabic, "\uFE8E\uFE98\uFEDF\uFE8D"}}},
-      // A real lam-alef is one code point and stays in its run.
-      {shapeArabic("لا"), {{arabic, "\uFEFB"}}},
+         "b",
+         false}}},
+      {"a\xE0", {{latin, "a\xEF\xBF\xBD", false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     auto runs = FontChain::splitRuns(c.text, chain);
     ASSERT_EQ(runs.size(), c.runs.size());
     for (size_t i = 0; i < runs.size(); ++i) {
-      EXPECT_EQ(runs[i].font, c.runs[i].first) << i;
-      EXPECT_EQ(runs[i].text, c.runs[i].second) << i;
+      EXPECT_EQ(runs[i].font, c.runs[i].font) << i;
+      EXPECT_EQ(runs[i].text, c.runs[i].text) << i;
+      EXPECT_EQ(runs[i].rightToLeft, c.runs[i].rightToLeft) << i;
     }
   }
+}
+
+// The font joins what it shapes: a joined word is narrower than its letters set apart, and lam-alef is one
+// ligature, narrower than lam and alef side by side.
+TEST(FontChain, ArabicRunsAreJoinedAndLigaturedByTheFont) {
+  FontChain fonts(rendertest::fontsDir());
+  auto chain = fonts.fontsFor("", 40, FontStyle::Normal);
+  ASSERT_FALSE(chain.empty());
+  const auto width = [&](const std::string& logical) {
+    const FontChain::Run run{chain[0], logical, true};
+    FontChain::prepare(run);
+    int w = 0, h = 0;
+    EXPECT_EQ(TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h), 0);
+    return w;
+  };
+  EXPECT_LT(width("بيت"), width("ب") + width("ي") + width("ت"));
+  EXPECT_LT(width("لا"), width("ل") + width("ا"));
 }
 
 TEST(FontChain, AnEmptyFontsFolderLogsEachMissingFontOnce) {

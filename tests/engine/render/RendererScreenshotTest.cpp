@@ -82,4 +82,34 @@ TEST(RendererScreenshot, ArabicLabels) {
   expectMatchesReference(scene.target, "arabic_labels");
 }
 
+// Marks on the letter they belong to, ligatures with their marks, and mixed directions on one line: each
+// row is a word a player meets in the game or a case that goes wrong when shaping and ordering are apart.
+TEST(RendererScreenshot, ArabicMarksOnTheirLetters) {
+  RenderScene scene(400, 560, 2, {1, 1, 1, 1});
+  const char* rows[] = {
+      "سؤالاً",         // tanween fath on the final alef, after lam-alef
+      "كَتَبَ",          // fatha on each letter
+      "كُتُبٌ",          // damma and tanween damm
+      "بِنتٍ",          // kasra and tanween kasr
+      "مُدَرِّسَة",       // shadda with kasra
+      "شَدَّ",           // shadda with fatha
+      "قُرْآن",          // sukun, alef madda
+      "لأنّ لإن",       // lam-alef with hamza above and below, shadda after
+      "المرحلة 12",     // digits keep their order inside Arabic
+      "كلمة Word ثم 3.5",  // Latin and a decimal number in one Arabic line
+  };
+  float y = 122;
+  for (const char* row : rows) {
+    auto& o = scene.add("row", {0, y}, {190, 26});
+    o.addComponent<ArabicText>().setText(row);
+    auto& text = *o.getComponent<Text>();
+    text.fontSize = 20;
+    text.color = {0.1f, 0.1f, 0.15f, 1};
+    y -= 27;
+  }
+  scene.frame();
+  expectMatchesReference(scene.target, "arabic_marks");
+}
+
 }  // namespace
+
