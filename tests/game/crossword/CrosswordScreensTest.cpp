@@ -70,6 +70,7 @@ TEST_F(CrosswordScreensTest, ALevelAtItsStartWithAQuestionChosenAndWon) {
   if (!selected(withClue)) press(cell(clued.ans.back()));
   ASSERT_TRUE(selected(withClue));
   EXPECT_GT(brightness(shoot("crossword_clue_question", &m.hint_panel->gameObject(), {0.1f, 0.5f})), 0.85f);
+  screens.expectMatchesReference("crossword_clue_question");
 
   EXPECT_EQ(solveCrossword(*world).failure, "");
   shoot("crossword_won");

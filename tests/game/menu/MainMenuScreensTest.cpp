@@ -26,6 +26,7 @@ TEST_F(MainMenuScreensTest, NewPlayerAndProgressedPlayer) {
   // The play key is green; beside the round buttons' pictures their white discs show.
   const auto play = shoot("menu_main_new", centreOf("btn_play") + engine::Vec2{-100, 0});
   EXPECT_GT(play[1], play[0] + 40) << "the play button is drawn";
+  screens.expectMatchesReference("menu_main_new");
   EXPECT_GT(brightness(shoot("menu_main_new", centreOf("btn_store") + engine::Vec2{0, 30})), 3 * 230);
 
   store().setInt("step", 8);

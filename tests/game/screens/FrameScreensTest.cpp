@@ -38,6 +38,8 @@ TEST_F(FrameScreensTest, HomeScreenAndEachFramePanel) {
     EXPECT_GT(inside[0] + inside[1] + inside[2], 3 * 240);
     const auto outside = shoot(name, {0, card.y - 20});
     EXPECT_LT(outside[0] + outside[1] + outside[2], 3 * 120);
+    // The panels players see most, against their committed pictures: a layout fault fails here.
+    if (name == "won_panel" || name == "panel_buy_coins") screens.expectMatchesReference(name);
     panel->setActive(false);
   }
 
