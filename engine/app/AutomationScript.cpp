@@ -93,16 +93,15 @@ ParsedScript parseAutomationScript(const std::string& text) {
     for (const Verb& v : kVerbs)
       if (command.verb == v.verb) known = &v;
     if (!known) {
-      parsed.error = "line " + std::to_string(number) + ": unknown command '" + command.verb + "'";
+      parsed.error = "line " + std::to_string(number) + ": unknown command " + log::echo(command.verb);
       return parsed;
     }
     if (known->needsArgument && command.argument.empty()) {
-      parsed.error = "line " + std::to_string(number) + ": '" + command.verb + "' needs an argument";
+      parsed.error = "line " + std::to_string(number) + ": " + log::echo(command.verb) + " needs an argument";
       return parsed;
     }
     if (command.verb == "key" && command.argument != "back") {
-      parsed.error =
-          "line " + std::to_string(number) + ": the only key is 'back', not '" + command.argument + "'";
+      parsed.error = "line " + std::to_string(number) + ": the only key is 'back', not " + log::echo(command.argument);
       return parsed;
     }
     parsed.commands.push_back(std::move(command));
@@ -115,7 +114,7 @@ std::string runAutomationScript(AutomationHost& host, const std::vector<ScriptCo
   for (const ScriptCommand& c : commands) {
     std::string error;
     auto failed = [&] {
-      return "line " + std::to_string(c.line) + " (" + c.verb + " " + c.argument + "): " + error;
+      return "line " + std::to_string(c.line) + " (" + log::echoText(c.verb + " " + c.argument) + "): " + error;
     };
     auto target = [&](Vec2& pixel) {
       GameObject* object = findObjectByPath(world, c.argument, error);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,9 @@ class KeyValueStore {
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-  // A key missing, or holding the other kind of value, reads as the default.
+  // A key missing, or holding the other kind of value, reads as the default. A value this store never
+  // writes (a number beyond 32 bits, a kind or a column type of someone else's making) reads as the
+  // default too, and is logged once per key.
   int getInt(std::string_view key, int defaultValue = 0) const;
   std::string getString(std::string_view key, std::string_view defaultValue = "") const;
   // A key holds one value: setting it replaces what it held, of either kind. A failed write is logged
@@ -72,13 +75,19 @@ class KeyValueStore {
   void write(sqlite3_stmt* statement, std::string_view what, std::string_view key);
   // Looks key up; returns the statement positioned on its row, or null when absent.
   sqlite3_stmt* lookUp(std::string_view key) const;
-  void logFailure(int code, std::string_view what, std::string_view key) const;
+  // One line: what failed, on which key, SQLite's words, then the consequence and the remedy.
+  void logFailure(int code, std::string_view what, std::string_view key,
+                  std::string_view consequence = {}) const;
+  // Logs, once per key, a value found in the file that this store never writes.
+  void reportForeignValue(std::string_view key, std::string_view found, std::string_view usedInstead) const;
+  std::string where() const;
   bool runControl(sqlite3_stmt* statement, std::string_view what);
 
   sqlite3* db_ = nullptr;
   std::unique_ptr<StoreStatements> statements_;
   std::string path_;
   std::string movedAsidePath_;
+  mutable std::set<std::string, std::less<>> foreignValuesReported_;
   int transactionDepth_ = 0;
   bool transactionDoomed_ = false;
 };

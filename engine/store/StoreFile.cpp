@@ -95,15 +95,10 @@ StoreFileState shapeStateOf(int code) {
 
 }  // namespace
 
-std::string inQuotes(std::string_view text) {
-  std::string out = "'";
-  out.append(text);
-  out += "'";
-  return out;
-}
+std::string inQuotes(std::string_view text) { return log::echo(text); }
 
 std::string describeStoreFailure(sqlite3* db, int code) {
-  std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  std::string text = log::echoText(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
   text += " (SQLite result " + std::to_string(code) + ")";
   return text;
 }
@@ -174,7 +169,18 @@ StoreFile openStoreFile(const std::string& path) {
   rc = query(db, "PRAGMA integrity_check", problems);
   if (rc != SQLITE_OK) return fail(db, stateOf(rc), describeStoreFailure(db, rc), rc);
   if (problems.size() != 1 || problems[0] != "ok") {
-    std::string cause = "integrity check failed: " + (problems.empty() ? std::string("no answer") : problems[0]);
+    // SQLite words a problem over several lines ("*** in database main ***\nPage 5: ..."), and may
+    // list many; the first one, on the line, is enough to tell the damage.
+    std::string cause = "integrity check failed: ";
+    if (problems.empty()) {
+      cause += "no answer";
+    } else {
+      std::string first = problems[0];
+      for (char& c : first)
+        if (c == '\n' || c == '\r') c = ' ';
+      cause += log::echoText(first);
+      if (problems.size() > 1) cause += " (and " + std::to_string(problems.size() - 1) + " more problems)";
+    }
     return fail(db, StoreFileState::Damaged, cause, SQLITE_CORRUPT);
   }
 

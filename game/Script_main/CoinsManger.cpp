@@ -19,7 +19,9 @@ void CoinsManger::awake() {
   claimSingleton(*this, instance);
 }
 
-void CoinsManger::start() {
+void CoinsManger::start() { loadBalance(); }
+
+void CoinsManger::loadBalance() {
   coins = engine::prefs().getInt("coins", 100);
   showBalance();
 }

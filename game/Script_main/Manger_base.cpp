@@ -72,8 +72,9 @@ void Manger_base::won() {
   engine::KeyValueStore& store = engine::prefs();
   const int a = store.getInt("step", 1);
   if (a == now_step) {
-    // One transaction: a crash half-way through must lose neither the frontier nor the balance.
-    store.transaction([&] {
+    // One transaction for the advance, the wipe and the reward: a game killed half-way keeps the whole
+    // win or none of it, never a frontier advanced without its coins.
+    const bool kept = store.transaction([&] {
       const int review = store.getInt("review", 0);
       const int coins = store.getInt("coins", 100);
       const int followed = store.getInt("follow", 0);
@@ -82,9 +83,11 @@ void Manger_base::won() {
       store.setInt("review", review);
       store.setInt("coins", coins);
       store.setInt("follow", followed);
+      if (CoinsManger::instance) CoinsManger::instance->addCoins(random_.range(10, 30));
       return true;
     });
-    if (CoinsManger::instance) CoinsManger::instance->addCoins(random_.range(10, 30));
+    // A win the store could not keep took back the reward's write too: the wallet shows what is stored.
+    if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
   }
   if (now_step == total_step_count) {
     world().loadScene("finsh");
