@@ -73,7 +73,9 @@ void startGame(World& world, const AppOptions& options, const GameSetup& setup) 
 }
 
 // One line on the error output, whatever the texts in it hold.
-void printError(const std::string& text) { std::fprintf(stderr, "huruf: %s\n", log::echoText(text, 1000).c_str()); }
+void printError(const std::string& text) {
+  std::fprintf(stderr, "huruf: %s\n", log::echoText(text, 1000).c_str());
+}
 
 int runHeadless(const AppOptions& options, const GameSetup& setup) {
   std::vector<ScriptCommand> commands;

@@ -101,7 +101,8 @@ ParsedScript parseAutomationScript(const std::string& text) {
       return parsed;
     }
     if (command.verb == "key" && command.argument != "back") {
-      parsed.error = "line " + std::to_string(number) + ": the only key is 'back', not " + log::echo(command.argument);
+      parsed.error =
+          "line " + std::to_string(number) + ": the only key is 'back', not " + log::echo(command.argument);
       return parsed;
     }
     parsed.commands.push_back(std::move(command));
@@ -114,7 +115,8 @@ std::string runAutomationScript(AutomationHost& host, const std::vector<ScriptCo
   for (const ScriptCommand& c : commands) {
     std::string error;
     auto failed = [&] {
-      return "line " + std::to_string(c.line) + " (" + log::echoText(c.verb + " " + c.argument) + "): " + error;
+      return "line " + std::to_string(c.line) + " (" + log::echoText(c.verb + " " + c.argument) +
+             "): " + error;
     };
     auto target = [&](Vec2& pixel) {
       GameObject* object = findObjectByPath(world, c.argument, error);

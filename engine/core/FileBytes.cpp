@@ -38,7 +38,8 @@ FileBytes FileBytes::read(const std::string& path, std::size_t maxBytes) {
       in.read(chunk, sizeof chunk);
       if (in.bad()) return failed("reading it failed (" + reason(errno) + ")");
       const auto got = static_cast<std::size_t>(in.gcount());
-      if (bytes.size() + got > maxBytes) return failed("it holds more than " + std::to_string(maxBytes) + " bytes");
+      if (bytes.size() + got > maxBytes)
+        return failed("it holds more than " + std::to_string(maxBytes) + " bytes");
       bytes.append(chunk, got);
     }
   } catch (const std::bad_alloc&) {
