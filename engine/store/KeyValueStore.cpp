@@ -64,6 +64,22 @@ KeyValueStore::~KeyValueStore() {
   sqlite3_close_v2(db_);
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::openInMemoryCopyOf(const std::string& filePath) {
+  sqlite3* db = nullptr;
+  auto statements = std::make_unique<StoreStatements>();
+  int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) rc = copyStoreFileInto(db, filePath);
+  // The copy must be a whole store of our shape; anything less and the session starts empty instead.
+  if (rc == SQLITE_OK) rc = statements->prepare(db);
+  if (rc != SQLITE_OK) {
+    statements->finalize();
+    sqlite3_close_v2(db);
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, std::move(statements), {}));
+}
+
 std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
   sqlite3* db = nullptr;
   auto statements = std::make_unique<StoreStatements>();
@@ -95,10 +111,18 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& filePath) 
 
   StoreFile first = openStoreFile(filePath);
   if (auto store = adopt(first)) return store;
-  if (first.state == StoreFileState::Unavailable)
-    return inMemory("Store file " + inQuotes(filePath) + " could not be opened (" + first.cause +
-                        "); the file is left as it is",
-                    first.code);
+  if (first.state == StoreFileState::Unavailable) {
+    const std::string cause =
+        "Store file " + inQuotes(filePath) + " could not be opened (" + first.cause + "); the file is left as it is";
+    // A file that can still be read (a read-only folder, another process writing) keeps the player's
+    // progress on the screen, though nothing new reaches the file.
+    if (auto copy = openInMemoryCopyOf(filePath)) {
+      log::error(withStoreRemedy(cause + "; its progress was read into memory, where this session's changes stay",
+                                 first.code));
+      return copy;
+    }
+    return inMemory(cause, first.code);
+  }
 
   std::string moveError;
   std::string aside = moveStoreFileAside(filePath, moveError);
@@ -203,7 +227,8 @@ int KeyValueStore::getInt(std::string_view key, int defaultValue) const {
   std::int64_t value = sqlite3_column_int64(row, 1);
   // Only this store writes the file, and only 32-bit values; anything wider was not written by us.
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    reportForeignValue(key, std::to_string(value) + ", beyond 32 bits,", std::to_string(defaultValue));
+    reportForeignValue(key, "the number " + std::to_string(value) + ", wider than 32 bits",
+                       std::to_string(defaultValue));
     return defaultValue;
   }
   return static_cast<int>(value);

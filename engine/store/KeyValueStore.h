@@ -28,7 +28,8 @@ class KeyValueStore {
   // Opens (creating if needed, with its folder) the store file. Never fails: a file that cannot be opened,
   // is not a database or fails its integrity check is renamed to "<file>.corrupt-<UTC timestamp>" and a
   // fresh store is created in its place; if even that fails, an in-memory store is used. Each of these is
-  // logged as an error naming the file. A file that is only busy (held by another process) is left alone.
+  // logged as an error naming the file. A file that is only busy (held by another process) or cannot be
+  // written is left alone; when it can still be read, the in-memory store starts with what it holds.
   static std::unique_ptr<KeyValueStore> open(const std::string& filePath);
   static std::unique_ptr<KeyValueStore> openInMemory();
 
@@ -70,6 +71,9 @@ class KeyValueStore {
 
  private:
   KeyValueStore(sqlite3* db, std::unique_ptr<StoreStatements> statements, std::string path);
+  // An in-memory store holding what the file holds, when the file can be read but not used; null when
+  // it cannot be read as a whole store of ours.
+  static std::unique_ptr<KeyValueStore> openInMemoryCopyOf(const std::string& filePath);
 
   // Runs a prepared write, logging a failure; inside a transaction a failure dooms it.
   void write(sqlite3_stmt* statement, std::string_view what, std::string_view key);

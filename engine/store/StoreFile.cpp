@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -114,6 +115,57 @@ std::string withStoreRemedy(std::string text, int code) {
 }
 
 int createStoreSchema(sqlite3* db) { return sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr); }
+
+namespace {
+
+int backUp(sqlite3* from, sqlite3* into) {
+  sqlite3_backup* backup = sqlite3_backup_init(into, "main", from, "main");
+  if (!backup) return sqlite3_errcode(into);
+  int rc = sqlite3_backup_step(backup, -1);
+  sqlite3_backup_finish(backup);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The file as a read-only URI that reads the database alone, without its log: the only way to read a
+// WAL file in a folder where its index cannot be made.
+std::string immutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+int copyFrom(const std::string& name, int flags, sqlite3* memory) {
+  sqlite3* file = nullptr;
+  int rc = sqlite3_open_v2(name.c_str(), &file, flags, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(file, kBusyTimeoutMs);
+    rc = backUp(file, memory);
+  }
+  sqlite3_close_v2(file);
+  return rc;
+}
+
+}  // namespace
+
+int copyStoreFileInto(sqlite3* memory, const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return SQLITE_CANTOPEN;
+  int rc = copyFrom(path, SQLITE_OPEN_READONLY, memory);
+  if (rc != SQLITE_OK) rc = copyFrom(immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, memory);
+  if (rc != SQLITE_OK) return rc;
+  std::vector<std::string> problems;
+  rc = query(memory, "PRAGMA integrity_check", problems);
+  if (rc != SQLITE_OK) return rc;
+  return problems.size() == 1 && problems[0] == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
 
 std::string moveStoreFileAside(const std::string& path, std::string& error) {
   std::string base = path + ".corrupt-" + utcTimestamp();

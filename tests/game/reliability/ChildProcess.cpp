@@ -1,5 +1,6 @@
 #include "tests/game/reliability/ChildProcess.h"
 
+#include <SDL.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,8 @@ ChildProcess::ChildProcess(const std::function<int(Reporter&)>& body) {
   pid_ = ::fork();
   if (pid_ == 0) {
     ::close(fds[0]);
+    // The child speaks through its reports; its game's log stays out of the test's output.
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
     Reporter reporter(fds[1]);
     int status = 121;
     try {

@@ -1,6 +1,7 @@
 // A copy of this test process (fork, no exec) that plays the game while the test limits, starves or
 // kills it. The child reports through a pipe, one line at a time; its exit status is its body's return
-// value. The child never touches the test's own results: it ends with _exit.
+// value. The child never touches the test's own results: it ends with _exit. Its log is silent (a
+// LogCapture in it still sees every line).
 #pragma once
 
 #include <sys/types.h>
