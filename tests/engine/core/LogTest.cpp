@@ -52,11 +52,11 @@ TEST(LogTest, EveryEntryIsOneLineOfBoundedLength) {
   EXPECT_NE(lines[2].text.find("52000001 bytes in all"), std::string::npos) << lines[2].text.substr(0, 80);
 }
 
-// A parser's message quotes what it read last; from a 50 MB string without its closing quote that would
-// be the whole string, in the error and in the line.
+// A parser's message quotes what it read last; from a string of megabytes without its closing quote that
+// would be the whole string, in the error and in the line.
 TEST(LogTest, JsonErrorsEchoOnlyTheStartOfWhatTheParserRead) {
   LogCapture capture;
-  const std::string text = "{\"hint\": \"" + std::string(50 * 1024 * 1024, 'z');
+  const std::string text = "{\"hint\": \"" + std::string(5 * 1024 * 1024, 'z');
   JsonResult<Json> parsed = parseJson(text, "a level");
   ASSERT_FALSE(parsed);
   EXPECT_LT(parsed.error.size(), 600u) << parsed.error.substr(0, 200);
