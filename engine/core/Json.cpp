@@ -136,7 +136,8 @@ JsonResult<Json> parseJson(std::string_view text, std::string_view source) {
     result.value = Json::parse(text);
   } catch (const Json::parse_error& e) {
     // e.byte counts the bytes read, the faulty one included.
-    result.error = placeText(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + log::echoText(parserMessage(e.what()));
+    result.error =
+        placeText(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + log::echoText(parserMessage(e.what()));
     jsonDetail::logFailure(source, result.error, "fix the text at that place");
   } catch (const Json::exception& e) {
     result.value.reset();

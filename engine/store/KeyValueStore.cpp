@@ -112,13 +112,13 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& filePath) 
   StoreFile first = openStoreFile(filePath);
   if (auto store = adopt(first)) return store;
   if (first.state == StoreFileState::Unavailable) {
-    const std::string cause =
-        "Store file " + inQuotes(filePath) + " could not be opened (" + first.cause + "); the file is left as it is";
+    const std::string cause = "Store file " + inQuotes(filePath) + " could not be opened (" + first.cause +
+                              "); the file is left as it is";
     // A file that can still be read (a read-only folder, another process writing) keeps the player's
     // progress on the screen, though nothing new reaches the file.
     if (auto copy = openInMemoryCopyOf(filePath)) {
-      log::error(withStoreRemedy(cause + "; its progress was read into memory, where this session's changes stay",
-                                 first.code));
+      log::error(withStoreRemedy(
+          cause + "; its progress was read into memory, where this session's changes stay", first.code));
       return copy;
     }
     return inMemory(cause, first.code);

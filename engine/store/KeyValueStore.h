@@ -84,6 +84,7 @@ class KeyValueStore {
                   std::string_view consequence = {}) const;
   // Logs, once per key, a value found in the file that this store never writes.
   void reportForeignValue(std::string_view key, std::string_view found, std::string_view usedInstead) const;
+  // "store '<file>'" or "in-memory store", for messages.
   std::string where() const;
   bool runControl(sqlite3_stmt* statement, std::string_view what);
 

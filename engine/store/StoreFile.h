@@ -50,6 +50,7 @@ std::string moveStoreFileAside(const std::string& path, std::string& error);
 std::string describeStoreFailure(sqlite3* db, int code);
 // Ends a message with a full stop and, where there is one, what the player or a maintainer can do.
 std::string withStoreRemedy(std::string text, int code);
+// A path or a key as it goes into a message: log::echo's quoted, escaped, bounded form.
 std::string inQuotes(std::string_view text);
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 // Reading a whole file never throws and never runs away: a folder, a read the device refuses, an endless
 // file and a missing file each give their reason; a file within the limit gives its bytes.
-#include "engine/core/FileBytes.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/core/FileBytes.h"
 
 namespace engine {
 namespace {

@@ -1,13 +1,12 @@
 // The log's one-line rule: an entry never spans lines, never stops at a zero byte and never runs to
 // millions of characters; an outside value echoed into it is quoted, escaped and kept short.
-#include "engine/core/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

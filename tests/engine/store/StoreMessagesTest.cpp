@@ -34,7 +34,8 @@ TEST(StoreMessages, AValueTheStoreNeverWritesReadsAsTheDefaultWithOneLinePerKey)
   };
   const std::vector<Case> cases = {
       {"UPDATE kv SET int_value = 'lots' WHERE key = 'n'", "holds a text where a whole number belongs"},
-      {"UPDATE kv SET int_value = 1099511627776 WHERE key = 'n'", "the number 1099511627776, wider than 32 bits"},
+      {"UPDATE kv SET int_value = 1099511627776 WHERE key = 'n'",
+       "the number 1099511627776, wider than 32 bits"},
       {"UPDATE kv SET int_value = 2.5 WHERE key = 'n'", "holds a fraction where a whole number belongs"},
       // A table of our shape but without our check on the kind, as another program might make it.
       {"DROP TABLE kv; CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value "
@@ -60,7 +61,8 @@ TEST(StoreMessages, AValueTheStoreNeverWritesReadsAsTheDefaultWithOneLinePerKey)
     }
     const auto errors = errorsIn(log);
     ASSERT_EQ(errors.size(), 1u) << "once per key, however often it is read";
-    EXPECT_NE(errors[0].find(std::string("Key '") + (number ? "n" : "t") + "'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(std::string("Key '") + (number ? "n" : "t") + "'"), std::string::npos)
+        << errors[0];
     EXPECT_NE(errors[0].find(c.found), std::string::npos) << errors[0];
     // Saved again, the key is the store's own once more.
     store.setInt("n", 4);
@@ -102,7 +104,8 @@ TEST(StoreMessages, AFailedIntegrityCheckIsReportedOnOneLineWithItsCause) {
   const std::string path = prefsForTest.directory() + "damaged.db";
   {
     auto store = KeyValueStore::open(path);
-    for (int i = 0; i < 200; ++i) store->setString("level." + std::to_string(i), std::string(100, 'a' + i % 26));
+    for (int i = 0; i < 200; ++i)
+      store->setString("level." + std::to_string(i), std::string(100, 'a' + i % 26));
   }
   {
     // Scribble over the middle of a leaf page; the header stays valid, so only the check notices.

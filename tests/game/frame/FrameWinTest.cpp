@@ -74,9 +74,10 @@ TEST_F(FrameWinTest, AWinWhoseRewardCannotBeSavedIsNotKeptAtAll) {
   ASSERT_EQ(sqlite3_open(prefs.path().c_str(), &other), SQLITE_OK);
   for (const char* when : {"INSERT", "UPDATE"}) {
     const std::string sql = std::string("CREATE TRIGGER cap_") + when + " BEFORE " + when +
-                            " ON kv WHEN NEW.key = 'coins' AND NEW.int_value > 1000 BEGIN SELECT RAISE(ABORT, "
-                            "'the balance is capped'); END";
-    ASSERT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+                            " ON kv WHEN NEW.key = 'coins' AND NEW.int_value > 1000 BEGIN"
+                            " SELECT RAISE(ABORT, 'the balance is capped'); END";
+    ASSERT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(other);
   }
   sqlite3_close(other);
 

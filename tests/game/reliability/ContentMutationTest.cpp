@@ -42,8 +42,8 @@ class Mutator {
     std::vector<Json*> nodes;
     collect(level, nodes);
     Json& node = *nodes[below(nodes.size())];
-    static const std::vector<Json> edges = {-1, 0, 1, 35, 36, 20, 21, 2147483647, -2147483647 - 1,
-                                            4294967296LL, 1.5, 1e300, -0.0};
+    static const std::vector<Json> edges = {
+        -1, 0, 1, 35, 36, 20, 21, 2147483647, -2147483647 - 1, 4294967296LL, 1.5, 1e300, -0.0};
     static const std::vector<Json> others = {nullptr, "نص", Json::array(), Json::object(), true, "7"};
     switch (below(8)) {
       case 0:
@@ -71,9 +71,8 @@ class Mutator {
         break;
       case 6:
         if (node.is_string()) {
-          static const std::vector<std::string> texts = {"", std::string(5000, 'x'),
-                                                         std::string("a\nb\0c", 5), "\x1b[2J",
-                                                         "   ", "\xff\xfe"};
+          static const std::vector<std::string> texts = {
+              "", std::string(5000, 'x'), std::string("a\nb\0c", 5), "\x1b[2J", "   ", "\xff\xfe"};
           node = texts[below(texts.size())];
         }
         break;
@@ -98,8 +97,8 @@ class Mutator {
         text.insert(at, text.substr(at, 1 + below(32)));
         break;
       case 3: {
-        static const std::vector<std::string> tokens = {"[", "]", "{", "}", ",", ":", "\"", "-", "9e999",
-                                                        "null", std::string(1, '\0'), "\\u0000"};
+        static const std::vector<std::string> tokens = {
+            "[", "]", "{", "}", ",", ":", "\"", "-", "9e999", "null", std::string(1, '\0'), "\\u0000"};
         text.insert(at, tokens[below(tokens.size())]);
         break;
       }

@@ -23,13 +23,18 @@ GameOnStore::GameOnStore(const std::string& storePath) : store_(engine::KeyValue
     if (record.type == 1) crosswords_.steps.push_back(record);
 }
 
-Manger_base& GameOnStore::frame() { return *Manger_base::instance; }
-CoinsManger& GameOnStore::wallet() { return *CoinsManger::instance; }
+Manger_base& GameOnStore::frame() {
+  return *Manger_base::instance;
+}
+CoinsManger& GameOnStore::wallet() {
+  return *CoinsManger::instance;
+}
 
 bool GameOnStore::openCrossword(int step) {
   if (crosswords_.steps.empty() || step < 1) return false;
   StepRecords steps;
-  for (int i = 0; i < step; ++i) steps.steps.push_back(crosswords_.steps[size_t(i) % crosswords_.steps.size()]);
+  for (int i = 0; i < step; ++i)
+    steps.steps.push_back(crosswords_.steps[size_t(i) % crosswords_.steps.size()]);
   engine::GameObject& launcherObject = world.createObject("WebsManger");
   auto& launcher = launcherObject.addComponent<WebsManger>();
   engine::GameObject& stepsParent = world.createObject("Steps_parent", &launcherObject);

@@ -12,6 +12,8 @@ inline bool deep() {
   return value && *value && std::string_view(value) != "0";
 }
 
-inline int rounds(int bounded, int deepRounds) { return deep() ? deepRounds : bounded; }
+inline int rounds(int bounded, int deepRounds) {
+  return deep() ? deepRounds : bounded;
+}
 
 }  // namespace reliability

@@ -66,7 +66,9 @@ void writeProgress(engine::KeyValueStore& store) {
 }
 
 // The progress on the file, closed cleanly: all of it in the database itself, no log beside it.
-void committedProgress(const std::string& file) { writeProgress(*engine::KeyValueStore::open(file)); }
+void committedProgress(const std::string& file) {
+  writeProgress(*engine::KeyValueStore::open(file));
+}
 
 // The progress on the file by a game that then died: the last changes are still in the write-ahead log
 // beside it (with `padding` texts to make that log long).
@@ -109,7 +111,8 @@ GameReport playGame(const std::string& file, const std::function<void()>& limit)
       game.world.loadScene("Map");
       game.world.advanceSeconds(1);
       report.line("end " + std::to_string(game.store().getInt("step", 1)) + " " +
-                  std::to_string(game.wallet().coins) + " " + std::to_string(game.store().getInt("coins", 100)));
+                  std::to_string(game.wallet().coins) + " " +
+                  std::to_string(game.store().getInt("coins", 100)));
     }
     for (const engine::LogLine& line : log.lines())
       if (line.level == engine::LogLevel::Error) report.line("error " + line.text);
@@ -224,7 +227,10 @@ std::vector<StoreFault> storeFaults() {
   auto truncated = std::make_shared<std::string>();
   return {
       {"random bytes in place of the file",
-       [=](const std::string&, const std::string& file) { writeBytes(file, *garbage); }, {}, 1, true,
+       [=](const std::string&, const std::string& file) { writeBytes(file, *garbage); },
+       {},
+       1,
+       true,
        keptAside(garbage)},
       {"the file cut short",
        [=](const std::string&, const std::string& file) {
@@ -232,9 +238,15 @@ std::vector<StoreFault> storeFaults() {
          *truncated = readBytes(file).substr(0, 4096 + 1000);
          writeBytes(file, *truncated);
        },
-       {}, 1, true, keptAside(truncated)},
+       {},
+       1,
+       true,
+       keptAside(truncated)},
       {"a folder in place of the file",
-       [](const std::string&, const std::string& file) { fs::create_directories(file + "/inside"); }, {}, 1, true,
+       [](const std::string&, const std::string& file) { fs::create_directories(file + "/inside"); },
+       {},
+       1,
+       true,
        [](const std::string& folder, const std::string& file, const GameReport& game) {
          keptAside(nullptr)(folder, file, game);
          EXPECT_TRUE(fs::is_directory(movedAsideFile(folder) + "/inside"));
@@ -244,19 +256,27 @@ std::vector<StoreFault> storeFaults() {
          committedProgress(file);
          writeBytes(file + "-wal", randomBytes(3000, 8));
        },
-       {}, 0, true, progressKeptAndWon},
+       {},
+       0,
+       true,
+       progressKeptAndWon},
       {"garbage in the shared-memory index while the progress is in the log",
        [](const std::string&, const std::string& file) {
          progressLeftInTheLog(file);
          writeBytes(file + "-shm", randomBytes(32768, 9));
        },
-       {}, 0, true, progressKeptAndWon},
+       {},
+       0,
+       true,
+       progressKeptAndWon},
       {"a text where the balance belongs",
        [](const std::string&, const std::string& file) {
          committedProgress(file);
          runSql(file, "UPDATE kv SET int_value = 'lots' WHERE key = 'coins'");
        },
-       {}, 1, true,
+       {},
+       1,
+       true,
        [](const std::string&, const std::string& file, const GameReport& game) {
          EXPECT_EQ(game.startStep, 6);
          EXPECT_EQ(game.startCoins, 100) << "the default balance";
@@ -268,7 +288,9 @@ std::vector<StoreFault> storeFaults() {
          committedProgress(file);
          runSql(file, "UPDATE kv SET int_value = 1099511627776 WHERE key = 'step'");
        },
-       {}, 1, true,
+       {},
+       1,
+       true,
        [](const std::string&, const std::string& file, const GameReport& game) {
          EXPECT_EQ(game.startStep, 1) << "the default frontier";
          EXPECT_EQ(game.startCoins, 240);
@@ -295,8 +317,7 @@ std::vector<StoreFault> storeFaults() {
          EXPECT_EQ(held.coins, 240);
          EXPECT_EQ(held.keys.size(), 6u);
        }},
-      {"a full disk",
-       [](const std::string&, const std::string& file) { progressLeftInTheLog(file, 12); },
+      {"a full disk", [](const std::string&, const std::string& file) { progressLeftInTheLog(file, 12); },
        [](const std::string& folder) {
          // Nothing the game writes may grow a file past its size now: every write finds the disk full.
          signal(SIGXFSZ, SIG_IGN);
