@@ -129,13 +129,15 @@ Progress expectWholeOrAbsent(const std::string& path, const Progress& confirmed,
         << found.coins << " coins after " << confirmed.coins;
     (found.coins == confirmed.coins ? landings.noCoinsMoved : landings.afterAPaidHint)++;
   } else if (found.step == confirmed.step + 1) {
-    // The win in progress is whole: the wipe left the four kept keys, the reward (10 to 29) is paid on
-    // top of the hint's price.
+    // The win in progress is whole: the wipe left the four kept keys, and the reward (10 to 29) is paid,
+    // after the level's hint (10) or without one (a level whose cells were all restored solved has
+    // none to buy: it is won as it opens).
     const auto keys = store->keys();
     EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),
               (std::set<std::string>{"coins", "follow", "review", "step"}));
-    const int reward = found.coins - (confirmed.coins - Manger1::letterHintPrice);
-    EXPECT_TRUE(reward >= 10 && reward <= 29) << "a win whose reward is " << reward;
+    const int gained = found.coins - confirmed.coins;
+    EXPECT_TRUE(gained >= 10 - Manger1::letterHintPrice && gained <= 29)
+        << "a win that moved the balance by " << gained;
     ++landings.afterAWholeWin;
   } else {
     ADD_FAILURE() << "the frontier went from " << confirmed.step << " to " << found.step;
