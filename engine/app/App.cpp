@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "engine/app/AppOptions.h"
@@ -13,6 +11,7 @@
 #include "engine/app/Resources.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Links.h"
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
@@ -71,23 +70,23 @@ void startGame(World& world, const AppOptions& options, const GameSetup& setup) 
   if (!first.empty()) world.loadScene(first);
 }
 
-std::optional<std::string> readScript(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// One line on the error output, whatever the texts in it hold.
+void printError(const std::string& text) {
+  std::fprintf(stderr, "huruf: %s\n", log::echoText(text, 1000).c_str());
 }
 
 int runHeadless(const AppOptions& options, const GameSetup& setup) {
   std::vector<ScriptCommand> commands;
+  const std::string scriptName = log::echo(options.script);
   if (!options.script.empty()) {
-    auto text = readScript(options.script);
-    if (!text) {
-      std::fprintf(stderr, "huruf: cannot read the script '%s'\n", options.script.c_str());
+    FileBytes script = FileBytes::read(options.script, kMaxScriptBytes);
+    if (!script) {
+      printError("cannot read the script " + scriptName + ": " + script.error);
       return 1;
     }
-    ParsedScript parsed = parseAutomationScript(*text);
+    ParsedScript parsed = parseAutomationScript(*script.bytes);
     if (!parsed.error.empty()) {
-      std::fprintf(stderr, "huruf: script '%s': %s\n", options.script.c_str(), parsed.error.c_str());
+      printError("script " + scriptName + ": " + parsed.error);
       return 1;
     }
     commands = std::move(parsed.commands);
@@ -116,7 +115,7 @@ int runHeadless(const AppOptions& options, const GameSetup& setup) {
                         }};
     std::string error = runAutomationScript(host, commands);
     if (!error.empty()) {
-      std::fprintf(stderr, "huruf: script '%s' stopped at %s\n", options.script.c_str(), error.c_str());
+      printError("script " + scriptName + " stopped at " + error);
       status = 1;
     }
   } else {
@@ -218,7 +217,8 @@ int runApp(int argc, char** argv, const GameSetup& setup) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   ParsedOptions parsed = parseAppOptions(arguments);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "huruf: %s\n%s\n", parsed.error.c_str(), appUsage());
+    printError(parsed.error);
+    std::fprintf(stderr, "%s\n", appUsage());
     return 2;
   }
   if (parsed.options.help) {

@@ -36,6 +36,11 @@ ParsedOptions parseAppOptions(const std::vector<std::string>& arguments) {
         return false;
       }
       out = arguments[++i];
+      // An empty value would quietly mean the default (the real per-user folder for --data-dir).
+      if (out.empty()) {
+        parsed.error = arg + " needs a value, not an empty text";
+        return false;
+      }
       return true;
     };
     std::string v;

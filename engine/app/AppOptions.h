@@ -9,8 +9,10 @@
 //   --assets DIR          the resources root
 //   --frames N            headless without a script: frames to run (default 60)
 //   --scene NAME          open this scene first instead of the game's own first scene
+// Every value must be non-empty. A script is at most kMaxScriptBytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +21,9 @@
 #include "engine/core/Platform.h"
 
 namespace engine {
+
+// Far beyond any script a person or a test writes; stops a run fed an endless file like /dev/zero.
+inline constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
 
 struct AppOptions {
   bool headless = false;

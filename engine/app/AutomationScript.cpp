@@ -89,7 +89,7 @@ bool framesArgument(const std::string& argument, std::string& error) {
 
 bool keyArgument(const std::string& argument, std::string& error) {
   if (argument == "back") return true;
-  error = "the only key is 'back', not '" + argument + "'";
+  error = "the only key is 'back', not " + log::echo(argument);
   return false;
 }
 
@@ -168,7 +168,8 @@ bool typeText(AutomationHost& host, const std::string& text, std::string&) {
 }
 
 bool dump(AutomationHost& host, const std::string& file, std::string& error) {
-  return writeText(file, dumpWorld(host.world).dump(2, ' ', false, Json::error_handler_t::replace) + "\n", error);
+  return writeText(file, dumpWorld(host.world).dump(2, ' ', false, Json::error_handler_t::replace) + "\n",
+                   error);
 }
 
 bool screenshot(AutomationHost& host, const std::string& file, std::string& error) {
@@ -214,8 +215,8 @@ bool checkArgument(const Verb& verb, const std::string& argument, std::string& e
 }
 
 std::string lineLabel(const ScriptCommand& command) {
-  return "line " + std::to_string(command.line) + " (" + command.verb +
-         (command.argument.empty() ? "" : " " + command.argument) + ")";
+  return "line " + std::to_string(command.line) + " (" +
+         log::echoText(command.verb + (command.argument.empty() ? "" : " " + command.argument)) + ")";
 }
 
 }  // namespace
@@ -245,8 +246,11 @@ ParsedScript parseAutomationScript(const std::string& text) {
                           space == std::string::npos ? "" : trim(line.substr(space))};
     const Verb* verb = findVerb(command.verb);
     if (!verb) {
-      parsed.error = "line " + std::to_string(number) + ": unknown command '" + command.verb +
-                     "'; the commands are:\n" + automationScriptHelp();
+      // One line, like every error: the commands by name (huruf --help explains each).
+      std::string names;
+      for (const Verb& v : kVerbs) names += std::string(names.empty() ? "" : ", ") + v.name;
+      parsed.error = "line " + std::to_string(number) + ": unknown command " + log::echo(command.verb) +
+                     "; the commands are " + names;
       return parsed;
     }
     std::string error;

@@ -4,11 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
@@ -27,6 +26,9 @@ bool isSafeRelative(std::string_view path) {
 }
 
 bool hasExtension(std::string_view path) { return fs::path(path).has_extension(); }
+
+// Far above any picture, sound or record the game ships; a file past it is not one of ours.
+constexpr std::size_t kMaxResourceBytes = 64 * 1024 * 1024;
 
 }  // namespace
 
@@ -78,14 +80,14 @@ std::string Resources::resolve(std::string_view path, std::initializer_list<cons
                                bool quiet) const {
   if (!isSafeRelative(path)) {
     if (!quiet)
-      log::error("Resource path '" + std::string(path) +
-                 "' refused: it must be relative to the assets folder, without '..'");
+      log::error("Resource path " + log::echo(path) +
+                 " refused: it must be relative to the assets folder, without '..'");
     return {};
   }
   std::error_code ec;
   const std::string base = (fs::path(root_) / std::string(path)).string();
   if (fs::is_regular_file(base, ec)) return base;
-  std::string tried = "'" + std::string(path) + "'";
+  std::string tried = log::echo(path);
   if (!hasExtension(path)) {
     for (const char* ext : extensions) {
       std::string candidate = base + ext;
@@ -95,17 +97,20 @@ std::string Resources::resolve(std::string_view path, std::initializer_list<cons
     for (const char* ext : extensions) tried += std::string(" ") + ext;
     tried += ")";
   }
-  if (!quiet) log::error("Resource " + tried + " not found under '" + root_ + "'; check the path and the assets folder");
+  if (!quiet)
+    log::error("Resource " + tried + " not found under " + log::echo(root_) +
+               "; check the path and the assets folder");
   return {};
 }
 
 std::optional<std::string> Resources::readFile(const std::string& file) const {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    log::error("Resource file '" + file + "' could not be read");
+  FileBytes read = FileBytes::read(file, kMaxResourceBytes);
+  if (!read) {
+    log::error("Resource file " + log::echo(file) + " could not be read: " + read.error +
+               "; check the file under the assets folder");
     return std::nullopt;
   }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return std::move(read.bytes);
 }
 
 std::shared_ptr<const Texture> Resources::texture(std::string_view path) {
@@ -149,7 +154,7 @@ JsonResult<Json> Resources::json(std::string_view path) {
   auto content = text(path);
   if (!content) {
     JsonResult<Json> missing;
-    missing.error = "resource '" + std::string(path) + "' not found";
+    missing.error = "resource " + log::echo(path) + " is missing or could not be read";
     return missing;
   }
   return parseJson(*content, path);

@@ -136,13 +136,14 @@ JsonResult<Json> parseJson(std::string_view text, std::string_view source) {
     result.value = Json::parse(text);
   } catch (const Json::parse_error& e) {
     // e.byte counts the bytes read, the faulty one included.
-    result.error = placeText(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + std::string(parserMessage(e.what()));
+    result.error =
+        placeText(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + log::echoText(parserMessage(e.what()));
     jsonDetail::logFailure(source, result.error, "fix the text at that place");
   } catch (const Json::exception& e) {
     result.value.reset();
     ErrorPlace place;
     (void)Json::sax_parse(text, &place);
-    result.error = placeText(text, place.offset) + ": " + std::string(parserMessage(e.what()));
+    result.error = placeText(text, place.offset) + ": " + log::echoText(parserMessage(e.what()));
     jsonDetail::logFailure(source, result.error, "fix the text at that place");
   } catch (const std::exception& e) {
     result.value.reset();
@@ -167,7 +168,8 @@ std::string pathText(const JsonPath* at) {
       text += ']';
     } else {
       if (!text.empty()) text += '.';
-      text += step.key;
+      // A member name comes from the text being read: it may be anything, of any length.
+      text += log::echoText(step.key);
     }
   }
   return text;
@@ -175,7 +177,7 @@ std::string pathText(const JsonPath* at) {
 
 void logFailure(std::string_view source, std::string_view error, std::string_view fix) {
   std::string line = "JSON: cannot read ";
-  line += source.empty() ? std::string_view("the text") : source;
+  line += source.empty() ? std::string("the text") : log::echoText(source);
   line += ": ";
   line += error;
   line += "; ";

@@ -62,6 +62,22 @@ KeyValueStore::~KeyValueStore() {
   sqlite3_close_v2(db_);
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::openInMemoryCopyOf(const std::string& filePath) {
+  sqlite3* db = nullptr;
+  auto statements = std::make_unique<StoreStatements>();
+  int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) rc = copyStoreFileInto(db, filePath);
+  // The copy must be a whole store of our shape; anything less and the session starts empty instead.
+  if (rc == SQLITE_OK) rc = statements->prepare(db);
+  if (rc != SQLITE_OK) {
+    statements->finalize();
+    sqlite3_close_v2(db);
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, std::move(statements), {}));
+}
+
 std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
   sqlite3* db = nullptr;
   auto statements = std::make_unique<StoreStatements>();
@@ -93,10 +109,18 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& filePath) 
 
   StoreFile first = openStoreFile(filePath);
   if (auto store = adopt(first)) return store;
-  if (first.state == StoreFileState::Unavailable)
-    return inMemory("Store file " + inQuotes(filePath) + " could not be opened (" + first.cause +
-                        "); the file is left as it is",
-                    first.code);
+  if (first.state == StoreFileState::Unavailable) {
+    const std::string cause = "Store file " + inQuotes(filePath) + " could not be opened (" + first.cause +
+                              "); the file is left as it is";
+    // A file that can still be read (a read-only folder, another process writing) keeps the player's
+    // progress on the screen, though nothing new reaches the file.
+    if (auto copy = openInMemoryCopyOf(filePath)) {
+      log::error(withStoreRemedy(
+          cause + "; its progress was read into memory, where this session's changes stay", first.code));
+      return copy;
+    }
+    return inMemory(cause, first.code);
+  }
 
   std::string moveError;
   std::string aside = moveStoreFileAside(filePath, moveError);
@@ -125,12 +149,26 @@ void KeyValueStore::setBusyTimeout(std::chrono::milliseconds timeout) {
   if (db_) sqlite3_busy_timeout(db_, static_cast<int>(timeout.count()));
 }
 
-void KeyValueStore::logFailure(int code, std::string_view what, std::string_view key) const {
-  std::string where = inMemory() ? std::string("in-memory store") : "store " + inQuotes(path_);
+void KeyValueStore::logFailure(int code, std::string_view what, std::string_view key,
+                               std::string_view consequence) const {
   std::string message = "Could not " + std::string(what);
   if (!key.empty()) message += " " + inQuotes(key);
-  message += " in " + where + ": " + describeStoreFailure(db_, code);
+  message += " in " + where() + ": " + describeStoreFailure(db_, code);
+  if (!consequence.empty()) message += "; " + std::string(consequence);
   log::error(withStoreRemedy(message, code));
+}
+
+std::string KeyValueStore::where() const {
+  return inMemory() ? std::string("in-memory store") : "store " + inQuotes(path_);
+}
+
+void KeyValueStore::reportForeignValue(std::string_view key, std::string_view found,
+                                       std::string_view usedInstead) const {
+  // Once per key: a game reading it every frame must not fill the log.
+  if (!foreignValuesReported_.insert(std::string(key)).second) return;
+  log::error("Key " + inQuotes(key) + " in " + where() + " holds " + std::string(found) +
+             ", which this game never writes; the default " + std::string(usedInstead) +
+             " is used until the key is saved again.");
 }
 
 sqlite3_stmt* KeyValueStore::lookUp(std::string_view key) const {
@@ -142,15 +180,55 @@ sqlite3_stmt* KeyValueStore::lookUp(std::string_view key) const {
   return nullptr;
 }
 
+namespace {
+
+// A kind column holding neither of the two kinds: the row did not come from this store.
+const char* foreignKind(int kind) {
+  return kind == kKindInt || kind == kKindText ? nullptr : "a value of an unknown kind";
+}
+
+const char* typeName(int columnType) {
+  switch (columnType) {
+    case SQLITE_INTEGER:
+      return "a whole number";
+    case SQLITE_FLOAT:
+      return "a fraction";
+    case SQLITE_TEXT:
+      return "a text";
+    case SQLITE_BLOB:
+      return "raw bytes";
+    default:
+      return "no value";
+  }
+}
+
+}  // namespace
+
 int KeyValueStore::getInt(std::string_view key, int defaultValue) const {
   if (!db_) return defaultValue;
   StatementUse use(statements_->get);
   sqlite3_stmt* row = lookUp(key);
-  if (!row || sqlite3_column_int(row, 0) != kKindInt || sqlite3_column_type(row, 1) != SQLITE_INTEGER)
+  if (!row) return defaultValue;
+  // A text under the key is the other kind, which reads as the default; anything else here did not come
+  // from this store (an edited or foreign file) and is reported.
+  const int kind = sqlite3_column_int(row, 0);
+  if (const char* foreign = foreignKind(kind)) {
+    reportForeignValue(key, foreign, std::to_string(defaultValue));
     return defaultValue;
+  }
+  if (kind != kKindInt) return defaultValue;
+  if (const int type = sqlite3_column_type(row, 1); type != SQLITE_INTEGER) {
+    reportForeignValue(key, std::string(typeName(type)) + " where a whole number belongs",
+                       std::to_string(defaultValue));
+    return defaultValue;
+  }
   std::int64_t value = sqlite3_column_int64(row, 1);
   // Only this store writes the file, and only 32-bit values; anything wider was not written by us.
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return defaultValue;
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    reportForeignValue(key, "the number " + std::to_string(value) + ", wider than 32 bits",
+                       std::to_string(defaultValue));
+    return defaultValue;
+  }
   return static_cast<int>(value);
 }
 
@@ -158,8 +236,17 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view defa
   if (!db_) return std::string(defaultValue);
   StatementUse use(statements_->get);
   sqlite3_stmt* row = lookUp(key);
-  if (!row || sqlite3_column_int(row, 0) != kKindText || sqlite3_column_type(row, 2) == SQLITE_NULL)
+  if (!row) return std::string(defaultValue);
+  const int kind = sqlite3_column_int(row, 0);
+  if (const char* foreign = foreignKind(kind)) {
+    reportForeignValue(key, foreign, inQuotes(defaultValue));
     return std::string(defaultValue);
+  }
+  if (kind != kKindText) return std::string(defaultValue);
+  if (sqlite3_column_type(row, 2) == SQLITE_NULL) {
+    reportForeignValue(key, "no value where a text belongs", inQuotes(defaultValue));
+    return std::string(defaultValue);
+  }
   // Read as a blob to keep every byte, embedded zeros included.
   const void* data = sqlite3_column_blob(row, 2);
   int size = sqlite3_column_bytes(row, 2);
@@ -197,11 +284,12 @@ void KeyValueStore::write(sqlite3_stmt* statement, std::string_view what, std::s
   if (transactionDepth_ > 0 && transactionDoomed_) return;
   int rc = sqlite3_step(statement);
   if (rc == SQLITE_DONE) return;
-  logFailure(rc, what, key);
-  if (transactionDepth_ > 0) {
-    transactionDoomed_ = true;
-    log::error("The transaction in progress will be rolled back, and its later changes skipped.");
+  if (transactionDepth_ == 0) {
+    logFailure(rc, what, key);
+    return;
   }
+  transactionDoomed_ = true;
+  logFailure(rc, what, key, "the transaction in progress is rolled back, and its later changes skipped");
 }
 
 void KeyValueStore::setInt(std::string_view key, int value) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,8 @@ class KeyValueStore {
   // Opens (creating if needed, with its folder) the store file. Never fails: a file that cannot be opened,
   // is not a database or fails its integrity check is renamed to "<file>.corrupt-<UTC timestamp>" and a
   // fresh store is created in its place; if even that fails, an in-memory store is used. Each of these is
-  // logged as an error naming the file. A file that is only busy (held by another process) is left alone.
+  // logged as an error naming the file. A file that is only busy (held by another process) or cannot be
+  // written is left alone; when it can still be read, the in-memory store starts with what it holds.
   static std::unique_ptr<KeyValueStore> open(const std::string& filePath);
   static std::unique_ptr<KeyValueStore> openInMemory();
 
@@ -36,7 +38,9 @@ class KeyValueStore {
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-  // A key missing, or holding the other kind of value, reads as the default.
+  // A key missing, or holding the other kind of value, reads as the default. A value this store never
+  // writes (a number beyond 32 bits, a kind or a column type of someone else's making) reads as the
+  // default too, and is logged once per key.
   int getInt(std::string_view key, int defaultValue = 0) const;
   std::string getString(std::string_view key, std::string_view defaultValue = "") const;
   // A key holds one value: setting it replaces what it held, of either kind. A failed write is logged
@@ -68,18 +72,28 @@ class KeyValueStore {
 
  private:
   KeyValueStore(sqlite3* db, std::unique_ptr<StoreStatements> statements, std::string path);
+  // An in-memory store holding what the file holds, when the file can be read but not used; null when
+  // it cannot be read as a whole store of ours.
+  static std::unique_ptr<KeyValueStore> openInMemoryCopyOf(const std::string& filePath);
 
   // Runs a prepared write, logging a failure; inside a transaction a failure dooms it.
   void write(sqlite3_stmt* statement, std::string_view what, std::string_view key);
   // Looks key up; returns the statement positioned on its row, or null when absent.
   sqlite3_stmt* lookUp(std::string_view key) const;
-  void logFailure(int code, std::string_view what, std::string_view key) const;
+  // One line: what failed, on which key, SQLite's words, then the consequence and the remedy.
+  void logFailure(int code, std::string_view what, std::string_view key,
+                  std::string_view consequence = {}) const;
+  // Logs, once per key, a value found in the file that this store never writes.
+  void reportForeignValue(std::string_view key, std::string_view found, std::string_view usedInstead) const;
+  // "store '<file>'" or "in-memory store", for messages.
+  std::string where() const;
   bool runControl(sqlite3_stmt* statement, std::string_view what);
 
   sqlite3* db_ = nullptr;
   std::unique_ptr<StoreStatements> statements_;
   std::string path_;
   std::string movedAsidePath_;
+  mutable std::set<std::string, std::less<>> foreignValuesReported_;
   int transactionDepth_ = 0;
   bool transactionDoomed_ = false;
 };

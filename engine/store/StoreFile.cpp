@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -95,15 +96,10 @@ StoreFileState shapeStateOf(int code) {
 
 }  // namespace
 
-std::string inQuotes(std::string_view text) {
-  std::string out = "'";
-  out.append(text);
-  out += "'";
-  return out;
-}
+std::string inQuotes(std::string_view text) { return log::echo(text); }
 
 std::string describeStoreFailure(sqlite3* db, int code) {
-  std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  std::string text = log::echoText(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
   text += " (SQLite result " + std::to_string(code) + ")";
   return text;
 }
@@ -119,6 +115,57 @@ std::string withStoreRemedy(std::string text, int code) {
 }
 
 int createStoreSchema(sqlite3* db) { return sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr); }
+
+namespace {
+
+int backUp(sqlite3* from, sqlite3* into) {
+  sqlite3_backup* backup = sqlite3_backup_init(into, "main", from, "main");
+  if (!backup) return sqlite3_errcode(into);
+  int rc = sqlite3_backup_step(backup, -1);
+  sqlite3_backup_finish(backup);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The file as a read-only URI that reads the database alone, without its log: the only way to read a
+// WAL file in a folder where its index cannot be made.
+std::string immutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+int copyFrom(const std::string& name, int flags, sqlite3* memory) {
+  sqlite3* file = nullptr;
+  int rc = sqlite3_open_v2(name.c_str(), &file, flags, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(file, kBusyTimeoutMs);
+    rc = backUp(file, memory);
+  }
+  sqlite3_close_v2(file);
+  return rc;
+}
+
+}  // namespace
+
+int copyStoreFileInto(sqlite3* memory, const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return SQLITE_CANTOPEN;
+  int rc = copyFrom(path, SQLITE_OPEN_READONLY, memory);
+  if (rc != SQLITE_OK) rc = copyFrom(immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, memory);
+  if (rc != SQLITE_OK) return rc;
+  std::vector<std::string> problems;
+  rc = query(memory, "PRAGMA integrity_check", problems);
+  if (rc != SQLITE_OK) return rc;
+  return problems.size() == 1 && problems[0] == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
 
 std::string moveStoreFileAside(const std::string& path, std::string& error) {
   std::string base = path + ".corrupt-" + utcTimestamp();
@@ -174,7 +221,18 @@ StoreFile openStoreFile(const std::string& path) {
   rc = query(db, "PRAGMA integrity_check", problems);
   if (rc != SQLITE_OK) return fail(db, stateOf(rc), describeStoreFailure(db, rc), rc);
   if (problems.size() != 1 || problems[0] != "ok") {
-    std::string cause = "integrity check failed: " + (problems.empty() ? std::string("no answer") : problems[0]);
+    // SQLite words a problem over several lines ("*** in database main ***\nPage 5: ..."), and may
+    // list many; the first one, on the line, is enough to tell the damage.
+    std::string cause = "integrity check failed: ";
+    if (problems.empty()) {
+      cause += "no answer";
+    } else {
+      std::string first = problems[0];
+      for (char& c : first)
+        if (c == '\n' || c == '\r') c = ' ';
+      cause += log::echoText(first);
+      if (problems.size() > 1) cause += " (and " + std::to_string(problems.size() - 1) + " more problems)";
+    }
     return fail(db, StoreFileState::Damaged, cause, SQLITE_CORRUPT);
   }
 

@@ -38,6 +38,10 @@ StoreFile openStoreFile(const std::string& path);
 // Creates the table in an empty database; returns SQLite's result code.
 int createStoreSchema(sqlite3* db);
 
+// Copies a store file that cannot be opened for writing into `memory` (an empty in-memory database), and
+// checks the copy's integrity. Returns SQLITE_OK, or the failure.
+int copyStoreFileInto(sqlite3* memory, const std::string& path);
+
 // Renames the file (and its -wal, -shm and -journal companions) to "<file>.corrupt-<UTC timestamp>",
 // with "-<n>" added if that name is taken. Returns the new name, or empty with the reason in error.
 std::string moveStoreFileAside(const std::string& path, std::string& error);
@@ -46,6 +50,7 @@ std::string moveStoreFileAside(const std::string& path, std::string& error);
 std::string describeStoreFailure(sqlite3* db, int code);
 // Ends a message with a full stop and, where there is one, what the player or a maintainer can do.
 std::string withStoreRemedy(std::string text, int code);
+// A path or a key as it goes into a message: log::echo's quoted, escaped, bounded form.
 std::string inQuotes(std::string_view text);
 
 }  // namespace engine

@@ -21,7 +21,9 @@ void CoinsManger::awake() {
   claimSingleton(*this, instance);
 }
 
-void CoinsManger::start() {
+void CoinsManger::start() { loadBalance(); }
+
+void CoinsManger::loadBalance() {
   coins = stored::coins.read(engine::prefs(world()));
   showBalance();
 }

@@ -30,6 +30,9 @@ class CoinsManger : public engine::Component {
   // The gift-code button shows only for a small balance (below 50).
   void checkBtnCode();
   bool checkCoins(int num) const;
+  // Takes the balance from the stored "coins" (default 100) and shows it: when the scene starts, and
+  // after a change the store could not keep (a rolled-back win).
+  void loadBalance();
 
  protected:
   void awake() override;

@@ -81,8 +81,9 @@ void Manger_base::won() {
   engine::KeyValueStore& store = engine::prefs(world());
   const int a = stored::frontier(world());
   if (a == now_step) {
-    // One transaction: a crash half-way through must lose neither the frontier nor the balance.
-    store.transaction([&] {
+    // One transaction for the advance, the wipe and the reward: a game killed half-way keeps the whole
+    // win or none of it, never a frontier advanced without its coins.
+    const bool kept = store.transaction([&] {
       const int review = stored::review.read(store);
       const int coins = stored::coins.read(store);
       const int followed = stored::follow.read(store);
@@ -91,9 +92,11 @@ void Manger_base::won() {
       stored::review.write(store, review);
       stored::coins.write(store, coins);
       stored::follow.write(store, followed);
+      if (CoinsManger::instance) CoinsManger::instance->addCoins(random_.range(10, 30));
       return true;
     });
-    if (CoinsManger::instance) CoinsManger::instance->addCoins(random_.range(10, 30));
+    // A win the store could not keep took back the reward's write too: the wallet shows what is stored.
+    if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
   }
   if (now_step == total_step_count) {
     world().loadScene("finsh");

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/app/AppOptions.h"
@@ -38,6 +40,11 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadValues) {
       {{"--platform", "amiga"}, "unknown platform 'amiga'"},
       {{"--script"}, "--script needs a value"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
+      // An empty value would quietly mean the default: the real per-user folder, the game's own assets.
+      {{"--data-dir", ""}, "--data-dir needs a value, not an empty text"},
+      {{"--script", ""}, "--script needs a value, not an empty text"},
+      {{"--assets", ""}, "--assets needs a value, not an empty text"},
+      {{"--scene", ""}, "--scene needs a value, not an empty text"},
   };
   for (const auto& [args, message] : bad) EXPECT_NE(parseAppOptions(args).error.find(message), std::string::npos) << message;
 }
@@ -51,7 +58,7 @@ TEST(AutomationScriptTest, BadLinesAreRefusedBeforeTheRunStarts) {
   EXPECT_EQ(ok.commands[4].argument, "a b");
 
   const std::vector<std::pair<std::string, std::string>> bad = {
-      {"frames 1\njump x\n", "line 2: unknown command 'jump'; the commands are:\n  wait SECONDS"},
+      {"frames 1\njump x\n", "line 2: unknown command 'jump'; the commands are wait, frames, tap"},
       {"wait\n", "line 1 (wait): needs a number of seconds"},
       {"wait soon\n", "line 1 (wait soon): needs a number of seconds"},
       {"wait nan\n", "needs a number of seconds"},
@@ -134,6 +141,37 @@ TEST_F(ResourcesTest, MissingOrEscapingPathsGiveNothingAndOneLine) {
     log.clear();
     EXPECT_FALSE(resources.text(escaping).has_value()) << escaping;
     EXPECT_TRUE(log.containsError("refused")) << escaping;
+  }
+}
+
+// Files that are there but cannot be read, with root's rights too: a link to a file whose every read fails,
+// and folders where a file with its extension should be. Every kind of read gives nothing and one line.
+TEST_F(ResourcesTest, UnreadableFilesGiveNothingAndOneLine) {
+  fs::create_symlink("/proc/self/mem", root / "part1" / "3" / "bad.json");
+  fs::create_symlink("/proc/self/mem", root / "part1" / "3" / "bad.png");
+  fs::create_symlink("/proc/self/mem", root / "part1" / "3" / "bad.wav");
+  fs::create_directories(root / "part1" / "3" / "folder.json");
+  fs::create_directories(root / "part1" / "3" / "folder.png");
+  struct Case {
+    const char* what;
+    std::function<bool()> readsNothing;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {"text", [&] { return !resources.text("3/bad"); }, "could not be read: reading it failed"},
+      {"json", [&] { return !resources.json("3/bad.json"); }, "could not be read: reading it failed"},
+      {"texture", [&] { return !resources.texture("3/bad"); }, "could not be read: reading it failed"},
+      {"sprite", [&] { return !resources.sprite("3/bad.png"); }, "could not be read: reading it failed"},
+      {"sound", [&] { return !resources.audioClip("3/bad"); }, "bad.wav"},
+      {"text in a folder", [&] { return !resources.text("3/folder.json"); }, "not found"},
+      {"picture in a folder", [&] { return !resources.texture("3/folder"); }, "not found"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_TRUE(c.readsNothing()) << c.what;
+    ASSERT_EQ(log.lines().size(), 1u) << c.what;
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error) << c.what;
+    EXPECT_NE(log.lines()[0].text.find(c.line), std::string::npos) << c.what << ": " << log.lines()[0].text;
   }
 }
 

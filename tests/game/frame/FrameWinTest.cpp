@@ -1,11 +1,14 @@
 // Ending a level: the frontier, the wipe, the reward, the last step and the review prompt.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -69,6 +72,36 @@ TEST_F(FrameWinTest, AFrontierStoredBelowOneIsWonAsStepOne) {
     winStep(1);
     EXPECT_EQ(store().getInt("step"), 2);
   }
+}
+
+// The reward is written in the win's own transaction: when its write fails, the advance and the wipe go
+// with it, and the wallet shows the balance the store kept.
+TEST_F(FrameWinTest, AWinWhoseRewardCannotBeSavedIsNotKeptAtAll) {
+  store().setInt("step", 4);
+  store().setInt("coins", 1000);
+  store().setInt("square2", 1);
+  wallet().loadBalance();
+  // Another writer of the file refuses any balance above 1000.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(prefs.path().c_str(), &other), SQLITE_OK);
+  for (const char* when : {"INSERT", "UPDATE"}) {
+    const std::string sql = std::string("CREATE TRIGGER cap_") + when + " BEFORE " + when +
+                            " ON kv WHEN NEW.key = 'coins' AND NEW.int_value > 1000 BEGIN"
+                            " SELECT RAISE(ABORT, 'the balance is capped'); END";
+    ASSERT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(other);
+  }
+  sqlite3_close(other);
+
+  engine::LogCapture log;
+  winStep(4);
+  EXPECT_EQ(store().keys(), (Keys{"coins", "square2", "step"}));
+  EXPECT_EQ(store().getInt("step"), 4);
+  EXPECT_EQ(store().getInt("coins"), 1000);
+  EXPECT_EQ(wallet().coins, 1000);
+  EXPECT_EQ(wallet().text->text, "1000");
+  EXPECT_EQ(log.count("the balance is capped"), 1);
+  EXPECT_TRUE(frame().won_panel->activeSelf());
 }
 
 TEST_F(FrameWinTest, ReviewPromptFromFrontierElevenOnlyOnce) {

@@ -91,6 +91,25 @@ TEST_F(LauncherTest, CrosswordLoadsOnePictureAQuestionInOrderThenOpensGame1) {
   EXPECT_EQ(world.activeSceneName(), "Game1");
 }
 
+// A picture that is there but cannot be read (every read of it fails, with root's rights too) costs its
+// question the picture and one line; the level opens all the same.
+TEST_F(LauncherTest, AnUnreadablePictureLeavesOnlyItsQuestionWithoutOne) {
+  usePictures({"part1/type1/web4/img1", "part1/type1/web4/img2"});
+  const std::filesystem::path unreadable = assetsRoot / "part1/type1/web4/img2.png";
+  std::filesystem::remove(unreadable);
+  std::filesystem::create_symlink("/proc/self/mem", unreadable);
+  padTo(5);
+  addStep(1, 4, kCrossword);
+  engine::LogCapture log;
+  ASSERT_TRUE(launcher->startStep(5));
+  ASSERT_EQ(Manger1::myTexture.size(), 3u);
+  EXPECT_TRUE(Manger1::myTexture[0]);
+  EXPECT_FALSE(Manger1::myTexture[1]);
+  EXPECT_EQ(log.count("img2.png' could not be read"), 1);
+  world.advanceFrames(2);
+  EXPECT_EQ(world.activeSceneName(), "Game1");
+}
+
 TEST_F(LauncherTest, EachKindHandsItsRecordAndPicturesOver) {
   usePictures({"part1/type2/img3", "part2/type4/web7/img1", "part2/type4/web7/img3", "new/web19/img5"});
 
