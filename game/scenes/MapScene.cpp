@@ -14,7 +14,6 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
@@ -24,7 +23,6 @@
 #include "engine/ui/SpriteBatch.h"
 #include "engine/ui/Text.h"
 #include "game/MapManger.h"
-#include "game/Script_main/CameraScript.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/Script_main/StepRecords.h"
@@ -395,9 +393,8 @@ void buildHomeButton(World& world, GameObject& canvas) {
 }
 
 void buildMap(World& world) {
+  // The scene's camera already fits the screen (its CameraScript comes with the basics).
   GameObject& canvas = buildSceneBasics(world);
-  if (auto* camera = canvas.getComponent<Canvas>()->worldCamera.get())
-    camera->gameObject().addComponent<CameraScript>();
 
   GameObject& mapObject = world.createObject("MapManger");
   auto& map = mapObject.addComponent<MapManger>();
