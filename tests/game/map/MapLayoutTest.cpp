@@ -2,6 +2,8 @@
 // frontier, and how far up the player may scroll.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/input/PointerInput.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/game/map/MapFixture.h"
@@ -78,6 +80,25 @@ TEST_F(MapLayoutTest, AFrontierPastTheMapShowsNothingOfIt) {
   for (int i = 0; i < MapManger::kStepsPerPart; ++i) EXPECT_FALSE(buttons().child(size_t(i)).activeSelf());
   EXPECT_FALSE(map().frontier_marker->activeSelf());
   EXPECT_FLOAT_EQ(buttons().rect().anchoredPosition.y, 0);
+}
+
+TEST_F(MapLayoutTest, FrontiersAtTheEndsOfTheIntegerRangeStayInRange) {
+  // The sanitizer build checks the arithmetic; what shows still follows the usual rules.
+  startGame();
+  frame().total_step_count = std::numeric_limits<int>::max();
+  openMap(std::numeric_limits<int>::max());
+  EXPECT_EQ(map().now_step_in_map, 0);
+  for (int i = 0; i < MapManger::kStepsPerPart; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(button(size_t(i)).gameObject().activeSelf());
+    EXPECT_EQ(button(size_t(i)).id->text, std::to_string(301 + i));
+    EXPECT_EQ(button(size_t(i)).background->color, frame().green);
+  }
+  EXPECT_FALSE(map().frontier_marker->activeSelf()) << "the frontier is far past this part";
+
+  openMap(std::numeric_limits<int>::min());
+  for (int i = 0; i < MapManger::kStepsPerPart; ++i)
+    EXPECT_NE(button(size_t(i)).background->color, frame().green) << "nothing is passed below step 1";
 }
 
 TEST_F(MapLayoutTest, ScrollingStopsAtTheShareOfThePartReached) {
