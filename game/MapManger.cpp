@@ -144,10 +144,11 @@ Routine MapManger::starStep(int id) {
     if (Manger_base::instance) Manger_base::instance->now_step = id;
     co_return;
   }
-  // A refused step (no usable record) opens no scene: give the player the map back.
+  // A refused step (no usable record) opens no scene: give the player the map back, and say so.
   if (!websManger)
     log::error("MapManger: the map has no level launcher; step " + std::to_string(id) + " cannot open");
   show(parent_btns, true);
+  show(panel_refused, true);
 }
 
 void MapManger::showCountry(const std::string& key) {

@@ -22,6 +22,7 @@
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/SpriteBatch.h"
 #include "engine/ui/Text.h"
+#include "game/AutoHide.h"
 #include "game/MapManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
@@ -379,6 +380,16 @@ GameObject& buildLockNotice(World& world, GameObject& canvas) {
   return panel;
 }
 
+GameObject& buildRefusedNotice(World& world, GameObject& canvas) {
+  GameObject& panel = modal(world, "panel_refused", canvas, "عذراً", "لا يمكن فتح هذه المرحلة الآن", {340, 176});
+  // A tap anywhere closes it; otherwise it goes by itself, once there was time to read it.
+  panel.addComponent<Button>().onClick.addListener([ref = Ref<GameObject>(&panel)] {
+    if (ref) ref->setActive(false);
+  });
+  panel.addComponent<AutoHide>().seconds = 3;
+  return panel;
+}
+
 void buildHomeButton(World& world, GameObject& canvas) {
   GameObject& o = node(world, "btn_home", &canvas, {}, {56, 56});
   o.rect().anchorMin = o.rect().anchorMax = {0, 1};
@@ -430,6 +441,7 @@ void buildMap(World& world) {
   map.name_country = Ref<ArabicText>(&buildCaption(world, canvas));
   map.map_animation = Ref<Animation>(&buildCountryAnimation(world, canvas));
   map.panel_lock_step = Ref<GameObject>(&buildLockNotice(world, canvas));
+  map.panel_refused = Ref<GameObject>(&buildRefusedNotice(world, canvas));
 
   GameObject& launcherObject = world.createObject("WebsManger");
   auto& launcher = launcherObject.addComponent<WebsManger>();

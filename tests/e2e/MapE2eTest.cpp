@@ -46,7 +46,7 @@ TEST(MapE2e, PlayOpensTheMapAndTheFirstStepPlaysItsStage) {
   EXPECT_EQ(flag["scene"], "Map");
 
   // Three seconds after the tap the launcher has answered: the level opens, or, while step 1 has no
-  // playable record, it is refused and the map gives its buttons back.
+  // playable record, it is refused and the map gives its buttons back with a notice.
   const auto after = run.dump("after.json");
   if (after["scene"] == "Game1") {
     EXPECT_EQ((*e2e::findInDump(after, "text_step_type"))["arabic"]["logical"], "1 - الكلمات المتقاطعة");
@@ -54,6 +54,7 @@ TEST(MapE2e, PlayOpensTheMapAndTheFirstStepPlaysItsStage) {
     EXPECT_EQ(after["scene"], "Map");
     EXPECT_NE(run.errors().find("Step 1 refused"), std::string::npos) << run.errors();
     EXPECT_TRUE(activeIn(after, "parent_btns"));
+    EXPECT_TRUE(activeIn(after, "panel_refused")) << "the player is told";
   }
   EXPECT_GT(run.read("after.png").size(), 1000u);
 }
