@@ -2,9 +2,10 @@
 // 828 x 1792 offscreen target, beside the bare clear-and-present of the same target. The measured
 // frames are unchanged, so the glyphRasterisations counter must stay 0: labels come from the cache.
 //
-// Then the game's own screens, a whole frame each (the world's step and the drawing): the main menu as
-// the baseline, the map in the middle of its first part, and the map while a finger drags it (a pointer
-// move every frame, so the hit test runs too). The "objects" counter is the size of the scene's tree.
+// Then the game's own screens, a whole frame each (the world's step and the drawing), and the step alone:
+// the main menu as the baseline, the map in the middle of its first part, and the map while a finger
+// drags it (a pointer move every frame, so the hit test runs too). The "objects" counter is the size of
+// the scene's tree.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -153,8 +154,10 @@ struct GameScreen {
   }
 };
 
-// One frame: the world's step, then the drawing and the present.
+// One frame: the world's step, then (with the argument drawn:1) the drawing and the present. Without the
+// drawing, what is left is what the scene's objects cost: the walk over them, input, animation, layout.
 void runFrames(benchmark::State& state, GameScreen& screen, const std::function<void(int)>& beforeFrame) {
+  const bool drawn = state.range(0) != 0;
   OffscreenTarget target(kWidth, kHeight);
   Renderer renderer(target.renderer(), fontsDir());
   renderer.render(screen.world, ViewMapping::of(screen.world));
@@ -162,6 +165,7 @@ void runFrames(benchmark::State& state, GameScreen& screen, const std::function<
   for (auto _ : state) {
     beforeFrame(frame++);
     screen.world.advanceFrames(1);
+    if (!drawn) continue;
     renderer.render(screen.world, ViewMapping::of(screen.world));
     SDL_RenderPresent(target.renderer());
   }
@@ -173,13 +177,13 @@ void BM_MainMenuFrame(benchmark::State& state) {
   GameScreen screen("Main", 37);
   runFrames(state, screen, [](int) {});
 }
-BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainMenuFrame)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_MapFrame(benchmark::State& state) {
   GameScreen screen("Map", 37);
   runFrames(state, screen, [](int) {});
 }
-BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFrame)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // A finger held on the map, going up and down by 40 pixels a frame: every frame has a pointer move.
 void BM_MapFrameWhileDragging(benchmark::State& state) {
@@ -191,6 +195,6 @@ void BM_MapFrameWhileDragging(benchmark::State& state) {
     pointer.moveTo({100, float(900 + 40 * (phase < 10 ? phase : 20 - phase))});
   });
 }
-BENCHMARK(BM_MapFrameWhileDragging)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFrameWhileDragging)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
