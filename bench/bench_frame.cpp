@@ -21,12 +21,12 @@
 #include "engine/input/PointerInput.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/store/KeyValueStore.h"
 #include "game/GameContent.h"
 
 namespace {
@@ -40,7 +40,9 @@ std::string assetsDir() {
   return (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets").string();
 }
 
-std::string fontsDir() { return assetsDir() + "/fonts"; }
+std::string fontsDir() {
+  return assetsDir() + "/fonts";
+}
 
 std::shared_ptr<const Sprite> roundedSprite() {
   constexpr int size = 48, radius = 14;

@@ -194,8 +194,8 @@ bool Renderer::drawImage(const Image& image, const DrawItem& item, const ViewMap
   return true;
 }
 
-bool Renderer::drawSprite(const Sprite* sprite, Color color, bool preserveAspect, const Rect& pixels, float angle,
-                          Vec2 pivot) {
+bool Renderer::drawSprite(const Sprite* sprite, Color color, bool preserveAspect, const Rect& pixels,
+                          float angle, Vec2 pivot) {
   if (!sprite || !sprite->texture) {
     fillQuad(renderer_, pixels, color, angle, pivot);
     return true;
@@ -227,7 +227,8 @@ bool Renderer::drawBatch(const SpriteBatch& batch, const DrawItem& item, const V
   bool drew = false;
   for (const SpriteBatch::Piece& piece : batch.pieces()) {
     const Rect view{origin.x + (piece.centre.x - piece.size.x / 2) * sx,
-                    origin.y + (piece.centre.y - piece.size.y / 2) * sy, piece.size.x * sx, piece.size.y * sy};
+                    origin.y + (piece.centre.y - piece.size.y / 2) * sy, piece.size.x * sx,
+                    piece.size.y * sy};
     if (!overlaps(view, seen)) continue;
     const Color color = faded(piece.color, item.alpha);
     if (color.a <= 0) continue;

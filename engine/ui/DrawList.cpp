@@ -66,7 +66,8 @@ DrawItem itemOf(GameObject& o, const DrawItem& inherited, Vec2 shift) {
 // What the object's children inherit from its item: its mask clips them.
 DrawItem forChildrenOf(GameObject& o, const DrawItem& item) {
   DrawItem forChildren = item;
-  if (auto* m = o.getComponent<RectMask>(); m && m->enabled()) forChildren.clip = intersect(item.clip, item.rect);
+  if (auto* m = o.getComponent<RectMask>(); m && m->enabled())
+    forChildren.clip = intersect(item.clip, item.rect);
   return forChildren;
 }
 
@@ -111,7 +112,9 @@ std::vector<GameObject*> rootsInDrawOrder(const World& world) {
 
 }  // namespace
 
-std::vector<DrawItem> buildDrawList(World& world) { return buildDrawList(world, ViewMapping::of(world)); }
+std::vector<DrawItem> buildDrawList(World& world) {
+  return buildDrawList(world, ViewMapping::of(world));
+}
 
 std::vector<DrawItem> buildDrawList(World& world, const ViewMapping& mapping) {
   ++world.service<DrawListStats>().builds;

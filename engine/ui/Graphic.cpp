@@ -5,8 +5,12 @@
 
 namespace engine {
 
-void Graphic::onEnable() { world().service<EnabledGraphics>().add(*this); }
+void Graphic::onEnable() {
+  world().service<EnabledGraphics>().add(*this);
+}
 
-void Graphic::onDisable() { world().service<EnabledGraphics>().remove(*this); }
+void Graphic::onDisable() {
+  world().service<EnabledGraphics>().remove(*this);
+}
 
 }  // namespace engine

@@ -238,10 +238,10 @@ void buildLandscape(World& world, SpriteBatch& art) {
     place(right.picture, {180, crossY + 8}, right.size);
   }
 
-  // Where the road starts, and the trophy on its disc at the end of the part.
+  // Where the road starts, and the trophy at the end of the part, a little above the middle of its disc.
   place("start", {-70, 176}, 58);
   disc({0, kFinishY}, {150, 150}, Color{1, 1, 1, 0.55f});
-  place("trophy", {0, kFinishY - 75 + 84}, 104);
+  place("trophy", {0, kFinishY + 9}, 104);
   place("castle", {-140, kFinishY + 40}, 90);
   place("mosque", {140, kFinishY + 30}, 90);
 }
@@ -381,7 +381,8 @@ GameObject& buildLockNotice(World& world, GameObject& canvas) {
 }
 
 GameObject& buildRefusedNotice(World& world, GameObject& canvas) {
-  GameObject& panel = modal(world, "panel_refused", canvas, "عذراً", "لا يمكن فتح هذه المرحلة الآن", {340, 176});
+  GameObject& panel =
+      modal(world, "panel_refused", canvas, "عذراً", "لا يمكن فتح هذه المرحلة الآن", {340, 176});
   // A tap anywhere closes it; otherwise it goes by itself, once there was time to read it.
   panel.addComponent<Button>().onClick.addListener([ref = Ref<GameObject>(&panel)] {
     if (ref) ref->setActive(false);

@@ -98,7 +98,8 @@ TEST_F(MapStageTest, ARefusedStepGivesTheMapBackWithANotice) {
   EXPECT_EQ(world.pendingSceneName(), "");
   EXPECT_EQ(world.activeSceneName(), "Map");
   EXPECT_TRUE(notice.activeInHierarchy());
-  EXPECT_EQ(notice.getComponentsInChildren<engine::ArabicText>().back()->text(), "لا يمكن فتح هذه المرحلة الآن");
+  EXPECT_EQ(notice.getComponentsInChildren<engine::ArabicText>().back()->text(),
+            "لا يمكن فتح هذه المرحلة الآن");
   EXPECT_TRUE(buttons().activeSelf()) << "the buttons are back";
   EXPECT_FALSE(captionShown());
   EXPECT_FALSE(map().stageRunning());
