@@ -1,23 +1,35 @@
 // One full frame of a busy screen (300 images, some nine-sliced, and 100 Arabic labels) drawn into an
 // 828 x 1792 offscreen target, beside the bare clear-and-present of the same target. The measured
 // frames are unchanged, so the glyphRasterisations counter must stay 0: labels come from the cache.
+//
+// Then the game's own screens, a whole frame each (the world's step and the drawing), and the step alone:
+// the main menu as the baseline, the map in the middle of its first part, and the map while a finger
+// drags it (a pointer move every frame, so the hit test runs too). The "objects" counter is the size of
+// the scene's tree.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/app/Resources.h"
 #include "engine/core/World.h"
+#include "engine/input/PointerInput.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/TemporaryPrefs.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/GameContent.h"
 
 namespace {
 
@@ -25,9 +37,13 @@ using namespace engine;
 
 constexpr int kWidth = 828, kHeight = 1792;
 
+std::string assetsDir() {
+  if (const char* env = std::getenv("HURUF_ASSETS"); env && *env) return env;
+  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets").string();
+}
+
 std::string fontsDir() {
-  if (const char* env = std::getenv("HURUF_ASSETS"); env && *env) return std::string(env) + "/fonts";
-  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets" / "fonts").string();
+  return assetsDir() + "/fonts";
 }
 
 std::shared_ptr<const Sprite> roundedSprite() {
@@ -106,5 +122,84 @@ void BM_BareClearAndPresent(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BareClearAndPresent)->Unit(benchmark::kMillisecond);
+
+// A game opened on a scene as a player reaches it: "Main" first (the kept objects), then the scene, with
+// the stored frontier given.
+struct GameScreen {
+  TemporaryPrefs store;
+  World world;
+
+  GameScreen(const std::string& scene, int frontier) {
+    world.platform().screenWidth = kWidth;
+    world.platform().screenHeight = kHeight;
+    world.service<Resources>().setRoot(assetsDir());
+    world.service<PointerInput>().attach(world);
+    store.attach(world);
+    registerGameContent(world);
+    prefs(world).setInt("step", frontier);
+    open("Main");
+    if (scene != "Main") open(scene);
+  }
+
+  void open(const std::string& name) {
+    world.loadScene(name);
+    world.advanceFrames(2);
+  }
+
+  // Objects of the scene itself, the kept ones left out.
+  int sceneObjects() const {
+    int count = 0;
+    const auto countTree = [&](auto& self, const GameObject& o) -> void {
+      ++count;
+      for (size_t i = 0; i < o.childCount(); ++i) self(self, o.child(i));
+    };
+    for (auto* root : world.roots())
+      if (!world.isKept(*root)) countTree(countTree, *root);
+    return count;
+  }
+};
+
+// One frame: the world's step, then (with the argument drawn:1) the drawing and the present. Without the
+// drawing, what is left is what the scene's objects cost: the walk over them, input, animation, layout.
+void runFrames(benchmark::State& state, GameScreen& screen, const std::function<void(int)>& beforeFrame) {
+  const bool drawn = state.range(0) != 0;
+  OffscreenTarget target(kWidth, kHeight);
+  Renderer renderer(target.renderer(), fontsDir());
+  renderer.render(screen.world, ViewMapping::of(screen.world));
+  int frame = 0;
+  for (auto _ : state) {
+    beforeFrame(frame++);
+    screen.world.advanceFrames(1);
+    if (!drawn) continue;
+    renderer.render(screen.world, ViewMapping::of(screen.world));
+    SDL_RenderPresent(target.renderer());
+  }
+  state.counters["objects"] = screen.sceneObjects();
+  state.counters["itemsDrawn"] = renderer.stats().itemsDrawn;
+}
+
+void BM_MainMenuFrame(benchmark::State& state) {
+  GameScreen screen("Main", 37);
+  runFrames(state, screen, [](int) {});
+}
+BENCHMARK(BM_MainMenuFrame)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_MapFrame(benchmark::State& state) {
+  GameScreen screen("Map", 37);
+  runFrames(state, screen, [](int) {});
+}
+BENCHMARK(BM_MapFrame)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A finger held on the map, going up and down by 40 pixels a frame: every frame has a pointer move.
+void BM_MapFrameWhileDragging(benchmark::State& state) {
+  GameScreen screen("Map", 37);
+  auto& pointer = screen.world.service<PointerInput>();
+  pointer.press({100, 900});
+  runFrames(state, screen, [&](int frame) {
+    const int phase = frame % 20;
+    pointer.moveTo({100, float(900 + 40 * (phase < 10 ? phase : 20 - phase))});
+  });
+}
+BENCHMARK(BM_MapFrameWhileDragging)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -76,8 +76,10 @@ void MapManger::layOutButtons(int first) {
   }
   const int total = Manger_base::instance->total_step_count;
   const Color passed = Manger_base::instance->green;
+  // In 64 bits: five past a frontier near the int limit is past the limit.
+  const long long lastShown = static_cast<long long>(step) + kLockedShown;
   int i = 0;
-  for (int a = first; a <= total && i < kStepsPerPart && a <= step + kLockedShown; ++a, ++i) {
+  for (int a = first; a <= total && i < kStepsPerPart && a <= lastShown; ++a, ++i) {
     if (size_t(i) >= parent_btns->childCount()) {
       log::error("MapManger: parent_btns has only " + std::to_string(parent_btns->childCount()) +
                  " children; step " + std::to_string(a) + " and later are not shown");
@@ -102,7 +104,8 @@ void MapManger::layOutButtons(int first) {
 
 void MapManger::placeMarker(int first) {
   if (!frontier_marker || !parent_btns) return;
-  const int index = step - first;
+  // In 64 bits: a frontier near the negative int limit minus the first number is past the limit.
+  const long long index = static_cast<long long>(step) - first;
   const bool shown = index >= 0 && index < kStepsPerPart && size_t(index) < parent_btns->childCount() &&
                      Manger_base::instance && step <= Manger_base::instance->total_step_count;
   frontier_marker->setActive(shown);
@@ -141,10 +144,11 @@ Routine MapManger::starStep(int id) {
     if (Manger_base::instance) Manger_base::instance->now_step = id;
     co_return;
   }
-  // A refused step (no usable record) opens no scene: give the player the map back.
+  // A refused step (no usable record) opens no scene: give the player the map back, and say so.
   if (!websManger)
     log::error("MapManger: the map has no level launcher; step " + std::to_string(id) + " cannot open");
   show(parent_btns, true);
+  show(panel_refused, true);
 }
 
 void MapManger::showCountry(const std::string& key) {

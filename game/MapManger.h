@@ -1,7 +1,8 @@
 // MapManger: the map screen. When the scene starts it lays the step buttons out for the stored frontier
 // (passed, open and the next five locked), scrolls them to the frontier's place, and limits how far up
 // the player may scroll. A press on an open step plays the stage routine (caption, country animation,
-// zoom sound) and hands the step to the level launcher; a locked one shows the lock notice.
+// zoom sound) and hands the step to the level launcher; a locked one shows the lock notice. A step the
+// launcher refuses gives the player the buttons back with a notice that it cannot open now.
 #pragma once
 
 #include <array>
@@ -48,6 +49,8 @@ class MapManger : public engine::Component {
   int now_step_in_map = 0;
   // "You are here": moved over the frontier's button after the layout, hidden when it is not shown.
   engine::Ref<engine::GameObject> frontier_marker;
+  // Tells the player that a step the launcher refused cannot open now; it goes by itself or on a tap.
+  engine::Ref<engine::GameObject> panel_refused;
 
   // Opens step `id`, or refuses it with the lock notice when it lies past the frontier.
   void clickStep(int id);

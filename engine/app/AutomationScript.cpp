@@ -39,23 +39,23 @@ bool centreOnScreen(World& world, GameObject& object, Vec2& pixel, std::string& 
     return false;
   }
   const ViewMapping mapping = ViewMapping::of(world);
-  for (const DrawItem& item : buildDrawList(world, mapping)) {
-    if (item.object != &object) continue;
-    Rect px = mapping.toPixels(item.rect);
-    pixel = {px.x + px.w / 2, px.y + px.h / 2};
-    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= float(mapping.screenWidth) ||
-        pixel.y >= float(mapping.screenHeight)) {
-      error = "'" + object.path() + "' is not visible (its centre is off the screen)";
-      return false;
-    }
-    if (item.clip && !item.clip->contains(item.rect.center())) {
-      error = "'" + object.path() + "' is not visible (its centre is clipped by a scroll view)";
-      return false;
-    }
-    return true;
+  const std::optional<DrawItem> item = drawItemOf(object, mapping);
+  if (!item) {
+    error = "'" + object.path() + "' is not visible";
+    return false;
   }
-  error = "'" + object.path() + "' is not visible";
-  return false;
+  Rect px = mapping.toPixels(item->rect);
+  pixel = {px.x + px.w / 2, px.y + px.h / 2};
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= float(mapping.screenWidth) ||
+      pixel.y >= float(mapping.screenHeight)) {
+    error = "'" + object.path() + "' is not visible (its centre is off the screen)";
+    return false;
+  }
+  if (item->clip && !item->clip->contains(item->rect.center())) {
+    error = "'" + object.path() + "' is not visible (its centre is clipped by a scroll view)";
+    return false;
+  }
+  return true;
 }
 
 bool writeText(const std::string& file, const std::string& text, std::string& error) {

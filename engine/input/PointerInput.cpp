@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/EnabledGraphics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandlers.h"
@@ -52,13 +53,6 @@ T* nearest(GameObject* object) {
   for (GameObject* o = object; o; o = o->parent())
     if (auto* t = o->getComponent<T>()) return t;
   return nullptr;
-}
-
-bool takesPresses(const GameObject& object) {
-  for (auto& c : object.components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && g->isActiveAndEnabled())
-      return true;
-  return false;
 }
 
 float distance(Vec2 a, Vec2 b) {
@@ -217,14 +211,23 @@ PointerInput::Hit PointerInput::hitAt(Vec2 pixel) {
   if (!world_) return {};
   const ViewMapping mapping = ViewMapping::of(*world_);
   const Vec2 point = mapping.toView(pixel);
-  const auto items = buildDrawList(*world_, mapping);
-  // Last drawn is on top.
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if (!it->blocksRaycasts || !takesPresses(*it->object)) continue;
-    if (!it->rect.contains(point) || (it->clip && !it->clip->contains(point))) continue;
-    return {it->object, it->interactable};
+  // Only the graphics that are enabled on active objects can take the press; of those under the point,
+  // the last drawn is on top.
+  Hit top;
+  DrawOrder topOrder;
+  for (Graphic* graphic : world_->service<EnabledGraphics>().all()) {
+    if (!graphic->raycastTarget) continue;
+    GameObject& object = graphic->gameObject();
+    if (&object == top.object) continue;
+    const std::optional<DrawItem> item = drawItemOf(object, mapping);
+    if (!item || !item->blocksRaycasts) continue;
+    if (!item->rect.contains(point) || (item->clip && !item->clip->contains(point))) continue;
+    DrawOrder order = drawOrderOf(object);
+    if (top.object && order < topOrder) continue;
+    top = {&object, item->interactable};
+    topOrder = std::move(order);
   }
-  return {};
+  return top;
 }
 
 // --- The frame

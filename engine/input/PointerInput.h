@@ -2,8 +2,10 @@
 // key and typed text. Events arrive in screen pixels (origin top-left, y down) from SDL or from a script,
 // wait in a queue, and are handled in order at the start of the next frame (the world's input phase):
 // the hit test picks the topmost raycast target, and the pointer handlers, buttons, drags and input
-// fields under it hear about it. Game code polls the state of the frame (held, pressed, released, back,
-// the "Mouse Y" axis) from its updates.
+// fields under it hear about it. The hit test looks at the world's enabled graphics only
+// (EnabledGraphics) and builds no draw list, so a press or a move costs the same however much scenery the
+// screen has. Game code polls the state of the frame (held, pressed, released, back, the "Mouse Y" axis)
+// from its updates.
 //
 // One instance per world, as a service: PointerInput::of(world) (or world.service<PointerInput>() and
 // attach(world)). Positions given to game code are view units: canvas units with the origin at the

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/SpriteBatch.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -68,6 +69,10 @@ Rect fitAspect(const Rect& r, float aspect) {
 
 bool paintsGradient(const Material* m) {
   return m && m->hasProperty("_ColorA") && m->hasProperty("_ColorB") && m->hasProperty("_ColorC");
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -149,6 +154,8 @@ bool Renderer::drawItem(const DrawItem& item, const ViewMapping& mapping) {
       drew |= drawRawImage(*raw, item, pixels);
     else if (auto* text = dynamic_cast<const Text*>(component.get()))
       drew |= drawText(*text, item, mapping, pixels);
+    else if (auto* batch = dynamic_cast<const SpriteBatch*>(component.get()))
+      drew |= drawBatch(*batch, item, mapping);
   }
   // Particles fly over the object's own graphics.
   if (auto* particles = item.object->getComponent<ParticleSystem>();
@@ -170,6 +177,25 @@ bool Renderer::drawImage(const Image& image, const DrawItem& item, const ViewMap
     return true;
   }
   const Sprite* sprite = image.sprite.get();
+  if (!sprite || !sprite->texture || image.type != Image::Type::Sliced || !sprite->border.any())
+    return drawSprite(sprite, color, image.preserveAspect, pixels, angle, pivot);
+  SDL_Texture* texture = textures_->get(sprite->texture);
+  if (!texture) return false;
+  tint(texture, color);
+  const SDL_Rect region = wholeRegion(*sprite);
+  // Borders are in texture pixels; pixelsPerUnit turns them into canvas units, the mapping (and the
+  // object's scale, so a popping panel scales as a whole) into screen pixels.
+  const Vec2 scale = item.object->worldScale();
+  const float k = mapping.pixelsPerUnit() / std::max(kTinyScale, sprite->pixelsPerUnit);
+  const Rect source{float(region.x), float(region.y), float(region.w), float(region.h)};
+  for (const SlicePiece& piece :
+       nineSlice(source, sprite->border, pixels, {k * std::fabs(scale.x), k * std::fabs(scale.y)}))
+    copy(renderer_, texture, piece.source, piece.target, angle, pivot);
+  return true;
+}
+
+bool Renderer::drawSprite(const Sprite* sprite, Color color, bool preserveAspect, const Rect& pixels,
+                          float angle, Vec2 pivot) {
   if (!sprite || !sprite->texture) {
     fillQuad(renderer_, pixels, color, angle, pivot);
     return true;
@@ -178,20 +204,38 @@ bool Renderer::drawImage(const Image& image, const DrawItem& item, const ViewMap
   if (!texture) return false;
   tint(texture, color);
   const SDL_Rect region = wholeRegion(*sprite);
-  if (image.type == Image::Type::Sliced && sprite->border.any()) {
-    // Borders are in texture pixels; pixelsPerUnit turns them into canvas units, the mapping (and the
-    // object's scale, so a popping panel scales as a whole) into screen pixels.
-    const Vec2 scale = item.object->worldScale();
-    const float k = mapping.pixelsPerUnit() / std::max(kTinyScale, sprite->pixelsPerUnit);
-    const Rect source{float(region.x), float(region.y), float(region.w), float(region.h)};
-    for (const SlicePiece& piece :
-         nineSlice(source, sprite->border, pixels, {k * std::fabs(scale.x), k * std::fabs(scale.y)}))
-      copy(renderer_, texture, piece.source, piece.target, angle, pivot);
-    return true;
-  }
-  const Rect target = image.preserveAspect ? fitAspect(pixels, float(region.w) / float(region.h)) : pixels;
+  const Rect target = preserveAspect ? fitAspect(pixels, float(region.w) / float(region.h)) : pixels;
   copy(renderer_, texture, region, snapToPixels(target), angle, pivot);
   return true;
+}
+
+bool Renderer::drawBatch(const SpriteBatch& batch, const DrawItem& item, const ViewMapping& mapping) {
+  if (batch.pieces().empty()) return false;
+  // What can show: the screen, inside the clip.
+  const Vec2 half = mapping.visibleSize() * 0.5f;
+  Rect seen{-half.x, -half.y, 2 * half.x, 2 * half.y};
+  if (item.clip) {
+    const Rect& c = *item.clip;
+    const float x0 = std::max(seen.x, c.x), y0 = std::max(seen.y, c.y);
+    const float x1 = std::min(seen.x + seen.w, c.x + c.w), y1 = std::min(seen.y + seen.h, c.y + c.h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    seen = {x0, y0, x1 - x0, y1 - y0};
+  }
+  const Vec2 scale = item.object->worldScale();
+  const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+  const Vec2 origin{item.rect.x + item.rect.w * batch.origin.x, item.rect.y + item.rect.h * batch.origin.y};
+  bool drew = false;
+  for (const SpriteBatch::Piece& piece : batch.pieces()) {
+    const Rect view{origin.x + (piece.centre.x - piece.size.x / 2) * sx,
+                    origin.y + (piece.centre.y - piece.size.y / 2) * sy, piece.size.x * sx,
+                    piece.size.y * sy};
+    if (!overlaps(view, seen)) continue;
+    const Color color = faded(piece.color, item.alpha);
+    if (color.a <= 0) continue;
+    const Rect pixels = mapping.toPixels(view);
+    drew |= drawSprite(piece.sprite.get(), color, piece.preserveAspect, pixels, 0, centreOf(pixels));
+  }
+  return drew;
 }
 
 bool Renderer::drawRawImage(const RawImage& image, const DrawItem& item, const Rect& pixels) {

@@ -1,7 +1,7 @@
 // Renderer: draws a world's draw list with SDL_Renderer — images (tinted, sliced, aspect-kept, or the
-// three-colour gradient of a material), raw images, text through SDL2_ttf with the bundled font chain,
-// particles — honouring clip rectangles, group alpha and rotation. Labels and textures are cached, so an
-// unchanged frame rasterises no glyph and uploads no texture.
+// three-colour gradient of a material), raw images, sprite batches, text through SDL2_ttf with the bundled
+// font chain, particles — honouring clip rectangles, group alpha and rotation. Labels and textures are
+// cached, so an unchanged frame rasterises no glyph and uploads no texture.
 //
 // It does not own the SDL_Renderer and never presents; destroy it before the SDL_Renderer.
 #pragma once
@@ -24,6 +24,8 @@ class Image;
 class RawImage;
 class Text;
 class ParticleSystem;
+class SpriteBatch;
+struct Sprite;
 
 // Counters of the last render() call.
 struct RenderStats {
@@ -55,6 +57,10 @@ class Renderer {
  private:
   bool drawItem(const DrawItem& item, const ViewMapping& mapping);
   bool drawImage(const Image& image, const DrawItem& item, const ViewMapping& mapping, const Rect& pixels);
+  // A sprite stretched over the pixels, or fitted inside them; a plain rectangle when there is none.
+  bool drawSprite(const Sprite* sprite, Color color, bool preserveAspect, const Rect& pixels, float angle,
+                  Vec2 pivot);
+  bool drawBatch(const SpriteBatch& batch, const DrawItem& item, const ViewMapping& mapping);
   bool drawRawImage(const RawImage& image, const DrawItem& item, const Rect& pixels);
   bool drawText(const Text& text, const DrawItem& item, const ViewMapping& mapping, const Rect& pixels);
   bool drawParticles(const ParticleSystem& particles, const DrawItem& item, const ViewMapping& mapping);

@@ -1,6 +1,7 @@
 // DrawList: the visible objects of a world in the order they are drawn, each with its rectangle in view
 // units (origin at the screen's centre, y up), its clip rectangle, alpha and rotation. The renderer draws
-// it front to back; the pointer's hit test walks it backwards, so what is drawn on top is hit first.
+// it front to back. The pointer's hit test needs a few objects only, not the list: it asks one object's
+// item (drawItemOf) and compares places in the order (drawOrderOf), by the same rules.
 //
 // Order: root objects without a canvas (the plane the main camera looks at) come first, then canvases
 // by sorting order, then tree order (an object before its children, children in sibling order).
@@ -54,5 +55,20 @@ struct ViewMapping {
 std::vector<DrawItem> buildDrawList(World& world);
 // As above, with a mapping already known.
 std::vector<DrawItem> buildDrawList(World& world, const ViewMapping& mapping);
+
+// How many draw lists a world has had built (world.service<DrawListStats>()), for tests that make sure
+// something does without one.
+struct DrawListStats {
+  long builds = 0;
+};
+
+// The object's item as the draw list would hold it, found by walking up from the object alone; nothing
+// when it is not drawn (it or a parent is inactive, or it is being destroyed).
+std::optional<DrawItem> drawItemOf(GameObject& object, const ViewMapping& mapping);
+
+// An object's place in the draw order: of two objects, the one with the greater key is drawn later (on
+// top). The key is the root's place among the layers, then the sibling index at each level down.
+using DrawOrder = std::vector<int>;
+DrawOrder drawOrderOf(const GameObject& object);
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // Graphic: the base of everything drawn on a canvas (Image, RawImage, Text). It carries the colour, an
-// optional material, and whether the pointer's hit test can land on it.
+// optional material, and whether the pointer's hit test can land on it. While enabled on an active
+// object it is listed in its world's EnabledGraphics, where the hit test finds it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -18,6 +20,16 @@ class Graphic : public Component {
   bool raycastTarget = true;
   // A material with "_ColorA", "_ColorB" and "_ColorC" paints a soft three-colour gradient instead.
   std::shared_ptr<Material> material;
+
+ protected:
+  void onEnable() final;
+  void onDisable() final;
+
+ private:
+  friend class EnabledGraphics;
+  static constexpr size_t kNoSlot = size_t(-1);
+  // Its place in EnabledGraphics while it is listed there.
+  size_t slot_ = kNoSlot;
 };
 
 }  // namespace engine

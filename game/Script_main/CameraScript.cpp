@@ -1,5 +1,7 @@
 #include "game/Script_main/CameraScript.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
 
@@ -10,7 +12,13 @@ float CameraScript::sizeFor(float aspect) {
 }
 
 void CameraScript::start() {
+  auto* camera = gameObject().getComponent<engine::Camera>();
+  if (!camera) {
+    engine::log::error("CameraScript on '" + gameObject().path() +
+                       "' has no camera to fit; put it on the camera's own object");
+    return;
+  }
   const auto& platform = world().platform();
   const float aspect = float(platform.screenWidth) / float(platform.screenHeight);
-  if (auto* camera = world().findObjectOfType<engine::Camera>()) camera->orthographicSize = sizeFor(aspect);
+  camera->orthographicSize = sizeFor(aspect);
 }

@@ -1,5 +1,5 @@
-// CameraScript: fits the main camera to the screen when its scene starts, so that a 414 x 896 area always
-// shows: screens as wide as the design's or wider see 896 units of height, taller ones see more.
+// CameraScript: fits the camera on its own object to the screen when its scene starts, so that a 414 x 896
+// area always shows: screens as wide as the design's or wider see 896 units of height, taller ones see more.
 #pragma once
 
 #include "engine/core/Component.h"

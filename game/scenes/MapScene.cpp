@@ -14,16 +14,16 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ShapeSprites.h"
+#include "engine/ui/SpriteBatch.h"
 #include "engine/ui/Text.h"
+#include "game/AutoHide.h"
 #include "game/MapManger.h"
-#include "game/Script_main/CameraScript.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/Script_main/StepRecords.h"
@@ -149,9 +149,10 @@ AnimationClip loopClip(const std::string& name, Track<Vec2> scale, Track<Vec2> p
   return clip;
 }
 
-// --- The landscape: ground, soft hills, ponds, the road and the things along it.
+// --- The landscape: ground, soft hills, ponds, the road and the things along it. Thousands of pieces
+// that nothing presses: one batch draws them all, in the order they are added (the road over the ground).
 
-void buildRoad(World& world, GameObject& art) {
+void buildRoad(SpriteBatch& art) {
   std::vector<Vec2> points{{0, -40}, {0, 150}};
   for (int i = 0; i < MapManger::kStepsPerPart; ++i) points.push_back(stepPoint(i));
   points.push_back({0, kFinishY - 40});
@@ -171,18 +172,13 @@ void buildRoad(World& world, GameObject& art) {
           0.5f);
     }
   }
-  GameObject& edge = onMap(world, "road_edge", art, {0, 0}, {0, 0});
-  GameObject& road = onMap(world, "road", art, {0, 0}, {0, 0});
-  GameObject& marks = onMap(world, "road_marks", art, {0, 0}, {0, 0});
-  for (size_t s = 0; s < samples.size(); ++s) {
-    flat(onMap(world, "d", edge, samples[s], {52, 52}), discSprite(), kRoadEdge);
-    flat(onMap(world, "d", road, samples[s], {40, 40}), discSprite(), kRoad);
-    if (s % 2 == 0) flat(onMap(world, "d", marks, samples[s], {7, 7}), discSprite(), kRoadMark);
-  }
+  // The edge under the whole road, the road over it, then the marks and stones on top.
+  for (const Vec2 at : samples) art.add(discSprite(), at, {52, 52}, kRoadEdge);
+  for (const Vec2 at : samples) art.add(discSprite(), at, {40, 40}, kRoad);
+  for (size_t s = 0; s < samples.size(); s += 2) art.add(discSprite(), samples[s], {7, 7}, kRoadMark);
   // A stone where each step stands: the road ahead shows how far the part goes.
   for (int i = 0; i < MapManger::kStepsPerPart; ++i)
-    flat(onMap(world, "milestone", marks, stepPoint(i), {30, 30}), discSprite(),
-         shade(kRoadEdge, 1.1f, 0.55f));
+    art.add(discSprite(), stepPoint(i), {30, 30}, shade(kRoadEdge, 1.1f, 0.55f));
 }
 
 struct Decor {
@@ -190,24 +186,27 @@ struct Decor {
   float size;
 };
 
-void buildLandscape(World& world, GameObject& art) {
+void buildLandscape(World& world, SpriteBatch& art) {
+  const auto disc = [&](Vec2 at, Vec2 size, Color color) { art.add(discSprite(), at, size, color); };
+  const auto place = [&](const std::string& name, Vec2 at, float size) {
+    art.add(picture(world, name), at, {size, size}, Color::white(), true);
+  };
   // Soft hills and dunes on alternating sides, reaching past the edges of a narrow screen.
   for (int k = 0; k * 250 < int(kContentHeight) + 250; ++k) {
     const float y = float(k) * 250 + 60;
     const float side = k % 2 == 0 ? 1.0f : -1.0f;
     const float x = side * (250 + 30 * float(k % 3));
     const float h = 250 + 40 * float(k % 2);
-    flat(onMap(world, "hill", art, {x, y}, {430, h}), discSprite(), deepAt(y, 0.75f));
-    flat(onMap(world, "hill", art, {x - side * 14, y + 16}, {400, h - 30}), discSprite(), deepAt(y, 0.45f));
-    flat(onMap(world, "meadow", art, {-side * 330, y + 120}, {360, 200}), discSprite(),
-         shade(groundAt(y), 1.05f, 0.6f));
+    disc({x, y}, {430, h}, deepAt(y, 0.75f));
+    disc({x - side * 14, y + 16}, {400, h - 30}, deepAt(y, 0.45f));
+    disc({-side * 330, y + 120}, {360, 200}, shade(groundAt(y), 1.05f, 0.6f));
   }
   // Tufts of grass and pebbles scattered over the ground, the same every time.
   Random scatter(20240611);
   for (float y = 20; y < kContentHeight; y += 30) {
     const float x = scatter.range(-300.0f, 300.0f);
     const float size = scatter.range(7.0f, 13.0f);
-    flat(onMap(world, "tuft", art, {x, y}, {size * 1.6f, size}), discSprite(), deepAt(y, 0.9f));
+    disc({x, y}, {size * 1.6f, size}, deepAt(y, 0.9f));
   }
 
   const Decor meadow[] = {{"tree", 74}, {"house", 70}, {"tulip", 52}, {"tree", 66}};
@@ -224,33 +223,27 @@ void buildLandscape(World& world, GameObject& art) {
     const Vec2 spot{free * 132, at.y + 6 + 10 * float(k % 3)};
     const int region = tip < 34 ? 0 : tip < 66 ? 1 : 2;
     if (k % 6 == 1 || k % 6 == 4) {
-      flat(onMap(world, "pond", art, spot, {118, 60}), discSprite(), kPond);
-      flat(onMap(world, "pond", art, {spot.x + free * 10, spot.y + 4}, {70, 26}), discSprite(),
-           Color{1, 1, 1, 0.35f});
+      disc(spot, {118, 60}, kPond);
+      disc({spot.x + free * 10, spot.y + 4}, {70, 26}, Color{1, 1, 1, 0.35f});
     } else {
       const Decor& d = (region == 0 ? meadow : region == 1 ? desert : cities)[k % 4];
-      pictureImage(world, onMap(world, d.picture, art, spot, {d.size, d.size}), d.picture);
+      place(d.picture, spot, d.size);
     }
     // Small things at both outer edges where the road crosses the middle.
     const float crossY = stepPoint(4 * k + 4).y;
     const Decor* edge = region == 0 ? meadowEdge : region == 1 ? desertEdge : citiesEdge;
     const Decor& left = edge[k % 4];
     const Decor& right = edge[(k + 2) % 4];
-    pictureImage(world, onMap(world, left.picture, art, {-178, crossY - 14}, {left.size, left.size}),
-                 left.picture);
-    pictureImage(world, onMap(world, right.picture, art, {180, crossY + 8}, {right.size, right.size}),
-                 right.picture);
+    place(left.picture, {-178, crossY - 14}, left.size);
+    place(right.picture, {180, crossY + 8}, right.size);
   }
 
-  // Where the road starts, and the trophy at the end of the part.
-  pictureImage(world, onMap(world, "start", art, {-70, 176}, {58, 58}), "start");
-  GameObject& finish = onMap(world, "finish", art, {0, kFinishY}, {150, 150});
-  flat(finish, discSprite(), Color{1, 1, 1, 0.55f});
-  pictureImage(world, onMap(world, "trophy", finish, {0, 84}, {104, 104}), "trophy");
-  flat(onMap(world, "castle", art, {-140, kFinishY + 40}, {90, 90}), picture(world, "castle"), Color::white())
-      .preserveAspect = true;
-  flat(onMap(world, "mosque", art, {140, kFinishY + 30}, {90, 90}), picture(world, "mosque"), Color::white())
-      .preserveAspect = true;
+  // Where the road starts, and the trophy at the end of the part, a little above the middle of its disc.
+  place("start", {-70, 176}, 58);
+  disc({0, kFinishY}, {150, 150}, Color{1, 1, 1, 0.55f});
+  place("trophy", {0, kFinishY + 9}, 104);
+  place("castle", {-140, kFinishY + 40}, 90);
+  place("mosque", {140, kFinishY + 30}, 90);
 }
 
 GameObject& buildMapArt(World& world, GameObject& view) {
@@ -262,8 +255,10 @@ GameObject& buildMapArt(World& world, GameObject& view) {
   ground.material->setColor("_ColorA", kGroundHigh);
   ground.material->setColor("_ColorB", kGroundMid);
   ground.material->setColor("_ColorC", kGroundLow);
-  buildLandscape(world, art);
-  buildRoad(world, art);
+  auto& pieces = art.addComponent<SpriteBatch>();
+  pieces.origin = {0.5f, 0};
+  buildLandscape(world, pieces);
+  buildRoad(pieces);
   return art;
 }
 
@@ -385,6 +380,17 @@ GameObject& buildLockNotice(World& world, GameObject& canvas) {
   return panel;
 }
 
+GameObject& buildRefusedNotice(World& world, GameObject& canvas) {
+  GameObject& panel =
+      modal(world, "panel_refused", canvas, "عذراً", "لا يمكن فتح هذه المرحلة الآن", {340, 176});
+  // A tap anywhere closes it; otherwise it goes by itself, once there was time to read it.
+  panel.addComponent<Button>().onClick.addListener([ref = Ref<GameObject>(&panel)] {
+    if (ref) ref->setActive(false);
+  });
+  panel.addComponent<AutoHide>().seconds = 3;
+  return panel;
+}
+
 void buildHomeButton(World& world, GameObject& canvas) {
   GameObject& o = node(world, "btn_home", &canvas, {}, {56, 56});
   o.rect().anchorMin = o.rect().anchorMax = {0, 1};
@@ -399,9 +405,8 @@ void buildHomeButton(World& world, GameObject& canvas) {
 }
 
 void buildMap(World& world) {
+  // The scene's camera already fits the screen (its CameraScript comes with the basics).
   GameObject& canvas = buildSceneBasics(world);
-  if (auto* camera = canvas.getComponent<Canvas>()->worldCamera.get())
-    camera->gameObject().addComponent<CameraScript>();
 
   GameObject& mapObject = world.createObject("MapManger");
   auto& map = mapObject.addComponent<MapManger>();
@@ -437,6 +442,7 @@ void buildMap(World& world) {
   map.name_country = Ref<ArabicText>(&buildCaption(world, canvas));
   map.map_animation = Ref<Animation>(&buildCountryAnimation(world, canvas));
   map.panel_lock_step = Ref<GameObject>(&buildLockNotice(world, canvas));
+  map.panel_refused = Ref<GameObject>(&buildRefusedNotice(world, canvas));
 
   GameObject& launcherObject = world.createObject("WebsManger");
   auto& launcher = launcherObject.addComponent<WebsManger>();

@@ -49,6 +49,7 @@ TEST(MapE2e, PlayOpensTheMapAndTheFirstStepPlaysItsStage) {
   const auto after = run.dump("after.json");
   ASSERT_EQ(after["scene"], "Game1") << run.errors();
   EXPECT_EQ((*e2e::findInDump(after, "text_step_type"))["arabic"]["logical"], "1 - الكلمات المتقاطعة");
+  EXPECT_FALSE(activeIn(after, "panel_refused"));
   EXPECT_GT(run.read("after.png").size(), 1000u);
 }
 

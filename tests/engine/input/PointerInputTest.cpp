@@ -170,6 +170,35 @@ TEST_F(Pointer, TheTopmostTargetTakesThePress) {
          t.box("away", {150, 300}, {40, 40});
          return "";
        }},
+      {"a child is drawn over its parent",
+       [](test::PointerWorld& t) {
+         t.box("child", {0, 0}, {50, 50}, &t.box("parent", {0, 0}, {100, 100}));
+         return "child";
+       }},
+      {"a later sibling is over the deep children of an earlier one",
+       [](test::PointerWorld& t) {
+         auto& earlier = t.box("earlier", {0, 0}, {100, 100});
+         t.box("grandchild", {0, 0}, {40, 40}, &t.box("child", {0, 0}, {80, 80}, &earlier));
+         t.box("later", {0, 0}, {60, 60});
+         return "later";
+       }},
+      {"a graphic enabled again takes presses again",
+       [](test::PointerWorld& t) {
+         t.box("below", {0, 0}, {100, 100});
+         auto* image = t.box("back", {0, 0}, {100, 100}).getComponent<Image>();
+         image->setEnabled(false);
+         image->setEnabled(true);
+         return "back";
+       }},
+      {"an object built inactive takes presses once shown",
+       [](test::PointerWorld& t) {
+         auto& hidden = t.world.createObject("hidden", &t.canvas);
+         hidden.rect().stretch();
+         hidden.setActive(false);
+         t.box("shown", {0, 0}, {100, 100}, &hidden);
+         hidden.setActive(true);
+         return "shown";
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,6 +208,30 @@ TEST_F(Pointer, TheTopmostTargetTakesThePress) {
     GameObject* hit = t.input.hitTest(t.pixel({0, 0}));
     EXPECT_EQ(hit ? hit->name() : "", expected);
   }
+}
+
+TEST_F(Pointer, PressesAndMovesBuildNoDrawList) {
+  // A screen full of scenery that takes no presses, and two targets on top of each other.
+  for (int i = 0; i < 500; ++i)
+    box("scenery", {float(i % 20) * 20 - 200, float(i / 20) * 20 - 250}, {18, 18})
+        .getComponent<Image>()
+        ->raycastTarget = false;
+  Names log;
+  box("lower", {0, 0}, {120, 120}).addComponent<Recorder>(&log);
+  box("upper", {0, 0}, {60, 60}).addComponent<Recorder>(&log);
+  world.advanceFrames(1);
+  const long before = world.service<DrawListStats>().builds;
+
+  press({0, 50});
+  for (float y = 45; y >= 0; y -= 5) moveTo({0, y});
+  input.release();
+  world.advanceFrames(2);
+  EXPECT_EQ(log, (Names{"down:lower", "enter:upper", "up:lower"}));
+  EXPECT_EQ(input.hitTest(pixel({20, 20}))->name(), "upper");
+  EXPECT_EQ(world.service<DrawListStats>().builds, before);
+
+  buildDrawList(world);  // the counter does count
+  EXPECT_EQ(world.service<DrawListStats>().builds, before + 1);
 }
 
 TEST_F(Pointer, TracingARowEntersEachTileOnceInOrder) {

@@ -1,6 +1,6 @@
 // What the renderer puts on the screen, checked pixel by pixel: exact fills, group alpha, gradients,
-// clipping by masks, rotation, particles, text placement and fitting, and the caches that keep an
-// unchanged frame from rasterising or uploading anything.
+// clipping by masks, sprite batches, rotation, particles, text placement and fitting, and the caches that
+// keep an unchanged frame from rasterising or uploading anything.
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/SpriteBatch.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -147,6 +148,37 @@ TEST(Renderer, SpriteImagesStretchOrKeepTheirAspect) {
     EXPECT_EQ(box.height(), keep ? 30 : 60);
     EXPECT_EQ(box.y0, keep ? 35 : 20);
   }
+}
+
+TEST(Renderer, SpriteBatchDrawsItsPiecesInOrderWithTheObjectsAlphaAndClip) {
+  RenderScene scene(100, 100, 1);
+  // The mask covers pixels 30..69; the batch's object pixels 20..79, its origin at the lower left.
+  auto& mask = scene.add("mask", {0, 0}, {40, 40});
+  mask.addComponent<RectMask>();
+  auto& scenery = scene.add("scenery", {0, 0}, {60, 60}, &mask);
+  scenery.addComponent<CanvasGroup>().alpha = 0.5f;
+  auto& batch = scenery.addComponent<SpriteBatch>();
+  batch.origin = {0, 0};
+  batch.add(nullptr, {20, 30}, {20, 20}, {1, 0, 0, 1});    // pixels 30..49
+  batch.add(nullptr, {30, 30}, {20, 20}, {0, 1, 0, 1});    // 40..59, over the red
+  batch.add(nullptr, {60, 30}, {40, 20}, {0, 0, 1, 1});    // 60..99, cut at the mask
+  batch.add(nullptr, {900, 900}, {20, 20}, {1, 1, 1, 1});  // far off the screen
+  scene.frame();
+  const auto near = [](Pixel p, Pixel q) {
+    for (int c = 0; c < 4; ++c)
+      if (std::abs(int(p[c]) - int(q[c])) > 2) return false;
+    return true;
+  };
+  EXPECT_TRUE(near(scene.pixel(35, 50), {128, 0, 0, 255})) << "at the object's alpha";
+  // Each piece is blended on its own: the red shows through the later green.
+  EXPECT_TRUE(near(scene.pixel(45, 50), {64, 128, 0, 255}));
+  EXPECT_TRUE(near(scene.pixel(65, 50), {0, 0, 128, 255})) << "a piece partly inside the clip is drawn";
+  const auto box = scene.ink(20);
+  EXPECT_EQ(box.x0, 30);
+  EXPECT_EQ(box.x1, 69);
+  EXPECT_EQ(box.y0, 40);
+  EXPECT_EQ(box.y1, 59);
+  EXPECT_EQ(scene.renderer.stats().itemsDrawn, 1);
 }
 
 TEST(Renderer, RotationTurnsCounterClockwiseAboutTheCentre) {

@@ -1,6 +1,7 @@
 // The two camera helpers: the camera's size by the screen's shape, and dragging a camera vertically.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/Camera.h"
@@ -27,9 +28,10 @@ TEST(CameraScriptTest, SizeByAspect) {
     engine::World world;
     world.platform().screenWidth = c.width;
     world.platform().screenHeight = c.height;
-    auto& camera = world.createObject("Main Camera").addComponent<engine::Camera>();
+    engine::GameObject& cameraObject = world.createObject("Main Camera");
+    auto& camera = cameraObject.addComponent<engine::Camera>();
     camera.orthographicSize = 1;
-    world.createObject("helper").addComponent<CameraScript>();
+    cameraObject.addComponent<CameraScript>();
     world.advanceFrames(1);
     EXPECT_NEAR(camera.orthographicSize, c.size, 0.01f);
     if (c.height > 0) {
@@ -40,6 +42,24 @@ TEST(CameraScriptTest, SizeByAspect) {
   }
   EXPECT_EQ(CameraScript::sizeFor(0.46205357f), 448.0f);
   EXPECT_NEAR(CameraScript::sizeFor(0.4f), 517.5f, 0.001f);
+}
+
+TEST(CameraScriptTest, FitsItsOwnCameraOnly) {
+  engine::World world;
+  world.platform().screenWidth = 400;
+  world.platform().screenHeight = 1000;
+  // Another camera comes first in the tree: it is not the script's to fit.
+  auto& other = world.createObject("Other Camera").addComponent<engine::Camera>();
+  other.orthographicSize = 100;
+  engine::GameObject& ownObject = world.createObject("Main Camera");
+  auto& own = ownObject.addComponent<engine::Camera>();
+  ownObject.addComponent<CameraScript>();
+  engine::LogCapture log;
+  world.createObject("no camera here").addComponent<CameraScript>();
+  world.advanceFrames(1);
+  EXPECT_NEAR(own.orthographicSize, 517.5f, 0.01f);
+  EXPECT_EQ(other.orthographicSize, 100);
+  EXPECT_TRUE(log.containsError("'no camera here' has no camera to fit"));
 }
 
 TEST(MainCameraScrollTest, DragsAgainstThePointerOnlyWhileHeld) {
@@ -82,6 +102,10 @@ TEST_F(MapCameraTest, TheMapFitsItsCameraToATallScreen) {
   world.platform().screenHeight = 1000;
   openMap(1);
   EXPECT_NEAR(engine::Camera::main()->orthographicSize, 517.5f, 0.01f);
+  // One helper, on the camera itself.
+  const auto helpers = world.findObjectsOfType<CameraScript>();
+  ASSERT_EQ(helpers.size(), 1u);
+  EXPECT_TRUE(helpers.front()->gameObject().getComponent<engine::Camera>());
 }
 
 }  // namespace

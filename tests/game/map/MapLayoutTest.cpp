@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/input/PointerInput.h"
@@ -92,6 +93,25 @@ TEST_F(MapLayoutTest, AFrontierOutOfRangeReadsAsTheNearestValidOneAndIsLoggedOnc
     openScene("Map");
     EXPECT_EQ(log.count("The stored frontier"), 1);
   }
+}
+
+TEST_F(MapLayoutTest, FrontiersAtTheEndsOfTheIntegerRangeStayInRange) {
+  // The sanitizer build checks the arithmetic; what shows still follows the usual rules.
+  startGame();
+  frame().total_step_count = std::numeric_limits<int>::max();
+  openMap(std::numeric_limits<int>::max());
+  EXPECT_EQ(map().now_step_in_map, 0);
+  for (int i = 0; i < MapManger::kStepsPerPart; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(button(size_t(i)).gameObject().activeSelf());
+    EXPECT_EQ(button(size_t(i)).id->text, std::to_string(301 + i));
+    EXPECT_EQ(button(size_t(i)).background->color, frame().green);
+  }
+  EXPECT_FALSE(map().frontier_marker->activeSelf()) << "the frontier is far past this part";
+
+  openMap(std::numeric_limits<int>::min());
+  for (int i = 0; i < MapManger::kStepsPerPart; ++i)
+    EXPECT_NE(button(size_t(i)).background->color, frame().green) << "nothing is passed below step 1";
 }
 
 TEST_F(MapLayoutTest, ScrollingStopsAtTheShareOfThePartReached) {

@@ -1,5 +1,6 @@
 // The map rendered headless at the design's size, for a person to look at (screenshots/ in the build
-// folder): a new player, a player in the middle of the first part, the stage animation, the lock notice.
+// folder): a new player, a player in the middle of the first part, the stage animation, the lock notice,
+// the notice of a refused step.
 #include <gtest/gtest.h>
 
 #include "tests/game/Screenshots.h"
@@ -34,6 +35,15 @@ TEST_F(MapScreensTest, FrontiersStageAndLockNotice) {
   shoot("map_stage_caption");
   world.advanceSeconds(1.2);
   shoot("map_stage_flag");
+}
+
+TEST_F(MapScreensTest, RefusedStepNotice) {
+  openMap(37);
+  useSteps(40, 99);
+  button(36).click();
+  world.advanceSeconds(3.2);
+  ASSERT_TRUE(map().panel_refused->activeSelf());
+  shoot("map_refused_notice");
 }
 
 }  // namespace

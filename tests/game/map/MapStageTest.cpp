@@ -1,10 +1,11 @@
 // Pressing the map's step buttons: the lock notice for a locked step; for an open one the stage routine
 // (caption at once, country animation and zoom after 1 s, the launcher after 3 s), and the map back in
-// the player's hands when the launcher refuses the step.
+// the player's hands, with a notice, when the launcher refuses the step.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/input/PointerInput.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
@@ -83,18 +84,42 @@ TEST_F(MapStageTest, TheFrontierStepOpensTooAndFurtherPressesWaitForTheStage) {
   EXPECT_EQ(frame().now_step, 4);
 }
 
-TEST_F(MapStageTest, ARefusedStepGivesTheMapBack) {
+TEST_F(MapStageTest, ARefusedStepGivesTheMapBackWithANotice) {
   openMap(3);
-  useSteps(10, 99);  // no such puzzle type: the launcher refuses every step
+  useSteps(10, 1, "{\"qus\": [");  // a crossword record cut short: the launcher refuses every step
+  engine::GameObject& notice = *map().panel_refused;
+  EXPECT_FALSE(notice.activeSelf());
   engine::LogCapture log;
   button(0).click();
-  world.advanceSeconds(3.1);
+  world.advanceFrames(179);
+  EXPECT_FALSE(notice.activeSelf()) << "not before the launcher answers";
+  world.advanceFrames(1);
   EXPECT_TRUE(log.containsError("Step 1 refused"));
+  EXPECT_EQ(world.pendingSceneName(), "");
   EXPECT_EQ(world.activeSceneName(), "Map");
+  EXPECT_TRUE(notice.activeInHierarchy());
+  EXPECT_EQ(notice.getComponentsInChildren<engine::ArabicText>().back()->text(),
+            "لا يمكن فتح هذه المرحلة الآن");
   EXPECT_TRUE(buttons().activeSelf()) << "the buttons are back";
   EXPECT_FALSE(captionShown());
   EXPECT_FALSE(map().stageRunning());
   EXPECT_EQ(frame().now_step, 0) << "a refused step is not being played";
+  // It goes by itself after a few seconds.
+  world.advanceSeconds(2.9);
+  EXPECT_TRUE(notice.activeSelf());
+  world.advanceSeconds(0.2);
+  EXPECT_FALSE(notice.activeSelf());
+
+  // Refused again: a tap anywhere closes it at once, and the wait starts afresh the next time.
+  button(1).click();
+  world.advanceSeconds(3.1);
+  ASSERT_TRUE(notice.activeSelf());
+  auto& pointer = engine::PointerInput::of(world);
+  pointer.press({60, 800});
+  pointer.release();
+  world.advanceFrames(1);
+  EXPECT_FALSE(notice.activeSelf());
+  EXPECT_TRUE(log.containsError("Step 2 refused"));
 
   // The player goes on: another step plays its stage again.
   useSteps(10, 3);
