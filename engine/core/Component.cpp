@@ -18,6 +18,21 @@ void Component::setEnabled(bool enabled) {
     world().refresh(*this);
 }
 
+void Component::update() {
+  hasUpdate_ = false;
+  world().frameListsChanged();
+}
+
+void Component::lateUpdate() {
+  hasLateUpdate_ = false;
+  world().frameListsChanged();
+}
+
+void Component::fixedUpdate() {
+  hasFixedUpdate_ = false;
+  world().frameListsChanged();
+}
+
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && owner_->activeInHierarchy() && !owner_->destroying();
 }

@@ -43,10 +43,12 @@ class Component : public Object {
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}
-  virtual void update() {}
+  // The three per-frame passes. The world calls each only on the components that override it: the base
+  // version, run once, takes its component off that pass's list, so an override must not call it.
+  virtual void update();
   // After every update and routine of the frame: animation and layout settle here, before drawing.
-  virtual void lateUpdate() {}
-  virtual void fixedUpdate() {}
+  virtual void lateUpdate();
+  virtual void fixedUpdate();
   virtual void onDisable() {}
   virtual void onDestroy() {}
 
@@ -60,6 +62,10 @@ class Component : public Object {
   bool on_ = false;  // onEnable has run and onDisable has not
   bool started_ = false;
   bool destroyed_ = false;
+  // Whether the per-frame passes are overridden, as far as the world knows yet.
+  bool hasUpdate_ = true;
+  bool hasLateUpdate_ = true;
+  bool hasFixedUpdate_ = true;
 };
 
 }  // namespace engine

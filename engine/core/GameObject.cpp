@@ -17,11 +17,7 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-bool GameObject::destroying() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (o->destroying_) return true;
-  return false;
-}
+bool GameObject::destroying() const { return destroying_; }
 
 void GameObject::setActive(bool active) {
   if (active_ == active) return;
@@ -51,6 +47,7 @@ void GameObject::setSiblingIndex(int index) {
   auto owned = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(owned));
+  world_->frameListsChanged();
 }
 
 void GameObject::setParent(GameObject* parent) {
@@ -70,6 +67,9 @@ void GameObject::setParent(GameObject* parent) {
     parent->children_.push_back(std::move(owned));
   else
     world_->sceneRoots_.push_back(std::move(owned));
+  // Under an object on its way out, it goes with it.
+  if (parent && parent->destroying_ && !destroying_) world_->destroy(*this);
+  world_->frameListsChanged();
   world_->refreshTree(*this);
 }
 

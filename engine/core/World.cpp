@@ -48,6 +48,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
   auto owned = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& o = *owned;
   o.parent_ = parent;
+  o.destroying_ = parent && parent->destroying_;
   (parent ? parent->children_ : sceneRoots_).push_back(std::move(owned));
   return o;
 }
@@ -60,7 +61,14 @@ std::vector<std::unique_ptr<GameObject>>& World::rootsOf(const GameObject& root)
 
 void World::destroy(GameObject& object) {
   if (object.destroying_) return;
-  object.destroying_ = true;
+  // The whole subtree at once, so that destroying() needs no walk up the tree.
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->destroying_ = true;
+    for (auto& ch : o->children_) stack.push_back(ch.get());
+  }
   pendingDestroy_.emplace_back(object);
 }
 
@@ -76,6 +84,7 @@ void World::dontDestroyOnLoad(GameObject& object) {
   if (it == sceneRoots_.end()) return;
   keptRoots_.push_back(std::move(*it));
   sceneRoots_.erase(it);
+  frameListsChanged();
 }
 
 bool World::isKept(const GameObject& object) const {
@@ -115,6 +124,8 @@ void World::refresh(Component& c) {
   const bool want = c.enabled_ && !c.destroyed_ && o.activeInHierarchy() && !o.destroying();
   if (want && !c.on_) {
     c.on_ = true;
+    frameListsChanged();
+    if (!c.started_) toStart_.emplace_back(c);
     c.onEnable();
   } else if (!want && c.on_) {
     callDisable(c);
@@ -134,6 +145,7 @@ void World::refreshTree(GameObject& object) {
 
 void World::callDisable(Component& c) {
   c.on_ = false;
+  frameListsChanged();
   routines_.stopAll(c);
   c.onDisable();
 }
@@ -258,45 +270,61 @@ void World::step(double dt) {
 
   runHooks(Phase::Input);
 
-  // The same components, in tree order, for every pass of this frame.
-  std::vector<Ref<Component>> live;
+  // The same components for every pass of this frame, from lists kept across frames: a frame's cost
+  // follows what has a per-frame pass, not how many objects exist.
+  if (frameListsDirty_) rebuildFrameLists();
+  const std::vector<Ref<Component>> fixedUpdaters = fixedUpdaters_, updaters = updaters_,
+                                    lateUpdaters = lateUpdaters_;
+  std::vector<Ref<Component>> starting = std::move(toStart_);
+  toStart_.clear();
+  auto usable = [](const Ref<Component>& r) { return r && r->on_ && !r->gameObject().destroying(); };
+
+  while (time_.fixedTime + Time::fixedDeltaTime <= now + 1e-9) {
+    time_.fixedTime += Time::fixedDeltaTime;
+    for (auto& c : fixedUpdaters)
+      if (usable(c) && c->started_ && c->hasFixedUpdate_) c->fixedUpdate();
+    routines_.resume(WaitKind::FixedStep, now, frame);
+  }
+
+  for (auto& c : starting)
+    if (usable(c) && !c->started_) {
+      c->started_ = true;
+      c->start();
+    }
+  for (auto& c : updaters)
+    if (usable(c) && c->started_ && c->hasUpdate_) c->update();
+
+  timers_.runDue(now);
+  routines_.resume(WaitKind::NextFrame, now, frame);
+  for (auto& c : lateUpdaters)
+    if (usable(c) && c->started_ && c->hasLateUpdate_) c->lateUpdate();
+  runHooks(Phase::Late);
+  runHooks(Phase::Render);
+  routines_.resume(WaitKind::EndOfFrame, now, frame);
+  flushDestroys();
+  switchScene();
+}
+
+void World::rebuildFrameLists() {
+  frameListsDirty_ = false;
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
   for (auto* root : roots()) {
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
       GameObject* o = stack.back();
       stack.pop_back();
       if (!o->active_ || o->destroying_) continue;
-      for (auto& c : o->components_)
-        if (c->on_) live.emplace_back(c.get());
+      for (auto& c : o->components_) {
+        if (!c->on_) continue;
+        if (c->hasFixedUpdate_) fixedUpdaters_.emplace_back(c.get());
+        if (c->hasUpdate_) updaters_.emplace_back(c.get());
+        if (c->hasLateUpdate_) lateUpdaters_.emplace_back(c.get());
+      }
       for (auto ch = o->children_.rbegin(); ch != o->children_.rend(); ++ch) stack.push_back(ch->get());
     }
   }
-  auto usable = [](const Ref<Component>& r) { return r && r->on_ && !r->gameObject().destroying(); };
-
-  while (time_.fixedTime + Time::fixedDeltaTime <= now + 1e-9) {
-    time_.fixedTime += Time::fixedDeltaTime;
-    for (auto& c : live)
-      if (usable(c) && c->started_) c->fixedUpdate();
-    routines_.resume(WaitKind::FixedStep, now, frame);
-  }
-
-  for (auto& c : live)
-    if (usable(c) && !c->started_) {
-      c->started_ = true;
-      c->start();
-    }
-  for (auto& c : live)
-    if (usable(c) && c->started_) c->update();
-
-  timers_.runDue(now);
-  routines_.resume(WaitKind::NextFrame, now, frame);
-  for (auto& c : live)
-    if (usable(c) && c->started_) c->lateUpdate();
-  runHooks(Phase::Late);
-  runHooks(Phase::Render);
-  routines_.resume(WaitKind::EndOfFrame, now, frame);
-  flushDestroys();
-  switchScene();
 }
 
 void World::advanceFrames(int frames) {

@@ -148,6 +148,9 @@ class World {
   friend class Component;
 
   void endBuild();
+  // The per-frame lists are rebuilt, in tree order, before the next frame uses them.
+  void frameListsChanged() { frameListsDirty_ = true; }
+  void rebuildFrameLists();
   void queueActivation(GameObject& object);
   void refresh(Component& c);
   void refreshTree(GameObject& object);
@@ -168,6 +171,12 @@ class World {
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;
   int buildDepth_ = 0;
+  // The components each per-frame pass calls, in tree order, kept while the tree and the components' states
+  // stay as they are, so that a frame does not walk every object.
+  bool frameListsDirty_ = true;
+  std::vector<Ref<Component>> fixedUpdaters_, updaters_, lateUpdaters_;
+  // Enabled, not started yet: started at the next frame's start pass.
+  std::vector<Ref<Component>> toStart_;
 
   Time time_;
   int64_t simulatedFrames_ = 0;

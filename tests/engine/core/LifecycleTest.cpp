@@ -67,6 +67,40 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndStopsUpdatesAtOnce) {
   EXPECT_FALSE(ref);
 }
 
+// Updates run in tree order, also after the tree changes between frames (the world keeps its per-frame
+// lists and must notice), and a child made under an object on its way out goes with it.
+TEST(Lifecycle, UpdatesFollowTheTreeAsItChanges) {
+  Log log;  // outlives the world, which still calls back while it closes
+  World w;
+  auto& a = w.createObject("a");
+  auto& b = w.createObject("b");
+  a.addComponent<Recorder>(&log, "a");
+  b.addComponent<Recorder>(&log, "b");
+  auto& c = b.addChild("c");
+  c.addComponent<Recorder>(&log, "c");
+  w.advanceFrames(1);
+  const auto updates = [&] {
+    log.clear();
+    w.advanceFrames(1);
+    return log;
+  };
+  EXPECT_EQ(updates(), (Log{"a:update", "b:update", "c:update"}));
+  b.setSiblingIndex(0);
+  EXPECT_EQ(updates(), (Log{"b:update", "c:update", "a:update"}));
+  c.setParent(&a);
+  EXPECT_EQ(updates(), (Log{"b:update", "a:update", "c:update"}));
+  a.setActive(false);
+  EXPECT_EQ(updates(), (Log{"b:update"}));
+  a.setActive(true);
+  EXPECT_EQ(updates(), (Log{"b:update", "a:update", "c:update"}));
+
+  w.destroy(b);
+  auto& late = b.addChild("late");
+  late.addComponent<Recorder>(&log, "late");
+  EXPECT_TRUE(late.destroying()) << "made under an object on its way out: it never wakes";
+  EXPECT_EQ(updates(), (Log{"a:update", "c:update", "b:disable", "b:destroy"}));
+}
+
 TEST(Lifecycle, DeactivatingDisablesChildrenAndStopsTheirRoutines) {
   Log log;  // outlives the world, which still calls back while it closes
   World w;
