@@ -16,10 +16,6 @@
 
 class MapFixture : public GameFixture {
  protected:
-  MapFixture() {
-    world.platform().screenWidth = 414;
-    world.platform().screenHeight = 896;
-  }
   void openMap(int frontier) {
     if (!Manger_base::instance) startGame();
     store().setInt("step", frontier);

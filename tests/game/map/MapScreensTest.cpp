@@ -10,10 +10,6 @@ namespace {
 
 class MapScreensTest : public MapFixture {
  protected:
-  void SetUp() override {
-    world.platform().screenWidth = 414;
-    world.platform().screenHeight = 896;
-  }
   void shoot(const std::string& name) {
     world.advanceFrames(1);
     screens.shoot(world, name);
@@ -27,6 +23,8 @@ TEST_F(MapScreensTest, FrontiersStageAndLockNotice) {
   shoot("map_frontier_1");
   openMap(37);
   shoot("map_frontier_37");
+  // The landscape, the road and the buttons around the frontier against their committed picture.
+  screens.expectMatchesReference("map_frontier_37");
   button(40).click();
   shoot("map_lock_notice");
   map().panel_lock_step->setActive(false);
