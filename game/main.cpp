@@ -10,5 +10,6 @@ int main(int argc, char** argv) {
   setup.firstScene = "Main";
   // Not part of the game: a look at what the engine draws, for `huruf --scene Demo`.
   setup.scenesOnRequest["Demo"] = registerDemoScene;
+  setup.openStep = openShippedStep;
   return engine::runApp(argc, argv, setup);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -10,11 +11,12 @@
 #include "engine/app/AutomationScript.h"
 #include "engine/app/Resources.h"
 #include "engine/audio/Mixer.h"
-#include "engine/core/Links.h"
 #include "engine/core/FileBytes.h"
+#include "engine/core/Links.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
@@ -68,6 +70,12 @@ void startGame(World& world, const AppOptions& options, const GameSetup& setup) 
   if (extra != setup.scenesOnRequest.end() && extra->second) extra->second(world);
   const std::string& first = options.scene.empty() ? setup.firstScene : options.scene;
   if (!first.empty()) world.loadScene(first);
+  if (options.step > 0 && setup.openStep) {
+    // The first scene opens and starts its objects (the game's kept managers) before the step is opened.
+    world.step(0);
+    world.step(0);
+    setup.openStep(world, options.step);
+  }
 }
 
 // One line on the error output, whatever the texts in it hold.
@@ -167,21 +175,40 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
     // Only a player at a window gets links opened; every other run records them.
     world.service<Links>().useSystem();
     Mixer& mixer = world.service<Mixer>();
-    mixer.openDevice();
     PointerInput& pointer = world.service<PointerInput>();
+    // Work posted from other threads wakes the loop when it sleeps between frames.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    world.setWakeHook([wakeEvent] {
+      SDL_Event wake{};
+      wake.type = wakeEvent;
+      SDL_PushEvent(&wake);
+    });
     SDL_StartTextInput();
     startGame(world, options, setup);
 
     bool keptAwake = !SDL_IsScreenSaverEnabled();
-    Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
+    const auto seconds = [frequency] { return SDL_GetPerformanceCounter() / frequency; };
+    const double started = seconds();
+    double last = started;
+    bool slept = false;
+    // The signature of the frame on the screen: a frame that would draw the same is not drawn.
+    uint64_t shown = 0;
+    bool mustPresent = true;
+    int presented = 0, presentedThisSecond = 0;
+    double secondStart = started;
     while (!world.platform().quitRequested) {
-      const Uint64 frameStart = SDL_GetPerformanceCounter();
       SDL_Event event;
+      bool hadEvent = false;
       while (SDL_PollEvent(&event)) {
+        hadEvent = true;
         if (event.type == SDL_QUIT) world.platform().quit();
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          SDL_GetRendererOutputSize(sdl, &world.platform().screenWidth, &world.platform().screenHeight);
+        if (event.type == SDL_WINDOWEVENT) {
+          if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            SDL_GetRendererOutputSize(sdl, &world.platform().screenWidth, &world.platform().screenHeight);
+          // Uncovered, resized or shown again: the window's pixels are not ours to trust.
+          mustPresent = true;
+        }
         pointer.handleEvent(event);
       }
       // Applied when the game changes it, not every frame.
@@ -189,19 +216,55 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
         keptAwake = awake;
         awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
       }
-      // A long stall (a breakpoint, a dragged window) must not turn into one giant step.
-      const double dt = std::clamp((frameStart - last) / frequency, 0.0, 0.1);
+      const double frameStart = seconds();
+      if (options.quitAfter > 0 && frameStart - started >= options.quitAfter) break;
+      // A long stall (a breakpoint, a dragged window) must not turn into one giant step; a still spell the
+      // loop slept through is world time that passed (timers and waits count it).
+      const double dt = slept ? frameStart - last : std::clamp(frameStart - last, 0.0, 0.1);
       last = frameStart;
       world.step(dt);
-      renderer.render(world, ViewMapping::of(world));
-      SDL_RenderPresent(sdl);
-      if (!vsync) {
-        const int fps = world.platform().targetFrameRate > 0 ? world.platform().targetFrameRate : 60;
-        const double spent = (SDL_GetPerformanceCounter() - frameStart) / frequency;
-        const double left = 1.0 / fps - spent;
+
+      const ViewMapping mapping = ViewMapping::of(world);
+      const uint64_t signature = frameSignature(world, mapping);
+      const bool changed = signature != shown || mustPresent;
+      if (changed) {
+        renderer.render(world, mapping);
+        SDL_RenderPresent(sdl);
+        shown = signature;
+        mustPresent = false;
+        ++presented;
+        ++presentedThisSecond;
+        // Slow device work waits until the first screen is up, so that it shows as fast as a bare window.
+        if (presented == 1) mixer.openDevice();
+      }
+      if (options.showRedraws && frameStart - secondStart >= 1) {
+        if (presentedThisSecond > 0)
+          log::info("redraws: " + std::to_string(presentedThisSecond) +
+                    " frames presented in the last second");
+        presentedThisSecond = 0;
+        secondStart = frameStart;
+      }
+
+      // Moving things get the next frame at the frame rate; a still screen sleeps until an event or the
+      // next timer, wait or posted call is due, never longer and never in a busy loop.
+      const int fps = world.platform().targetFrameRate > 0 ? world.platform().targetFrameRate : 60;
+      const double idle = changed || hadEvent ? 0 : world.idleFor();
+      slept = idle > 0;
+      if (slept) {
+        double wait = idle;
+        if (options.quitAfter > 0) wait = std::min(wait, options.quitAfter - (seconds() - started));
+        if (options.showRedraws) wait = std::min(wait, 1.0);
+        const int ms = std::isinf(wait) ? -1 : static_cast<int>(std::ceil(std::max(wait, 0.0) * 1000));
+        // The event that ends the wait stays queued for the next frame's poll.
+        ms < 0 ? SDL_WaitEvent(nullptr) : SDL_WaitEventTimeout(nullptr, ms);
+      } else if (!vsync || !changed) {
+        // Without a present to pace it, the loop keeps to the frame rate by itself.
+        const double left = 1.0 / fps - (seconds() - frameStart);
         if (left > 0.001) SDL_Delay(Uint32(left * 1000));
       }
     }
+    if (options.showRedraws) log::info("redraws: " + std::to_string(presented) + " frames presented in all");
+    world.setWakeHook(nullptr);
     SDL_StopTextInput();
     mixer.closeDevice();
   }

@@ -21,6 +21,8 @@ struct GameSetup {
   std::string firstScene;
   // Scenes outside the game's content (a demo, a test bench), registered only when --scene names one.
   std::map<std::string, std::function<void(World&)>> scenesOnRequest;
+  // Opens step N of the game (--step N) once the first scene has started.
+  std::function<void(World&, int step)> openStep;
 };
 
 // The binary's main: returns the process's exit status (0 done, 1 a script line failed, 2 bad options).

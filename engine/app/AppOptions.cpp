@@ -21,8 +21,8 @@ bool parseScreen(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* appUsage() {
-  return "usage: huruf [--headless] [--script FILE] [--data-dir DIR] [--platform NAME] [--seed N]\n"
-         "             [--screen WxH] [--assets DIR] [--frames N] [--scene NAME]";
+  return "usage: huruf [--headless] [--script FILE] [--data-dir DIR] [--platform NAME] [--seed N] [--screen WxH]\n"
+         "             [--assets DIR] [--frames N] [--scene NAME] [--step N] [--show-redraws] [--quit-after S]";
 }
 
 ParsedOptions parseAppOptions(const std::vector<std::string>& arguments) {
@@ -77,6 +77,20 @@ ParsedOptions parseAppOptions(const std::vector<std::string>& arguments) {
       if (!value(v)) break;
       if (!parseScreen(v, o.screenWidth, o.screenHeight)) {
         parsed.error = "--screen needs WIDTHxHEIGHT in pixels, like 828x1792, not '" + v + "'";
+        break;
+      }
+    } else if (arg == "--show-redraws") {
+      o.showRedraws = true;
+    } else if (arg == "--step") {
+      if (!value(v)) break;
+      if (!parseNumber(v, o.step) || o.step < 1) {
+        parsed.error = "--step needs a step number from 1, not '" + v + "'";
+        break;
+      }
+    } else if (arg == "--quit-after") {
+      if (!value(v)) break;
+      if (!parseNumber(v, o.quitAfter) || !(o.quitAfter > 0)) {
+        parsed.error = "--quit-after needs a number of seconds above 0, not '" + v + "'";
         break;
       }
     } else if (arg == "--frames") {

@@ -9,6 +9,9 @@
 //   --assets DIR          the resources root
 //   --frames N            headless without a script: frames to run (default 60)
 //   --scene NAME          open this scene first instead of the game's own first scene
+//   --step N              open step N of the game at start (for level authors and benchmarks)
+//   --show-redraws        log, each second, how many frames the window presented
+//   --quit-after SECONDS  close the window after that many seconds (benchmarks)
 // Every value must be non-empty. A script is at most kMaxScriptBytes.
 #pragma once
 
@@ -36,6 +39,9 @@ struct AppOptions {
   std::string assets;
   int frames = 60;
   std::string scene;
+  int step = 0;  // 0: none
+  bool showRedraws = false;
+  double quitAfter = 0;  // 0: never
   bool help = false;
 };
 

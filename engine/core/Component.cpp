@@ -6,8 +6,12 @@
 
 namespace engine {
 
-RectTransform& Component::rect() const { return owner_->rect(); }
-World& Component::world() const { return owner_->world(); }
+RectTransform& Component::rect() const {
+  return owner_->rect();
+}
+World& Component::world() const {
+  return owner_->world();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -46,16 +50,24 @@ RoutineHandle Component::startRoutine(Routine routine) {
   return world().routines().start(*this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineHandle handle) { world().routines().stop(handle); }
-void Component::stopAllRoutines() { world().routines().stopAll(*this); }
+void Component::stopRoutine(RoutineHandle handle) {
+  world().routines().stop(handle);
+}
+void Component::stopAllRoutines() {
+  world().routines().stopAll(*this);
+}
 
 void Component::invokeRepeating(const std::string& name, double firstDelay, double interval,
                                 std::function<void()> run) {
   world().timers().start(*this, name, world().time().time, firstDelay, interval, std::move(run));
 }
 
-void Component::cancelInvoke(const std::string& name) { world().timers().cancel(*this, name); }
+void Component::cancelInvoke(const std::string& name) {
+  world().timers().cancel(*this, name);
+}
 
-bool Component::isInvoking(const std::string& name) const { return world().timers().active(*this, name); }
+bool Component::isInvoking(const std::string& name) const {
+  return world().timers().active(*this, name);
+}
 
 }  // namespace engine

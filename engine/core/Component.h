@@ -1,6 +1,7 @@
 // Behaviour attached to a GameObject, with the lifecycle the game relies on:
 // awake (when its object is first active) -> onEnable -> start (before its first update) -> update and
-// lateUpdate each frame -> onDisable -> onDestroy. Routines and repeating timers started on a component belong to it.
+// lateUpdate each frame -> onDisable -> onDestroy. Routines and repeating timers started on a component
+// belong to it.
 #pragma once
 
 #include <functional>
@@ -28,13 +29,15 @@ class Component : public Object {
   // Enabled, on an object active in the hierarchy, and not being destroyed.
   bool isActiveAndEnabled() const;
 
-  // Runs the routine at once up to its first wait; it is stopped when this component is disabled or destroyed.
+  // Runs the routine at once up to its first wait; it is stopped when this component is disabled or
+  // destroyed.
   RoutineHandle startRoutine(Routine routine);
   void stopRoutine(RoutineHandle handle);
   void stopAllRoutines();
 
   // Repeating timer by name: first run after firstDelay seconds, then every interval seconds.
-  void invokeRepeating(const std::string& name, double firstDelay, double interval, std::function<void()> run);
+  void invokeRepeating(const std::string& name, double firstDelay, double interval,
+                       std::function<void()> run);
   // Cancels every pending run of the named timer, also from inside its own run.
   void cancelInvoke(const std::string& name);
   bool isInvoking(const std::string& name) const;

@@ -17,7 +17,9 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-bool GameObject::destroying() const { return destroying_; }
+bool GameObject::destroying() const {
+  return destroying_;
+}
 
 void GameObject::setActive(bool active) {
   if (active_ == active) return;
@@ -73,7 +75,9 @@ void GameObject::setParent(GameObject* parent) {
   world_->refreshTree(*this);
 }
 
-GameObject& GameObject::addChild(std::string name) { return world_->createObject(std::move(name), this); }
+GameObject& GameObject::addChild(std::string name) {
+  return world_->createObject(std::move(name), this);
+}
 
 std::string GameObject::path() const {
   return parent_ ? parent_->path() + "/" + name_ : name_;
@@ -120,7 +124,9 @@ Placement placementOf(const GameObject& o) {
 }
 }  // namespace
 
-Vec2 GameObject::worldScale() const { return placementOf(*this).scale; }
+Vec2 GameObject::worldScale() const {
+  return placementOf(*this).scale;
+}
 
 Rect GameObject::worldRect() const {
   const Placement p = placementOf(*this);

@@ -129,7 +129,8 @@ JsonResult<Json> parseJson(std::string_view text, std::string_view source) {
   JsonResult<Json> result;
   if (const std::size_t at = tooDeepAt(text); at != std::string_view::npos) {
     result.error = placeText(text, at) + ": nested deeper than " + std::to_string(maxDepth) + " levels";
-    jsonDetail::logFailure(source, result.error, "no game record nests this deep; check where the text came from");
+    jsonDetail::logFailure(source, result.error,
+                           "no game record nests this deep; check where the text came from");
     return result;
   }
   try {

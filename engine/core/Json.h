@@ -76,20 +76,29 @@ std::string toJson(const T& value, int indent = -1);
 // Lists a record's members for reading and writing JSON: HURUF_JSON_MEMBERS(Type, member, ...).
 // Put it in the public part of the record; it lists any number of members. A derived record lists its
 // own members (and, if they belong in its JSON, the base's ones too).
-#define HURUF_JSON_MEMBERS(Type, ...)                                                           \
-  using HurufJsonSelf = Type;                                                                   \
-  static constexpr std::string_view hurufJsonNames() { return #__VA_ARGS__; }                   \
-  static_assert(::engine::jsonDetail::isMemberList(#__VA_ARGS__),                               \
-                "HURUF_JSON_MEMBERS(Type, ...) takes plain member names, each listed once");  \
-  auto hurufJsonTie() { return std::tie(__VA_ARGS__); }                                         \
-  auto hurufJsonTie() const { return std::tie(__VA_ARGS__); }
+#define HURUF_JSON_MEMBERS(Type, ...)                                                        \
+  using HurufJsonSelf = Type;                                                                \
+  static constexpr std::string_view hurufJsonNames() {                                       \
+    return #__VA_ARGS__;                                                                     \
+  }                                                                                          \
+  static_assert(::engine::jsonDetail::isMemberList(#__VA_ARGS__),                            \
+                "HURUF_JSON_MEMBERS(Type, ...) takes plain member names, each listed once"); \
+  auto hurufJsonTie() {                                                                      \
+    return std::tie(__VA_ARGS__);                                                            \
+  }                                                                                          \
+  auto hurufJsonTie() const {                                                                \
+    return std::tie(__VA_ARGS__);                                                            \
+  }
 
 // ---------------------------------------------------------------------------------------------------
 // The machinery behind the functions above.
 namespace engine::jsonDetail {
 
 template <class T>
-concept JsonRecord = requires { typename T::HurufJsonSelf; } && std::is_same_v<typename T::HurufJsonSelf, T>;
+concept JsonRecord = requires {
+  typename T::HurufJsonSelf;
+}
+&&std::is_same_v<typename T::HurufJsonSelf, T>;
 
 template <class>
 inline constexpr bool unsupported = false;
@@ -180,7 +189,8 @@ class JsonReader {
     static_assert(std::tuple_size_v<decltype(members)> == names.size());
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
       return (readMember(json, names[I], std::get<I>(members), at) && ...);
-    }(std::make_index_sequence<names.size()>{});
+    }
+    (std::make_index_sequence<names.size()>{});
   }
 
   template <class T, class A>
@@ -232,10 +242,11 @@ class JsonReader {
 
   template <class T>
   bool read(const Json&, T&, const JsonPath*) {
-    static_assert(unsupported<T>,
-                  "JSON members may be bool, int, float, double, std::string, Json, records with "
-                  "HURUF_JSON_MEMBERS, or std::vector / std::array / std::optional / std::map<std::string, T> "
-                  "of those");
+    static_assert(
+        unsupported<T>,
+        "JSON members may be bool, int, float, double, std::string, Json, records with "
+        "HURUF_JSON_MEMBERS, or std::vector / std::array / std::optional / std::map<std::string, T> "
+        "of those");
     return false;
   }
 
@@ -269,7 +280,8 @@ struct JsonWriter {
     Json object = Json::object();
     [&]<std::size_t... I>(std::index_sequence<I...>) {
       (object.emplace(std::string(names[I]), write(std::get<I>(members))), ...);
-    }(std::make_index_sequence<names.size()>{});
+    }
+    (std::make_index_sequence<names.size()>{});
     return object;
   }
 
@@ -301,10 +313,11 @@ struct JsonWriter {
 
   template <class T>
   static Json write(const T&) {
-    static_assert(unsupported<T>,
-                  "JSON members may be bool, int, float, double, std::string, Json, records with "
-                  "HURUF_JSON_MEMBERS, or std::vector / std::array / std::optional / std::map<std::string, T> "
-                  "of those");
+    static_assert(
+        unsupported<T>,
+        "JSON members may be bool, int, float, double, std::string, Json, records with "
+        "HURUF_JSON_MEMBERS, or std::vector / std::array / std::optional / std::map<std::string, T> "
+        "of those");
     return {};
   }
 };

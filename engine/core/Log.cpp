@@ -11,7 +11,9 @@ namespace {
 // Per thread, like the worlds: a test's capture sees its own thread's lines, not another test's.
 thread_local LogCapture* activeCapture = nullptr;
 
-bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+bool isControl(unsigned char c) {
+  return c < 0x20 || c == 0x7f;
+}
 
 void appendEscaped(std::string& out, unsigned char c) {
   switch (c) {
@@ -58,7 +60,9 @@ std::string escapedPrefix(std::string_view text, std::size_t maxCharacters, bool
   return out;
 }
 
-std::string sizeNote(std::size_t bytes) { return " (" + std::to_string(bytes) + " bytes)"; }
+std::string sizeNote(std::size_t bytes) {
+  return " (" + std::to_string(bytes) + " bytes)";
+}
 
 // The entry as one line of bounded length.
 std::string oneLine(std::string_view text) {
@@ -81,8 +85,12 @@ void write(LogLevel level, std::string_view text) {
 }  // namespace
 
 namespace log {
-void info(std::string_view text) { write(LogLevel::Info, text); }
-void error(std::string_view text) { write(LogLevel::Error, text); }
+void info(std::string_view text) {
+  write(LogLevel::Info, text);
+}
+void error(std::string_view text) {
+  write(LogLevel::Error, text);
+}
 
 std::string echoText(std::string_view text, std::size_t maxCharacters) {
   bool cut = false;
@@ -121,7 +129,9 @@ std::vector<LogLine> LogCapture::lines() const {
   return lines_;
 }
 
-bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::contains(std::string_view text) const {
+  return count(text) > 0;
+}
 
 bool LogCapture::containsError(std::string_view text) const {
   std::lock_guard lock(mutex_);

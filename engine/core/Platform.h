@@ -15,7 +15,7 @@ RuntimePlatform buildPlatform();
 
 struct Platform {
   RuntimePlatform platform = buildPlatform();
-  int screenWidth = 828;   // pixels
+  int screenWidth = 828;  // pixels
   int screenHeight = 1792;
   int targetFrameRate = -1;
   // Seconds of inactivity before the screen may sleep; negative: never.

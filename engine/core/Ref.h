@@ -30,8 +30,7 @@ class Ref {
   }
   Ref(T& object) : Ref(&object) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   // Null once the object is gone.
   T* get() const { return token_.expired() ? nullptr : ptr_; }

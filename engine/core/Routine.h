@@ -49,8 +49,8 @@ class Routine {
  public:
   struct promise_type {
     WaitKind wait = WaitKind::NextFrame;
-    double until = 0;           // Seconds: world time to resume at
-    int64_t sinceFrame = 0;     // NextFrame: frame in which it suspended
+    double until = 0;        // Seconds: world time to resume at
+    int64_t sinceFrame = 0;  // NextFrame: frame in which it suspended
     std::shared_ptr<PendingState> pending;
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -101,10 +101,18 @@ struct WaitAwaiter {
 };
 }  // namespace detail
 
-inline detail::WaitAwaiter seconds(double s) { return {WaitKind::Seconds, s, nullptr}; }
-inline detail::WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0, nullptr}; }
-inline detail::WaitAwaiter nextFixedStep() { return {WaitKind::FixedStep, 0, nullptr}; }
-inline detail::WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0, nullptr}; }
+inline detail::WaitAwaiter seconds(double s) {
+  return {WaitKind::Seconds, s, nullptr};
+}
+inline detail::WaitAwaiter endOfFrame() {
+  return {WaitKind::EndOfFrame, 0, nullptr};
+}
+inline detail::WaitAwaiter nextFixedStep() {
+  return {WaitKind::FixedStep, 0, nullptr};
+}
+inline detail::WaitAwaiter nextFrame() {
+  return {WaitKind::NextFrame, 0, nullptr};
+}
 
 template <class T>
 struct Pending<T>::Awaiter : detail::WaitAwaiter {

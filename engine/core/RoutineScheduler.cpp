@@ -1,5 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -61,7 +63,9 @@ bool RoutineScheduler::running(RoutineHandle handle) const {
   return it != entries_.end() && !it->second.stopRequested;
 }
 
-size_t RoutineScheduler::count() const { return entries_.size(); }
+size_t RoutineScheduler::count() const {
+  return entries_.size();
+}
 
 bool RoutineScheduler::due(const Entry& e, WaitKind kind, double now, int64_t frame) const {
   const auto& p = e.handle.promise();
@@ -80,6 +84,17 @@ bool RoutineScheduler::due(const Entry& e, WaitKind kind, double now, int64_t fr
       return false;
   }
   return false;
+}
+
+double RoutineScheduler::nextWake() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (auto& [id, e] : entries_) {
+    if (e.stopRequested || !e.ownerRef) continue;
+    const auto& p = e.handle.promise();
+    if (p.wait != WaitKind::Seconds) return -std::numeric_limits<double>::infinity();
+    next = std::min(next, p.until);
+  }
+  return next;
 }
 
 void RoutineScheduler::resume(WaitKind kind, double now, int64_t frame) {

@@ -25,6 +25,10 @@ class RoutineScheduler {
 
   // Resumes every routine waiting for the given kind whose wait is over at this time and frame.
   void resume(WaitKind kind, double now, int64_t frame);
+  // World time at which some routine next needs a frame: -infinity when one waits for the next frame, the
+  // end of a frame, a fixed step or a reply (polled each frame); the earliest end of a wait for seconds;
+  // infinity when none waits.
+  double nextWake() const;
 
  private:
   struct Entry {

@@ -1,13 +1,15 @@
 #include "engine/core/Timers.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Component.h"
 
 namespace engine {
 
-void Timers::start(Component& owner, const std::string& name, double now, double firstDelay,
-                   double interval, std::function<void()> run) {
+void Timers::start(Component& owner, const std::string& name, double now, double firstDelay, double interval,
+                   std::function<void()> run) {
   entries_.emplace(nextId_++, Entry{&owner, Ref<Component>(owner), name, now + firstDelay,
                                     interval > 0 ? interval : 0, std::move(run)});
 }
@@ -26,6 +28,13 @@ bool Timers::active(const Component& owner, const std::string& name) const {
   for (auto& [id, e] : entries_)
     if (e.owner == &owner && e.name == name && !e.cancelled && e.ownerRef) return true;
   return false;
+}
+
+double Timers::nextDue() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (auto& [id, e] : entries_)
+    if (!e.cancelled && e.ownerRef) next = std::min(next, e.next);
+  return next;
 }
 
 void Timers::runDue(double now) {

@@ -21,6 +21,8 @@ class Timers {
   bool active(const Component& owner, const std::string& name) const;
   // Runs every timer that is due; a timer that fell behind runs once per missed interval.
   void runDue(double now);
+  // World time of the next run of any timer; infinity when none is pending.
+  double nextDue() const;
 
  private:
   struct Entry {

@@ -255,10 +255,13 @@ GameObject* World::instantiate(const std::string& name, GameObject* parent) {
 // --- Time
 
 void World::step(double dt) {
+  frameRequested_ = false;
   time_.deltaTime = dt;
   time_.time += dt;
   ++time_.frameCount;
   const double now = time_.time;
+  // After a long still spell the fixed steps missed are skipped, not run all at once.
+  if (now - time_.fixedTime > kMaxFixedCatchUp) time_.fixedTime = now - Time::fixedDeltaTime;
   const int64_t frame = time_.frameCount;
 
   std::vector<std::function<void()>> calls;
@@ -354,8 +357,30 @@ void World::runHooks(Phase phase) {
 }
 
 void World::post(std::function<void()> call) {
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back(std::move(call));
+    wake = wakeHook_;
+  }
+  if (wake) wake();
+}
+
+void World::setWakeHook(std::function<void()> wake) {
   std::lock_guard lock(queueMutex_);
-  queue_.push_back(std::move(call));
+  wakeHook_ = std::move(wake);
+}
+
+double World::idleFor() {
+  {
+    std::lock_guard lock(queueMutex_);
+    if (!queue_.empty()) return 0;
+  }
+  if (frameRequested_ || !pendingScene_.empty() || !toStart_.empty() || !pendingDestroy_.empty() ||
+      !pendingComponentDestroy_.empty())
+    return 0;
+  const double wake = std::min(routines_.nextWake(), timers_.nextDue());
+  return std::max(0.0, wake - time_.time);
 }
 
 }  // namespace engine

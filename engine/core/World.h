@@ -113,6 +113,19 @@ class World {
 
   // --- Main-thread queue: any thread may post; everything runs at the start of the next frame.
   void post(std::function<void()> call);
+  // Called (from the posting thread) after each post, so that a loop asleep between frames wakes up.
+  void setWakeHook(std::function<void()> wake);
+
+  // --- Frames on demand. A still screen needs no frames: the loop asks how long the world can wait.
+  // Something that moves on its own (an animation, particles, a scroll fling) asks for the next frame.
+  void requestFrame() { frameRequested_ = true; }
+  // Seconds of world time until the world needs its next step: 0 when a frame was asked for, a routine
+  // waits for a frame, or work is queued; the time to the next timer or routine wake otherwise; infinity
+  // when only input can change anything.
+  double idleFor();
+  // The player's last input, in world time; attention animations rest until the next one.
+  void noteInput() { lastInput_ = time_.time; }
+  double lastInputTime() const { return lastInput_; }
 
   // --- Services: one shared instance of a type per world (the mixer, the resource loader), made on
   // first use and destroyed with the world, after its objects.
@@ -191,6 +204,9 @@ class World {
   int nextHookId_ = 1;
   std::mutex queueMutex_;
   std::vector<std::function<void()>> queue_;
+  std::function<void()> wakeHook_;
+  bool frameRequested_ = false;
+  double lastInput_ = 0;
   Platform platform_;
   // Destroyed after the objects (the destructor's body ends their lives first).
   std::map<std::type_index, std::shared_ptr<void>> services_;
@@ -198,6 +214,7 @@ class World {
   uint64_t randomSeed_ = 20261223;
   uint64_t seedsHandedOut_ = 0;
   World* previous_ = nullptr;
+  static constexpr double kMaxFixedCatchUp = 0.25;
 };
 
 }  // namespace engine

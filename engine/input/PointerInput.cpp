@@ -240,6 +240,8 @@ void PointerInput::runFrame() {
   queue_.clear();
   for (auto& e : events) {
     if (!world_) break;  // a handler detached us
+    // Hovering is not the player acting; everything else wakes the resting attention animations.
+    if (e.kind != Queued::Kind::Move || held_) world_->noteInput();
     switch (e.kind) {
       case Queued::Kind::Press:
         handlePress(e.pixel);

@@ -57,7 +57,9 @@ void Animation::addClip(AnimationClip clip) {
   clips_[name] = std::move(clip);
 }
 
-bool Animation::play() { return play(defaultClip); }
+bool Animation::play() {
+  return play(defaultClip);
+}
 
 bool Animation::play(const std::string& name) {
   if (!hasClip(name)) {
@@ -66,14 +68,19 @@ bool Animation::play(const std::string& name) {
     return false;
   }
   playing_ = name;
+  resting_ = false;
   // Counted from the frame the clip was started in: a clip started during an update shows its start
   // in that frame's drawing.
   startTime_ = world().time().time;
   sample(name, 0);
+  world().requestFrame();
   return true;
 }
 
-void Animation::stop() { playing_.reset(); }
+void Animation::stop() {
+  playing_.reset();
+  resting_ = false;
+}
 
 void Animation::sample(const std::string& name, float time) {
   auto it = clips_.find(name);
@@ -97,8 +104,22 @@ void Animation::start() {
 void Animation::lateUpdate() {
   if (!playing_) return;
   const AnimationClip& clip = clips_.at(*playing_);
-  const float elapsed = static_cast<float>(world().time().time - startTime_);
+  const double now = world().time().time;
+  if (resting_) {
+    if (world().lastInputTime() <= restingSince_) return;
+    resting_ = false;
+    startTime_ = now;
+  }
+  const float elapsed = static_cast<float>(now - startTime_);
   const float length = clip.length();
+  if (clip.loop && clip.restAfterLoops > 0 && length > 0 && elapsed >= length * float(clip.restAfterLoops)) {
+    sample(*playing_, length);
+    resting_ = true;
+    restingSince_ = now;
+    return;
+  }
+  // A clip that plays moves something on the screen every frame.
+  world().requestFrame();
   float t = elapsed;
   if (clip.loop && length > 0) t = std::fmod(elapsed, length);
   sample(*playing_, std::min(t, length));

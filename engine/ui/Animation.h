@@ -26,8 +26,11 @@ using Track = std::vector<Keyframe<V>>;
 struct AnimationClip {
   std::string name;
   bool loop = false;
+  // An attention clip: a looping clip that rests at its last frame after this many loops, until the
+  // player's next input starts it again (0: it loops for ever).
+  int restAfterLoops = 0;
   Track<Vec2> scale;
-  Track<Vec2> position;  // anchored position
+  Track<Vec2> position;   // anchored position
   Track<float> rotation;  // degrees
   Track<float> alpha;
   // The time of the last key of any track.
@@ -48,7 +51,9 @@ class Animation : public Component {
   bool play();
   bool play(const std::string& name);
   void stop();
+  // A resting attention clip is still the one playing.
   bool isPlaying() const { return playing_.has_value(); }
+  bool isResting() const { return resting_; }
   bool isPlaying(const std::string& name) const { return playing_ && *playing_ == name; }
   // Applies the clip's values at a time into it (also how a clip is previewed in tests).
   void sample(const std::string& name, float time);
@@ -61,6 +66,8 @@ class Animation : public Component {
   std::map<std::string, AnimationClip> clips_;
   std::optional<std::string> playing_;
   double startTime_ = 0;
+  bool resting_ = false;
+  double restingSince_ = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ void ParticleSystem::play() {
     p.spin = random_.range(-360.0f, 360.0f);
     particles_.push_back(p);
   }
+  world().requestFrame();
 }
 
 void ParticleSystem::update() {
@@ -33,6 +34,7 @@ void ParticleSystem::update() {
     p.rotation += p.spin * dt;
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  if (!particles_.empty()) world().requestFrame();
 }
 
 Color ParticleSystem::colorOf(const Particle& p) const {

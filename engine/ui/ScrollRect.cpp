@@ -96,6 +96,8 @@ void ScrollRect::lateUpdate() {
   // Content that changed size (or was moved by code) goes back in bounds.
   moveContent({});
   lastContentPosition_ = lowerLeft(content->worldRect());
+  // A glide goes on without input.
+  if (!dragging_ && (velocity_.x != 0 || velocity_.y != 0)) world().requestFrame();
 }
 
 Vec2 ScrollRect::moveContent(Vec2 delta) {

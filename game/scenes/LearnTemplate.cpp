@@ -98,6 +98,7 @@ void buildHand(World& world, GameObject& panel, LearnPointer& pointer, Vec2 at) 
   AnimationClip ripple;
   ripple.name = "ripple";
   ripple.loop = true;
+  ripple.restAfterLoops = kAttentionLoops;
   ripple.scale = {{0, {0.4f, 0.4f}}, {1.1f, {1.3f, 1.3f}}, {1.2f, {1.3f, 1.3f}}};
   ripple.alpha = {{0, {0.8f}}, {1.1f, {0}}, {1.2f, {0}}};
   addClip(ring, ripple, true);
@@ -108,6 +109,7 @@ void buildHand(World& world, GameObject& panel, LearnPointer& pointer, Vec2 at) 
   AnimationClip tap;
   tap.name = "tap";
   tap.loop = true;
+  tap.restAfterLoops = kAttentionLoops;
   tap.position = {{0, rest + Vec2{0, -18}}, {0.55f, rest}, {0.7f, rest}, {1.2f, rest + Vec2{0, -18}}};
   addClip(finger, tap, true);
   pointer.hand = Ref<GameObject>(&hand);

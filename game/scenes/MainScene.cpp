@@ -38,6 +38,7 @@ void pulse(GameObject& object) {
   AnimationClip clip;
   clip.name = "pulse";
   clip.loop = true;
+  clip.restAfterLoops = kAttentionLoops;
   clip.scale = {{0, {1, 1}}, {0.9f, {1.05f, 1.05f}}, {1.8f, {1, 1}}};
   addClip(object, std::move(clip), true);
 }

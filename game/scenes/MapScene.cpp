@@ -143,6 +143,7 @@ AnimationClip loopClip(const std::string& name, Track<Vec2> scale, Track<Vec2> p
   AnimationClip clip;
   clip.name = name;
   clip.loop = true;
+  clip.restAfterLoops = kAttentionLoops;
   clip.scale = std::move(scale);
   clip.position = std::move(position);
   clip.alpha = std::move(alpha);

@@ -22,6 +22,10 @@ class World;
 
 namespace widgets {
 
+// Attention animations (the play button's breath, the map's pin, the tutorial's hand) play this many
+// cycles, then rest until the player's next input: a still screen costs nothing.
+inline constexpr int kAttentionLoops = 3;
+
 // The palette.
 inline constexpr engine::Color kInk{0.13f, 0.15f, 0.26f, 1};
 inline constexpr engine::Color kMutedInk{0.42f, 0.45f, 0.56f, 1};

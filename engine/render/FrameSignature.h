@@ -1,0 +1,17 @@
+// FrameSignature: a fingerprint of what a frame would draw (the draw list's rectangles, clips, alphas and
+// rotations, and every graphic's own state: colours, sprites, textures, texts and their styles, particles,
+// batched pieces, the camera's background), so that a loop can leave a frame undrawn and unpresented when
+// nothing visible changed. Cheap next to drawing: no pixel is touched.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+
+class World;
+
+uint64_t frameSignature(World& world, const ViewMapping& mapping);
+
+}  // namespace engine
