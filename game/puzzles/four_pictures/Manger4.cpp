@@ -86,6 +86,7 @@ void Manger4::start() {
     built_ = true;
   }
   puzzle::giveFrameCanvasTheCamera(world());
+  if (Manger_base::instance) openedStep_ = Manger_base::instance->now_step;
   if (!built_) return;
   restoreStepData();
   // Every cell saved as fixed but the level not ended (left while the answer was celebrated): end it now,
@@ -224,13 +225,17 @@ bool Manger4::checkSquaresChars() const {
 
 void Manger4::showChar() {
   if (!built_) return;
-  auto next = std::find_if(squares.begin(), squares.end(),
-                           [](const engine::Ref<Square4Cell>& s) { return s && !s->isCharShown; });
-  if (next == squares.end()) return;
-  Square4Cell& cell = **next;
+  // A cell that already holds its right letter is passed over: paying for a letter the player has placed
+  // would show nothing new. Until the answer is found some cell is empty or wrong, so one is always found.
+  size_t i = 0;
+  while (i < squares.size() &&
+         (!squares[i] || squares[i]->isCharShown || squares[i]->num_char == w.ans[i]))
+    ++i;
+  if (i == squares.size()) return;
+  Square4Cell& cell = *squares[i];
   // The button whose letter was there is free again, and the revealed letter uses up no button.
   if (cell.id_btn_link != -1) cell.click(false);
-  fixCell(cell, w.ans[static_cast<size_t>(next - squares.begin())]);
+  fixCell(cell, w.ans[i]);
   withSounds([](SoundsManger& s) { s.collect_help_sound(); });
   checkWon();
 }
@@ -251,6 +256,8 @@ void Manger4::onDisable() {
 }
 
 void Manger4::saveStepData() {
+  // The cells belong to the step the board was opened for, even if another step is being opened already.
+  if (!Manger_base::instance || Manger_base::instance->now_step != openedStep_) return;
   puzzle::saveStepFlags(world(), kSquarePrefix, squares.size(), [this](size_t i) {
     const Square4Cell* cell = squares[i].get();
     return cell && cell->isCharShown;

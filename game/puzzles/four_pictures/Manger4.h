@@ -64,7 +64,7 @@ class Manger4 : public engine::Component {
   void click_square(Square4Cell& square);
   // Every cell holds the answer's letter at its position.
   bool checkSquaresChars() const;
-  // Fixes the first cell that is not fixed with its right letter.
+  // Fixes the first cell that is neither fixed nor right already with its right letter.
   void showChar();
   void useCoins();
   void useVideo();
@@ -95,4 +95,5 @@ class Manger4 : public engine::Component {
 
   bool built_ = false;
   bool solved_ = false;
+  int openedStep_ = 0;
 };
