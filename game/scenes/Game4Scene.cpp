@@ -8,6 +8,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ParticleSystem.h"
@@ -45,6 +46,8 @@ constexpr float kUpperKeysCentre = kLowerKeysCentre + 66;
 constexpr float kAnswerCentre = 300;
 constexpr float kAnswerSpacing = 5;
 constexpr float kZoomSide = 380;
+// Over the tutorial overlay (5), under the frame (10).
+constexpr int kZoomCanvasOrder = 6;
 
 constexpr Color kKeysTray{0.23f, 0.25f, 0.45f, 0.92f};
 constexpr Color kSlotInk = Color::white();
@@ -257,8 +260,13 @@ void buildHintBar(World& world, GameObject& canvas, Manger4& manger) {
           }));
 }
 
+// A canvas of its own, over the tutorial's hint (which would otherwise cover the picture) and under the
+// frame's panels.
 PictureZoom& buildZoom(World& world, GameObject& canvas) {
-  GameObject& panel = fill(world, "picture_zoom", &canvas);
+  GameObject& panel = fill(world, "picture_zoom", nullptr);
+  auto& zoomCanvas = panel.addComponent<Canvas>();
+  zoomCanvas.sortingOrder = kZoomCanvasOrder;
+  if (auto* sceneCanvas = canvas.getComponent<Canvas>()) zoomCanvas.worldCamera = sceneCanvas->worldCamera;
   image(panel, nullptr, kDim, false);
   auto& zoom = panel.addComponent<PictureZoom>();
   panel.addComponent<Button>().onClick.addListener([ref = Ref<PictureZoom>(&zoom)] {
@@ -291,7 +299,7 @@ void buildGame4Scene(World& world) {
   GameObject& controller = world.createObject("Manger4", &canvas);
   auto& manger = controller.addComponent<Manger4>();
   buildTopBar(world, canvas);
-  // Built first so the pictures can refer to it; it moves over everything when it opens.
+  // Built first so the pictures can refer to it.
   PictureZoom& zoom = buildZoom(world, canvas);
   buildPictures(world, canvas, manger, zoom);
   buildAnswerRow(world, canvas, manger);

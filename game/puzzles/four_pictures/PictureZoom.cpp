@@ -10,8 +10,6 @@ void PictureZoom::open(std::shared_ptr<const engine::Texture> texture) {
   if (!texture || !picture) return;
   picture->texture = std::move(texture);
   gameObject().setActive(true);
-  // Over everything else the board shows.
-  gameObject().setAsLastSibling();
   if (card) card->play("show");
   puzzle::withSounds([](SoundsManger& s) { s.clickSquare(); });
 }
