@@ -203,7 +203,8 @@ void buildAnswerRow(World& world, GameObject& canvas, Manger4& manger) {
 // Twelve keys in two rows of six on a tray; button 0 at the upper right, each row read from right to left.
 void buildKeys(World& world, GameObject& canvas, Manger4& manger) {
   const float middle = (kLowerKeysCentre + kUpperKeysCentre) / 2;
-  GameObject& panel = fromBottom(world, "parent_btns", canvas, middle, {6 * kKeyStep + 14, 2 * kKeyStep + 14});
+  GameObject& panel =
+      fromBottom(world, "parent_btns", canvas, middle, {6 * kKeyStep + 14, 2 * kKeyStep + 14});
   image(panel, panelSprite(), kKeysTray);
   manger.parent_btns = Ref<GameObject>(&panel);
   for (int j = 0; j < static_cast<int>(manger.btns.size()); ++j) {
@@ -255,9 +256,8 @@ void buildHintBar(World& world, GameObject& canvas, Manger4& manger) {
   manger.help_panel = Ref<Image>(&panelImage);
   hintKey(world, "btn_help_char", panel, 96, "1f4a1", "حرف", std::to_string(Manger4::hintPrice),
           onController(world, [](Manger4& m) { m.useCoins(); }));
-  hintKey(world, "btn_video", panel, -96, "1f3ac", "حرف", "", onController(world, [](Manger4& m) {
-            m.useVideo();
-          }));
+  hintKey(world, "btn_video", panel, -96, "1f3ac", "حرف", "",
+          onController(world, [](Manger4& m) { m.useVideo(); }));
 }
 
 // A canvas of its own, over the tutorial's hint (which would otherwise cover the picture) and under the

@@ -34,7 +34,8 @@ std::string stepButtonPath(const engine::Json& mapDump, int step) {
   if (!buttons) return {};
   for (size_t i = 0; i < (*buttons)["children"].size(); ++i) {
     const auto* id = child((*buttons)["children"][i], "id");
-    if (id && textOf(*id) == std::to_string(step)) return "Canvas/map_scroll/parent_btns/" + std::to_string(i);
+    if (id && textOf(*id) == std::to_string(step))
+      return "Canvas/map_scroll/parent_btns/" + std::to_string(i);
   }
   return {};
 }
@@ -84,8 +85,10 @@ std::string playLevel(const engine::Json& level, const std::string& shotPrefix) 
   script += "dump enlarged.json\ntap picture_zoom\nwait 0.3\n";
   script += tapLetters(level, {answer.rbegin(), answer.rend()}, used);
   script += "wait 0.4\nscreenshot " + shotPrefix + "wrong.png\ndump wrong.json\n";
-  for (size_t i = 0; i < answer.size(); ++i) script += "tap Canvas/parent_squares/" + std::to_string(i) + "\n";
-  script += "wait 0.2\ntap Canvas/help_panel/btn_help_char\nwait 0.4\nscreenshot " + shotPrefix + "hint.png\n";
+  for (size_t i = 0; i < answer.size(); ++i)
+    script += "tap Canvas/parent_squares/" + std::to_string(i) + "\n";
+  script +=
+      "wait 0.2\ntap Canvas/help_panel/btn_help_char\nwait 0.4\nscreenshot " + shotPrefix + "hint.png\n";
   used.assign(used.size(), false);
   script += tapLetters(level, {answer.begin() + 1, answer.end()}, used);
   script += "wait 0.2\nscreenshot " + shotPrefix + "celebration.png\ndump celebration.json\n";

@@ -10,7 +10,8 @@ namespace {
 
 // "<part>/type4/web<set>/img1" to "img4".
 std::string picturePath(const LevelLaunch& launch, std::size_t k) {
-  return launch.partFolder() + "/type4/web" + std::to_string(launch.pictureSet) + "/img" + std::to_string(k + 1);
+  return launch.partFolder() + "/type4/web" + std::to_string(launch.pictureSet) + "/img" +
+         std::to_string(k + 1);
 }
 
 // The answer is what the four pictures share: with one missing the level cannot be guessed.

@@ -55,13 +55,20 @@ float Manger4::squareSize(int n) {
   if (n <= 1) return 50;
   if (n <= 4) return 70;
   switch (n) {
-    case 5: return 60;
-    case 6: return 55;
-    case 7: return 50;
-    case 8: return 45;
-    case 9: return 40;
-    case 10: return 35;
-    default: return 30;
+    case 5:
+      return 60;
+    case 6:
+      return 55;
+    case 7:
+      return 50;
+    case 8:
+      return 45;
+    case 9:
+      return 40;
+    case 10:
+      return 35;
+    default:
+      return 30;
   }
 }
 
@@ -205,7 +212,8 @@ engine::Routine Manger4::celebrate() {
   double waited = 0;
   for (const auto& ref : squares) {
     if (!ref) continue;
-    if (auto* animation = ref->gameObject().getComponent<engine::Animation>(); animation && animation->hasClip("hop"))
+    if (auto* animation = ref->gameObject().getComponent<engine::Animation>();
+        animation && animation->hasClip("hop"))
       animation->play("hop");
     co_await engine::seconds(kHopGap);
     waited += kHopGap;
@@ -228,8 +236,7 @@ void Manger4::showChar() {
   // A cell that already holds its right letter is passed over: paying for a letter the player has placed
   // would show nothing new. Until the answer is found some cell is empty or wrong, so one is always found.
   size_t i = 0;
-  while (i < squares.size() &&
-         (!squares[i] || squares[i]->isCharShown || squares[i]->num_char == w.ans[i]))
+  while (i < squares.size() && (!squares[i] || squares[i]->isCharShown || squares[i]->num_char == w.ans[i]))
     ++i;
   if (i == squares.size()) return;
   Square4Cell& cell = *squares[i];
@@ -306,6 +313,7 @@ bool Manger4::anyUnfixed() const {
 
 void Manger4::playRowClip(const char* name) {
   if (!parent_squares) return;
-  if (auto* animation = parent_squares->getComponent<engine::Animation>(); animation && animation->hasClip(name))
+  if (auto* animation = parent_squares->getComponent<engine::Animation>();
+      animation && animation->hasClip(name))
     animation->play(name);
 }

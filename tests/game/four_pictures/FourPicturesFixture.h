@@ -95,8 +95,8 @@ class FourPicturesFixture : public StartedGameFixture {
 
 // Letter codes of a few letters (game/Script_main/Chars.cpp), for readable levels.
 namespace letters {
-inline constexpr int alef = 0, dal = 8, haa = 10, meem = 22, noon = 23, taa = 24, lam = 25, baa = 26, yaa = 27,
-                     seen = 28, waw = 32, raa = 34;
+inline constexpr int alef = 0, dal = 8, haa = 10, meem = 22, noon = 23, taa = 24, lam = 25, baa = 26,
+                     yaa = 27, seen = 28, waw = 32, raa = 34;
 }
 
 // بحر, with a second ب, a ر and plain fillers among the twelve buttons.

@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
+#include "game/Script_main/HintDispatch.h"
 #include "game/Script_main/LearnManger.h"
 #include "game/puzzles/four_pictures/PictureZoom.h"
 #include "tests/game/four_pictures/FourPicturesFixture.h"
@@ -29,8 +31,8 @@ class FourPicturesPlayTest : public FourPicturesFixture {
 };
 
 TEST_F(FourPicturesPlayTest, CellSizeFollowsTheAnswerLength) {
-  const std::vector<std::pair<int, float>> table = {{0, 50}, {1, 50},  {2, 70},  {4, 70},  {5, 60},  {6, 55},
-                                                    {7, 50}, {8, 45},  {9, 40},  {10, 35}, {11, 30}, {20, 30}};
+  const std::vector<std::pair<int, float>> table = {{0, 50}, {1, 50}, {2, 70}, {4, 70},  {5, 60},  {6, 55},
+                                                    {7, 50}, {8, 45}, {9, 40}, {10, 35}, {11, 30}, {20, 30}};
   for (const auto& [n, size] : table) EXPECT_EQ(Manger4::squareSize(n), size) << n << " letters";
 
   // Built on the board: one cell per letter, in answer order from the right.
@@ -43,7 +45,8 @@ TEST_F(FourPicturesPlayTest, CellSizeFollowsTheAnswerLength) {
     ASSERT_EQ(controller().squares.size(), static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) EXPECT_EQ(cell(static_cast<size_t>(i)).gameObject().rect().sizeDelta.x, size);
     if (n > 1) {
-      EXPECT_GT(cell(0).gameObject().worldRect().x, cell(1).gameObject().worldRect().x) << "cell 0 is on the right";
+      EXPECT_GT(cell(0).gameObject().worldRect().x, cell(1).gameObject().worldRect().x)
+          << "cell 0 is on the right";
     }
   }
 }
@@ -94,6 +97,7 @@ TEST_F(FourPicturesPlayTest, AWrongFullAnswerTurnsRedAndAnyTakeBackTurnsItBlack)
   engine::LogCapture log;
   spell({raa, haa, baa});
   for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(sameColor(colorOf(cell(i)), red())) << "cell " << i;
+  EXPECT_TRUE(controller().parent_squares->getComponent<engine::Animation>()->isPlaying("shake"));
   EXPECT_FALSE(controller().solved());
   EXPECT_TRUE(controller().parent_btns->activeSelf());
   // Nothing more fits: a free button changes nothing.
@@ -195,11 +199,14 @@ TEST_F(FourPicturesPlayTest, TheHintButtonsPayThroughTheWalletOrOfferAVideo) {
   EXPECT_TRUE(wallet().panel_buy_coins->activeSelf());
   EXPECT_EQ(shown(), "ب__");
 
-  // No video to show on the desktop: its notice.
+  // No video to show on the desktop: its notice. A watched video's reward reveals the next letter.
   controller().useVideo();
   world.advanceFrames(1);
   EXPECT_TRUE(frame().panel_no_video->activeSelf());
   EXPECT_EQ(shown(), "ب__");
+  giveVideoHint(world);
+  EXPECT_EQ(shown(), "بح_");
+  EXPECT_EQ(wallet().coins, 9);
 }
 
 TEST_F(FourPicturesPlayTest, TheFrontierStepComesBackWithItsRevealedCellsAndEveryButtonFree) {

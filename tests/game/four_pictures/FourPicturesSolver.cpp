@@ -51,7 +51,8 @@ FourPicturesSolve solveFourPictures(engine::World& world) {
     }
   }
   if (!m->solved()) {
-    out.failure = "every letter entered, but the answer is not accepted: " + std::to_string(m->squares.size());
+    out.failure =
+        "every letter entered, but the answer is not accepted: " + std::to_string(m->squares.size());
     return out;
   }
   world.advanceSeconds(Manger4::celebrationSeconds + 0.2);

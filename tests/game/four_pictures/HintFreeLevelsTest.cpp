@@ -15,9 +15,11 @@ TEST(HintFreeLevels, ButtonsMustHoldEachAnswerLetterAsOftenAsItOccurs) {
       {{26, 10, 34}, {34, 10, 26}, ""},
       // Spare letters and repeats beyond what the answer needs are fine.
       {{26, 0, 26}, {26, 26, 26, 0, 5}, ""},
-      {{26, 0, 26}, {26, 0, 5},
+      {{26, 0, 26},
+       {26, 0, 5},
        "the answer has letter 26 (ب) 2 times but the buttons 1, so the level cannot be solved without hints"},
-      {{26, 10}, {26, 11},
+      {{26, 10},
+       {26, 11},
        "the answer has letter 10 (ح) 1 times but the buttons 0, so the level cannot be solved without hints"},
   };
   for (const Case& c : cases) {
