@@ -115,6 +115,22 @@ std::string levelFault(const web_item4& w) {
   return {};
 }
 
+std::string hintFreeFault(const web_item4& w) {
+  for (std::size_t i = 0; i < w.ans.size(); ++i) {
+    const int code = w.ans[i];
+    // Each letter once, at its first place in the answer.
+    if (std::find(w.ans.begin(), w.ans.begin() + static_cast<std::ptrdiff_t>(i), code) !=
+        w.ans.begin() + static_cast<std::ptrdiff_t>(i))
+      continue;
+    const auto needed = std::count(w.ans.begin(), w.ans.end(), code);
+    const auto offered = std::count(w.btns.begin(), w.btns.end(), code);
+    if (offered < needed)
+      return "the answer has letter " + num(code) + " (" + Chars::letter(code) + ") " + num(needed) +
+             " times but the buttons " + num(offered) + ", so the level cannot be solved without hints";
+  }
+  return {};
+}
+
 std::string levelFault(const web_item6& web) {
   if (std::string fault = gridFault(web.hh, web.vv); !fault.empty()) return fault;
   const int cells = web.hh * web.vv;

@@ -30,3 +30,7 @@ std::string levelFault(const web_item2& web);
 std::string levelFault(const web_item4& w);
 std::string levelFault(const web_item6& web);
 std::string levelFault(const web_item_Ramadan& web);
+
+// What the shipped four-pictures levels promise beyond a playable record: the buttons hold every letter of
+// the answer as often as it occurs, so that the level can be solved without hints. Empty when they do.
+std::string hintFreeFault(const web_item4& w);

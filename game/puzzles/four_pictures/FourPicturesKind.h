@@ -4,6 +4,5 @@ namespace engine {
 class World;
 }
 
-// The four pictures (type 4, scene "Game4") in the world's registry of puzzle kinds. Its board is not in the
-// game yet: the scene says it is on its way.
+// The four pictures (type 4, scene "Game4") in the world's registry of puzzle kinds.
 void registerFourPictures(engine::World& world);

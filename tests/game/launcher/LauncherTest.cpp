@@ -111,7 +111,8 @@ TEST_F(LauncherTest, AnUnreadablePictureLeavesOnlyItsQuestionWithoutOne) {
 }
 
 TEST_F(LauncherTest, EachKindHandsItsRecordAndPicturesOver) {
-  usePictures({"part1/type2/img3", "part2/type4/web7/img1", "part2/type4/web7/img3", "new/web19/img5"});
+  usePictures({"part1/type2/img3", "part2/type4/web7/img1", "part2/type4/web7/img2", "part2/type4/web7/img3",
+               "part2/type4/web7/img4", "new/web19/img5"});
 
   padTo(3);
   addStep(2, 3, kScattered);
@@ -126,7 +127,8 @@ TEST_F(LauncherTest, EachKindHandsItsRecordAndPicturesOver) {
   padTo(105);
   addStep(4, 7, kFourPictures);
   ASSERT_TRUE(launcher->startStep(105));
-  const std::vector<std::string> names = {"part2/type4/web7/img1", "", "part2/type4/web7/img3", ""};
+  const std::vector<std::string> names = {"part2/type4/web7/img1", "part2/type4/web7/img2",
+                                          "part2/type4/web7/img3", "part2/type4/web7/img4"};
   for (size_t k = 0; k < 4; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(Manger4::myTexture[k] ? Manger4::myTexture[k]->name() : "", names[k]);
@@ -280,6 +282,9 @@ TEST_F(LauncherTest, MalformedRecordsAreRefusedWithTheirReasonAndNothingIsHanded
        "there are 13 letter buttons; the scene has 12"},
       {4, R"({"ans": [1, 36], "btns": [1]})", "answer letter 2 has code 36; letter codes are 0..35"},
       {4, R"({"ans": [1], "btns": [-1]})", "button 1 has code -1; letter codes are 0..35"},
+      {4, R"({"ans": [1], "btns": [1]})",
+       "its pictures are not all there (missing part1/type4/web1/img1, part1/type4/web1/img2, "
+       "part1/type4/web1/img3, part1/type4/web1/img4); the puzzle shows four"},
       // Question segments.
       {6, R"({"hh": 2, "vv": 3, "chars": ["a"], "qus": [{"ans": "a"}]})",
        "\"chars\" holds 1 of the 2 x 3 grid's 6 segments"},
