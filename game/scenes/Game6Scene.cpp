@@ -106,15 +106,16 @@ GameObject& buildQuestionRow(World& world, GameObject* parent) {
   const float answerX = -kRowSize.x / 2 + kAnswerSize.x / 2;
   const float markX = kRowSize.x / 2 - kMarkSize / 2 - 4;
 
+  // Flat, unlike the keys: the field is written into, not pressed.
   GameObject& field = node(world, "field", &row, {answerX, 0}, kAnswerSize);
-  image(field, keySprite(), kAnswerField).raycastTarget = false;
+  image(field, panelSprite(), kAnswerField).raycastTarget = false;
   GameObject& mark = node(world, "mark", &row, {markX, 0}, {kMarkSize, kMarkSize});
   picture(mark, icon(world, "2753"));
 
   // The solved look: a green field under the answer and a tick over the question's mark.
   GameObject& solved = fill(world, "Panel_Text_ans", &row);
   GameObject& solvedField = node(world, "field", &solved, {answerX, 0}, kAnswerSize);
-  image(solvedField, keySprite(), kSolvedField).raycastTarget = false;
+  image(solvedField, panelSprite(), kSolvedField).raycastTarget = false;
   GameObject& tick = node(world, "tick", &solved, {markX, 0}, {kMarkSize, kMarkSize});
   picture(tick, icon(world, "2705"));
   solved.setActive(false);

@@ -28,8 +28,8 @@ MIN_SEGMENTS, MAX_SEGMENTS = 2, 4
 # The answer field of a row shows about this many letters at its full type size.
 MAX_ANSWER = 10
 # The keys as the scene "Game6" sizes them (Btn6.cpp, Game6Scene.cpp): 26-unit type, about 0.55 of it a
-# letter, 30 units of padding, 64 at the least, 8 between keys, on a row 382 units wide.
-KEY_TYPE, KEY_LETTER, KEY_PADDING, KEY_MIN, KEY_SPACING, ROW_WIDTH = 26, 0.55, 30, 64, 8, 382
+# letter, 30 units of padding, 72 at the least, 8 between keys, on a row 382 units wide.
+KEY_TYPE, KEY_LETTER, KEY_PADDING, KEY_MIN, KEY_SPACING, ROW_WIDTH = 26, 0.55, 30, 72, 8, 382
 # Question rows and key rows share the screen: more questions leave room for fewer rows of keys.
 MAX_KEY_ROWS = {3: 6, 4: 5, 5: 5, 6: 4, 7: 4}
 

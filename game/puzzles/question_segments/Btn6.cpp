@@ -21,7 +21,7 @@ namespace {
 // narrower than a comfortable touch target.
 constexpr float kLetterWidth = 0.55f;
 constexpr float kSidePadding = 30;
-constexpr float kMinWidth = 64;
+constexpr float kMinWidth = 72;
 
 std::size_t codePoints(const std::string& s) {
   std::size_t n = 0;
