@@ -226,6 +226,7 @@ void Manger6::showSolved(std::size_t i, bool animate) {
 // --- Hints
 
 void Manger6::showChar() {
+  if (!built_) return;
   const auto open = std::find_if(web.qus.begin(), web.qus.end(), [](const Qus6& q) { return !q.isSolved; });
   if (open == web.qus.end()) return;
   const std::size_t i = static_cast<std::size_t>(open - web.qus.begin());
