@@ -15,6 +15,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/TemporaryPrefs.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

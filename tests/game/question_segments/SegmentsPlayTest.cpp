@@ -63,6 +63,26 @@ TEST_F(SegmentsPlayTest, AnySplitJoinedInTappingOrderSolvesTheAnswerAndAnotherOr
   }
 }
 
+TEST_F(SegmentsPlayTest, ASolvedRowPopsItsAnswerInAndItsKeysFadeOffWhereTheyStood) {
+  open(capitalsLevel());
+  Btn6& a = keyWith("رو");
+  Btn6& b = keyWith("ما");
+  const engine::Vec2 place = b.gameObject().rect().anchoredPosition;
+  tap(a);
+  tap(b);
+  ASSERT_TRUE(Manger6::web.qus[1].isSolved);
+  EXPECT_TRUE(row(1).solved_effect->isPlaying("solved"));
+  for (Btn6* k : {&a, &b}) {
+    EXPECT_TRUE(k->fade_off->gameObject().activeSelf());
+    EXPECT_TRUE(k->fade_off->isPlaying("leave"));
+  }
+  EXPECT_EQ(b.fade_off->gameObject().getComponentInChildren<engine::Text>()->text, b.text->text);
+  // The keys keep their places: the board does not shift under the player's finger.
+  world->advanceSeconds(1);
+  EXPECT_EQ(b.gameObject().rect().anchoredPosition, place);
+  EXPECT_FALSE(row(1).solved_effect->isPlaying());
+}
+
 TEST_F(SegmentsPlayTest, TheSelectionLineListsTheShownSegmentsLastSelectedFirst) {
   Manger6& m = open(capitalsLevel());
   Btn6& x = keyWith("ال");

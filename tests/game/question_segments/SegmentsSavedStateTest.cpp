@@ -41,7 +41,11 @@ TEST_F(SegmentsSavedStateTest, ASolvedQuestionItsKeysAndTheEmptyPlaceComeBackAft
   EXPECT_EQ(row(1).text_ans->label().color, (engine::Color{0, 0, 0, 1}));
   EXPECT_TRUE(row(1).Panel_Text_ans->activeSelf());
   EXPECT_EQ(answerShown(0), "*****");
-  for (std::size_t k : used) EXPECT_TRUE(gone(key(k))) << k;
+  for (std::size_t k : used) {
+    EXPECT_TRUE(gone(key(k))) << k;
+    EXPECT_FALSE(key(k).fade_off->gameObject().activeSelf()) << "a restored key is simply not there";
+  }
+  EXPECT_FALSE(row(1).solved_effect->isPlaying());
   EXPECT_TRUE(gone(key(emptyPlace)));
   EXPECT_FALSE(gone(keyWith("با")));
   EXPECT_FALSE(frame().won_panel->activeSelf());
