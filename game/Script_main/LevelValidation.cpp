@@ -151,8 +151,10 @@ bool segmentsJoinInto(const std::string& answer, const std::vector<std::string>&
     const std::string& s = segments[static_cast<std::size_t>(k)];
     if (s.empty() || answer.find(s) == std::string::npos) continue;
     auto same = std::find_if(pieces.begin(), pieces.end(), [&s](const Piece& p) { return p.text == s; });
-    if (same == pieces.end()) pieces.push_back({s, 1});
-    else ++same->left;
+    if (same == pieces.end())
+      pieces.push_back({s, 1});
+    else
+      ++same->left;
   }
   std::set<std::vector<int>> failed;
   return joins(answer, 0, pieces, failed);

@@ -124,8 +124,8 @@ GameObject& buildQuestionRow(World& world, GameObject* parent) {
   // The question reads from the right edge, just after its mark.
   const float questionRight = markX - kMarkSize / 2 - 8;
   const float questionLeft = answerX + kAnswerSize.x / 2 + 10;
-  GameObject& question =
-      node(world, "text_qus", &row, {(questionLeft + questionRight) / 2, 2}, {questionRight - questionLeft, 44});
+  GameObject& question = node(world, "text_qus", &row, {(questionLeft + questionRight) / 2, 2},
+                              {questionRight - questionLeft, 44});
   auto& questionText = question.addComponent<ArabicText>();
   questionText.label().fontSize = 22;
   questionText.label().color = kInk;
@@ -253,7 +253,8 @@ void hintKey(World& world, const std::string& name, GameObject& parent, float x,
 void buildToolRow(World& world, GameObject& panel, float y, Manger6& manger) {
   GameObject& tools = node(world, "tools", &panel, {0, y}, {kContentWidth, kToolRowHeight});
   const float selectionX = kContentWidth / 2 - kSelectionWidth / 2;
-  GameObject& selection = node(world, "panel_select", &tools, {selectionX, 0}, {kSelectionWidth, kToolRowHeight});
+  GameObject& selection =
+      node(world, "panel_select", &tools, {selectionX, 0}, {kSelectionWidth, kToolRowHeight});
   image(selection, keySprite(), Color::white()).raycastTarget = false;
 
   GameObject& prompt = node(world, "prompt", &selection, {22, 3}, {kSelectionWidth - 60, 44});
@@ -273,15 +274,16 @@ void buildToolRow(World& world, GameObject& panel, float y, Manger6& manger) {
 
   GameObject& remove = node(world, "btn_remove", &selection, {-kSelectionWidth / 2 + 30, 2}, {44, 44});
   image(remove, keySprite(), kQuiet);
-  remove.addComponent<Button>().onClick.addListener(onController(world, [](Manger6& m) { m.removeSelect(); }));
+  remove.addComponent<Button>().onClick.addListener(
+      onController(world, [](Manger6& m) { m.removeSelect(); }));
   GameObject& cross = node(world, "icon", &remove, {0, 2}, {24, 24});
   picture(cross, icon(world, "274c"));
   remove.setActive(false);
   manger.btn_remove = Ref<GameObject>(&remove);
 
   const float hintsRight = kContentWidth / 2 - kSelectionWidth - 10;
-  hintKey(world, "btn_help_char", tools, hintsRight - kHintKey.x / 2, "1f4a1", std::to_string(Manger6::hintPrice),
-          true, onController(world, [](Manger6& m) { m.useCoins(); }));
+  hintKey(world, "btn_help_char", tools, hintsRight - kHintKey.x / 2, "1f4a1",
+          std::to_string(Manger6::hintPrice), true, onController(world, [](Manger6& m) { m.useCoins(); }));
   hintKey(world, "btn_video", tools, hintsRight - kHintKey.x * 1.5f - 8, "1f3ac", "مجاناً", false,
           onController(world, [](Manger6& m) { m.useVideo(); }));
 }
@@ -294,7 +296,8 @@ void buildBoard(World& world, GameObject& canvas, Manger6& manger) {
   const web_item6& level = Manger6::web;
   const int keyRows = std::max(0, level.hh);
   const float keysHeight =
-      keyRows == 0 ? 0 : static_cast<float>(keyRows) * kKeyHeight + static_cast<float>(keyRows - 1) * kKeySpacing;
+      keyRows == 0 ? 0
+                   : static_cast<float>(keyRows) * kKeyHeight + static_cast<float>(keyRows - 1) * kKeySpacing;
   const std::size_t questions = level.qus.size();
   const std::size_t first = std::min<std::size_t>(questions, Manger6::rowsPerStand);
   const float questionsHeight =
@@ -309,15 +312,17 @@ void buildBoard(World& world, GameObject& canvas, Manger6& manger) {
   const float panelHeight = kPanelPadding * 2 + kToolRowHeight + keysHeight * keysScale + kPanelBottom;
 
   // The hint panel reaches past the bottom edge: only its upper corners are round.
-  GameObject& panel = node(world, "panel_help", &canvas, {0, (panelHeight - 40) / 2}, {kPanelWidth, panelHeight + 40});
+  GameObject& panel =
+      node(world, "panel_help", &canvas, {0, (panelHeight - 40) / 2}, {kPanelWidth, panelHeight + 40});
   panel.rect().anchorMin = panel.rect().anchorMax = {0.5f, 0};
   manger.panel_help = Ref<Image>(&image(panel, panelSprite(), Color::white()));
   const float panelTop = (panelHeight + 40) / 2;
   buildToolRow(world, panel, panelTop - kPanelPadding - kToolRowHeight / 2, manger);
 
-  GameObject& keys = node(world, "panel_btns_base", &panel,
-                          {0, panelTop - kPanelPadding - kToolRowHeight - kPanelPadding - keysHeight * keysScale / 2},
-                          {kContentWidth - 2 * kMargin, keysHeight});
+  GameObject& keys =
+      node(world, "panel_btns_base", &panel,
+           {0, panelTop - kPanelPadding - kToolRowHeight - kPanelPadding - keysHeight * keysScale / 2},
+           {kContentWidth - 2 * kMargin, keysHeight});
   keys.rect().localScale = {keysScale, keysScale};
   auto& keyLayout = keys.addComponent<VerticalLayoutGroup>();
   keyLayout.spacing = kKeySpacing;
@@ -326,7 +331,8 @@ void buildBoard(World& world, GameObject& canvas, Manger6& manger) {
   const float roomTop = screen / 2 - kTopBarHeight - kMargin;
   const float roomBottom = -screen / 2 + panelHeight + kMargin;
   const float room = roomTop - roomBottom;
-  GameObject& stands = node(world, "panel_qus_base", &canvas, {0, (roomTop + roomBottom) / 2}, {kContentWidth, room});
+  GameObject& stands =
+      node(world, "panel_qus_base", &canvas, {0, (roomTop + roomBottom) / 2}, {kContentWidth, room});
   const float questionsScale = questionsHeight > room ? room / questionsHeight : 1;
   stands.rect().localScale = {questionsScale, questionsScale};
   stands.rect().sizeDelta.y = room / questionsScale;

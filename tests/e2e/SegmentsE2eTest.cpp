@@ -32,7 +32,8 @@ std::string stepButtonPath(const engine::Json& mapDump, int step) {
   if (!buttons) return {};
   for (size_t i = 0; i < (*buttons)["children"].size(); ++i) {
     const auto* id = child((*buttons)["children"][i], "id");
-    if (id && id->value("text", "") == std::to_string(step)) return "Canvas/map_scroll/parent_btns/" + std::to_string(i);
+    if (id && id->value("text", "") == std::to_string(step))
+      return "Canvas/map_scroll/parent_btns/" + std::to_string(i);
   }
   return {};
 }
@@ -89,8 +90,8 @@ TEST(SegmentsE2e, TheTutorialStepFromTheMapSolvedByTapsAdvancesTheFrontier) {
   const std::string button = stepButtonPath(run.dump("map.json"), kStep);
   ASSERT_FALSE(button.empty()) << "no button numbered 9 on the map";
 
-  const std::string play = toMap + "tap " + button + "\nwait 4\ndump start.json\nscreenshot start.png\n" + taps +
-                           "wait 0.6\nscreenshot won.png\ndump won.json\n";
+  const std::string play = toMap + "tap " + button + "\nwait 4\ndump start.json\nscreenshot start.png\n" +
+                           taps + "wait 0.6\nscreenshot won.png\ndump won.json\n";
   ASSERT_EQ(run.play(play, "--screen 414x896"), 0) << run.errors();
   const engine::Json start = run.dump("start.json");
   EXPECT_EQ(start["scene"], "Game6");

@@ -57,14 +57,17 @@ void Btn6::setSegment(int segment, const std::string& segmentText) {
   const float fontSize = text ? static_cast<float>(text->fontSize) : 26;
   const std::size_t letters = codePoints(segmentText);
   rect().sizeDelta.x =
-      letters == 0 ? 0 : std::max(kMinWidth, kSidePadding + static_cast<float>(letters) * fontSize * kLetterWidth);
+      letters == 0
+          ? 0
+          : std::max(kMinWidth, kSidePadding + static_cast<float>(letters) * fontSize * kLetterWidth);
 }
 
 void Btn6::leaveBoard(bool fade) {
   if (fade && fade_off && background && background->enabled()) {
     engine::GameObject& ghost = fade_off->gameObject();
     if (auto* face = ghost.getComponent<engine::Image>()) face->color = background->color;
-    if (auto* label = ghost.getComponentInChildren<engine::Text>(true); label && text) label->text = text->text;
+    if (auto* label = ghost.getComponentInChildren<engine::Text>(true); label && text)
+      label->text = text->text;
     ghost.setActive(true);
     fade_off->play();
   }

@@ -110,7 +110,8 @@ bool Manger6::buildQuestions() {
         world().instantiate(pref_panel_qus, stands[i < static_cast<std::size_t>(rowsPerStand) ? 0 : 1]);
     auto* row = object ? object->getComponent<Panel_qus_item>() : nullptr;
     if (!row || !row->text_qus || !row->text_ans) {
-      engine::log::error("Manger6: the template '" + pref_panel_qus + "' carries no Panel_qus_item with its labels");
+      engine::log::error("Manger6: the template '" + pref_panel_qus +
+                         "' carries no Panel_qus_item with its labels");
       return false;
     }
     row->text_qus->setText(web.qus[i].qus);
@@ -262,8 +263,10 @@ constexpr const char* kButtonPrefix = "btn";
 }  // namespace
 
 void Manger6::saveStepData() {
-  puzzle::saveStepFlags(world(), kQuestionPrefix, web.qus.size(), [](std::size_t i) { return web.qus[i].isSolved; });
-  puzzle::saveStepFlags(world(), kButtonPrefix, btns.size(), [this](std::size_t k) { return btns[k] && btns[k]->isGone(); });
+  puzzle::saveStepFlags(world(), kQuestionPrefix, web.qus.size(),
+                        [](std::size_t i) { return web.qus[i].isSolved; });
+  puzzle::saveStepFlags(world(), kButtonPrefix, btns.size(),
+                        [this](std::size_t k) { return btns[k] && btns[k]->isGone(); });
 }
 
 void Manger6::restoreStepData() {

@@ -42,7 +42,8 @@ TEST_F(SegmentsBoardTest, UpToThreeRowsStandInTheFirstStandAndTheRestInTheSecond
       }
       // The stand holds its rows: the first stand's first row is the highest.
       const engine::Rect standRect = stand.worldRect();
-      const engine::Rect first = stand.child(0).worldRect(), last = stand.child(stand.childCount() - 1).worldRect();
+      const engine::Rect first = stand.child(0).worldRect(),
+                         last = stand.child(stand.childCount() - 1).worldRect();
       EXPECT_GE(first.y, last.y);
       EXPECT_GE(standRect.y + standRect.h, first.y + first.h);
       EXPECT_LE(standRect.y, last.y);

@@ -72,7 +72,9 @@ class SegmentsFixture : public ::testing::Test {
   engine::KeyValueStore& store() { return prefs.store(); }
 
   Btn6& key(std::size_t k) { return required(controller().btns.at(k).get(), "no key " + std::to_string(k)); }
-  Panel_qus_item& row(std::size_t i) { return required(controller().Quss.at(i).get(), "no row " + std::to_string(i)); }
+  Panel_qus_item& row(std::size_t i) {
+    return required(controller().Quss.at(i).get(), "no row " + std::to_string(i));
+  }
   std::string answerShown(std::size_t i) { return row(i).text_ans->text(); }
   // The first key on the board, not used and not selected, showing the segment.
   Btn6& keyWith(const std::string& segment) {

@@ -25,12 +25,9 @@ TEST_F(SegmentsPlayTest, AnySplitJoinedInTappingOrderSolvesTheAnswerAndAnotherOr
     bool solves;
   };
   const Case cases[] = {
-      {{"با", "ريس", "لي"}, {"با", "ريس"}, true},
-      {{"ب", "اري", "س", "لي"}, {"ب", "اري", "س"}, true},
-      {{"باري", "س", "لي"}, {"باري", "س"}, true},
-      {{"باريس", "لي"}, {"باريس"}, true},
-      {{"با", "ريس", "لي"}, {"ريس", "با"}, false},
-      {{"ب", "اري", "س", "لي"}, {"اري", "ب", "س"}, false},
+      {{"با", "ريس", "لي"}, {"با", "ريس"}, true},  {{"ب", "اري", "س", "لي"}, {"ب", "اري", "س"}, true},
+      {{"باري", "س", "لي"}, {"باري", "س"}, true},  {{"باريس", "لي"}, {"باريس"}, true},
+      {{"با", "ريس", "لي"}, {"ريس", "با"}, false}, {{"ب", "اري", "س", "لي"}, {"اري", "ب", "س"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.taps));

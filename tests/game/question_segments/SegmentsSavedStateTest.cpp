@@ -23,7 +23,8 @@ TEST_F(SegmentsSavedStateTest, ASolvedQuestionItsKeysAndTheEmptyPlaceComeBackAft
   const std::size_t emptyPlace = m.btns.size() - 1;
   const std::vector<std::size_t> used = positionsOf(m, {"رو", "ما"});
   ASSERT_EQ(used.size(), 2u);
-  EXPECT_FALSE(store().hasKey("btn" + std::to_string(emptyPlace))) << "nothing is saved before the first answer";
+  EXPECT_FALSE(store().hasKey("btn" + std::to_string(emptyPlace)))
+      << "nothing is saved before the first answer";
   tapSegments({"رو", "ما"});
   EXPECT_EQ(store().getInt("qus1"), 1);
   EXPECT_FALSE(store().hasKey("qus0"));

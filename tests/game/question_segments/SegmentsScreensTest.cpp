@@ -18,7 +18,8 @@ class SegmentsScreensTest : public SegmentsFixture {
  protected:
   // Renders the current frame; returns the colour at a point of an object (by fractions of its size, from
   // its lower-left corner).
-  engine::Color shoot(const std::string& name, engine::GameObject* at = nullptr, engine::Vec2 where = {0.5f, 0.5f}) {
+  engine::Color shoot(const std::string& name, engine::GameObject* at = nullptr,
+                      engine::Vec2 where = {0.5f, 0.5f}) {
     // Past every clip that a tap started.
     world->advanceSeconds(0.6);
     screens.shoot(*world, name);
