@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/puzzles/question_segments/Manger6.h"
-#include "game/scenes/ComingSoonScene.h"
+#include "game/scenes/Game6Scene.h"
 
 void registerQuestionSegments(engine::World& world) {
   PuzzleKind kind;
@@ -16,6 +16,14 @@ void registerQuestionSegments(engine::World& world) {
       Manger6::web = std::move(record);
     });
   };
-  kind.buildScene = [](engine::World& w) { buildComingSoonScene(w, {0.85f, 0.38f, 0.62f, 1}); };
+  kind.buildScene = buildGame6Scene;
+  kind.registerTemplates = registerGame6Templates;
+  // Both hints are the same: half an answer, then the answer.
+  kind.coinHint = [](engine::World& w, int) {
+    if (auto* controller = w.findObjectOfType<Manger6>()) controller->showChar();
+  };
+  kind.videoHint = [](engine::World& w) {
+    if (auto* controller = w.findObjectOfType<Manger6>()) controller->showChar();
+  };
   registerPuzzleKind(world, std::move(kind));
 }

@@ -292,6 +292,11 @@ TEST_F(LauncherTest, MalformedRecordsAreRefusedWithTheirReasonAndNothingIsHanded
       {6, R"({"hh": 1, "vv": 1, "chars": ["a"]})", "the level has no questions"},
       {6, R"({"hh": 1, "vv": 1, "chars": ["a"], "qus": [{"ans": "a"}, {"qus": "q"}]})",
        "question 2 has an empty answer"},
+      {6, R"({"hh": 1, "vv": 2, "chars": ["با", "ر"], "qus": [{"ans": "با"}, {"ans": "باب"}]})",
+       "question 2 answer \"باب\" is no join of the board's segments, so only hints can solve it"},
+      // A segment past hh x vv has no key, and a key is used once.
+      {6, R"({"hh": 1, "vv": 2, "chars": ["ا", "ب", "باب"], "qus": [{"ans": "باب"}]})",
+       "question 1 answer \"باب\" is no join of the board's segments, so only hints can solve it"},
       {6, R"({"hh": 1, "vv": 2, "chars": [1, 2], "qus": [{"ans": "a"}]})",
        "its level record does not fit web_item6: chars[0]: expected a string, got 1"},
       // Quick question.

@@ -78,6 +78,8 @@ TEST_F(LevelValidationTest, RecordsAtThePlayableLimitsAreAccepted) {
       {2, R"({"hh": 7, "vv": 8, "qus": [{"ans": )" + sequence(56) + "}]}"},
       {4, R"({"ans": [35, 0], "btns": )" + numbers(12, 35) + "}"},
       {6, R"({"hh": 2, "vv": 1, "chars": ["", "ab", "unused"], "qus": [{"qus": "q", "ans": "ab"}]})"},
+      // A segment on two keys serves twice; the same key serves two questions with the same answer.
+      {6, R"({"hh": 1, "vv": 3, "chars": ["ب", "ا", "ب"], "qus": [{"ans": "باب"}, {"ans": "باب"}]})"},
       // One word is single-word mode, whatever its isOpen and width say.
       {19, R"({"ans": [{"str": "باب", "isOpen": 7, "width": -1}]})"},
       {19, R"({"isImg": 2, "ans": [{"str": "في", "isOpen": 0, "width": 0}, {"str": "البيت", "isOpen": 1}]})"},

@@ -26,7 +26,7 @@ TEST_F(PuzzlePlaceholdersTest, EachShowsItsNoticeAndLeadsBackToTheMap) {
   int placeholders = 0;
   for (const PuzzleKind& kind : world.service<PuzzleKinds>().all()) {
     // The kinds whose board is in the game have scenes of their own.
-    if (kind.type == 1 || kind.type == 4) continue;
+    if (kind.type == 1 || kind.type == 4 || kind.type == 6) continue;
     ++placeholders;
     const std::string& scene = kind.scene;
     SCOPED_TRACE(scene);
@@ -39,15 +39,15 @@ TEST_F(PuzzlePlaceholdersTest, EachShowsItsNoticeAndLeadsBackToTheMap) {
     world.advanceFrames(2);
     EXPECT_EQ(world.activeSceneName(), "Map");
   }
-  EXPECT_EQ(placeholders, 4);
+  EXPECT_EQ(placeholders, 3);
 }
 
 TEST_F(PuzzlePlaceholdersTest, RenderedWithTheFrameTitleAboveTheCard) {
-  openScene("Game6");
-  frame().text_step_type->setText("105 - مقاطع أسئلة");
+  openScene("Game3");
+  frame().text_step_type->setText("105 - توصيل الحروف");
   world.advanceFrames(1);
   Screenshots screens;
-  screens.shoot(world, "launcher_placeholder_game6");
+  screens.shoot(world, "launcher_placeholder_game3");
 
   // Inside the white card, beside its contents.
   const engine::Rect card = find("Canvas/card").worldRect();
