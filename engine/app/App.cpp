@@ -83,7 +83,7 @@ int runHeadless(const AppOptions& options, const GameSetup& setup) {
       std::fprintf(stderr, "huruf: cannot read the script '%s'\n", options.script.c_str());
       return 1;
     }
-    ParsedScript parsed = parseAutomationScript(*text);
+    ParsedScript parsed = parseAutomationScript(*text, setup.scriptCommands);
     if (!parsed.error.empty()) {
       std::fprintf(stderr, "huruf: script '%s': %s\n", options.script.c_str(), parsed.error.c_str());
       return 1;
@@ -111,7 +111,8 @@ int runHeadless(const AppOptions& options, const GameSetup& setup) {
     AutomationHost host{world, world.service<PointerInput>(), [&](const std::string& file) {
                           renderFrame();
                           return target.savePng(file);
-                        }};
+                        },
+                        setup.scriptCommands};
     std::string error = runAutomationScript(host, commands);
     if (!error.empty()) {
       std::fprintf(stderr, "huruf: script '%s' stopped at %s\n", options.script.c_str(), error.c_str());
@@ -221,7 +222,7 @@ int runApp(int argc, char** argv, const GameSetup& setup) {
   }
   if (parsed.options.help) {
     std::printf("%s\n\nScript commands (--script FILE, one a line):\n%s\n", appUsage(),
-                automationScriptHelp().c_str());
+                automationScriptHelp(setup.scriptCommands).c_str());
     return 0;
   }
   return parsed.options.headless ? runHeadless(parsed.options, setup) : runWindow(parsed.options, setup);

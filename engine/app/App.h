@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/AutomationScript.h"
+
 namespace engine {
 
 class World;
@@ -18,6 +20,8 @@ struct GameSetup {
   std::function<void(World&)> registerContent;
   // The scene opened first (--scene overrides it).
   std::string firstScene;
+  // Commands the game adds to the automation scripts' own.
+  GameScriptCommands scriptCommands;
 };
 
 // The binary's main: returns the process's exit status (0 done, 1 a script line failed, 2 bad options).
