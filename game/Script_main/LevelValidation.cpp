@@ -1,6 +1,7 @@
 #include "game/Script_main/LevelValidation.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstddef>
 #include <vector>
 
@@ -128,6 +129,19 @@ std::string levelFault(const web_item6& web) {
   return {};
 }
 
+namespace {
+
+// "U+064E": names a character that may not show in a log line (a mark, a space).
+std::string codePointName(const std::string& letter) {
+  std::size_t at = 0;
+  const char32_t cp = letter.empty() ? 0 : engine::utf8::next(letter, at);
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+  return name;
+}
+
+}  // namespace
+
 std::string levelFault(const web_item_Ramadan& web) {
   // With no word the board is an empty phrase whose win check never runs.
   if (web.ans.empty()) return "the answer has no words";
@@ -143,8 +157,8 @@ std::string levelFault(const web_item_Ramadan& web) {
     const std::vector<std::string> letters = wordLetters(word.str);
     for (std::size_t k = 0; k < letters.size(); ++k)
       if (letterCode(letters[k]) < 0)
-        return "word " + num(i + 1) + " letter " + num(k + 1) + " (\"" + letters[k] +
-               "\") is not one of the game's letters, so no button can offer it";
+        return "word " + num(i + 1) + " letter " + num(k + 1) + " (" + codePointName(letters[k]) +
+               ") is not one of the game's letters, so no button can offer it";
     toFind += letters.size();
   }
   if (toFind > static_cast<std::size_t>(kQuickQuestionButtons))
