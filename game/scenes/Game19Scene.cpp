@@ -242,9 +242,10 @@ void buildSelectRow(World& world, GameObject& canvas, Manger19& manger) {
 }
 
 void buildPool(World& world, GameObject& canvas, Manger19& manger) {
-  // The tray reaches past the bottom edge (only its upper corners are round).
-  GameObject& tray = node(world, "tray", &canvas, {0, (kTrayTop - 40) / 2}, {640, kTrayTop + 40});
-  tray.rect().anchorMin = tray.rect().anchorMax = {0.5f, 0};
+  // The tray spans the screen's width and reaches past the bottom edge (only its upper corners are round).
+  GameObject& tray = node(world, "tray", &canvas, {0, (kTrayTop - 40) / 2}, {-16, kTrayTop + 40});
+  tray.rect().anchorMin = {0, 0};
+  tray.rect().anchorMax = {1, 0};
   image(tray, panelSprite(), kTray);
 
   const float side = 4 * kKey + 3 * kKeyGap;
