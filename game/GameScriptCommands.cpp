@@ -10,7 +10,8 @@ namespace {
 bool exportBoard(engine::World& world, const std::string& file, std::string& error) {
   const Manger19* board = world.findObjectOfType<Manger19>();
   if (!board) {
-    error = "the scene '" + world.activeSceneName() + "' has no board to export; open a step of type 19 first";
+    error =
+        "the scene '" + world.activeSceneName() + "' has no board to export; open a step of type 19 first";
     return false;
   }
   std::ofstream out(file, std::ios::binary | std::ios::trunc);

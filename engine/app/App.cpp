@@ -108,11 +108,11 @@ int runHeadless(const AppOptions& options, const GameSetup& setup) {
 
   int status = 0;
   if (!options.script.empty()) {
-    AutomationHost host{world, world.service<PointerInput>(), [&](const std::string& file) {
-                          renderFrame();
-                          return target.savePng(file);
-                        },
-                        setup.scriptCommands};
+    auto screenshot = [&](const std::string& file) {
+      renderFrame();
+      return target.savePng(file);
+    };
+    AutomationHost host{world, world.service<PointerInput>(), screenshot, setup.scriptCommands};
     std::string error = runAutomationScript(host, commands);
     if (!error.empty()) {
       std::fprintf(stderr, "huruf: script '%s' stopped at %s\n", options.script.c_str(), error.c_str());

@@ -244,8 +244,10 @@ std::string automationScriptHelp(const GameScriptCommands& gameCommands) {
     if (!help.empty()) help += "\n";
     help += usageLine(std::string(verb.name) + (*verb.argument ? " " : "") + verb.argument, verb.help);
   }
-  for (const GameScriptCommand& command : gameCommands)
-    help += "\n" + usageLine(command.verb + (command.argument.empty() ? "" : " ") + command.argument, command.help);
+  for (const GameScriptCommand& command : gameCommands) {
+    const std::string usage = command.verb + (command.argument.empty() ? "" : " ") + command.argument;
+    help += "\n" + usageLine(usage, command.help);
+  }
   return help;
 }
 

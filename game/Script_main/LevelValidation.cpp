@@ -1,8 +1,8 @@
 #include "game/Script_main/LevelValidation.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <vector>
 
 #include "game/Script_main/Chars.h"

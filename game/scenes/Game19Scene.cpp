@@ -234,7 +234,8 @@ void buildSelectRow(World& world, GameObject& canvas, Manger19& manger) {
 
   GameObject& remove = node(world, "btn_remove", &pill, {-92, 0}, {40, 40});
   image(remove, dotSprite(), {0.93f, 0.36f, 0.36f, 1}, false);
-  remove.addComponent<Button>().onClick.addListener(onController(world, [](Manger19& m) { m.removeSelect(); }));
+  remove.addComponent<Button>().onClick.addListener(
+      onController(world, [](Manger19& m) { m.removeSelect(); }));
   GameObject& cross = fill(world, "text", &remove);
   plainText(cross, 26, Color::white()).text = "×";
   manger.btn_remove = Ref<GameObject>(&remove);

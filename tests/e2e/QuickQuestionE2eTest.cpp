@@ -46,7 +46,8 @@ std::string stepButtonPath(const engine::Json& mapDump, int step) {
   if (!buttons) return {};
   for (size_t i = 0; i < (*buttons)["children"].size(); ++i) {
     const auto* id = child((*buttons)["children"][i], "id");
-    if (id && textOf(*id) == std::to_string(step)) return "Canvas/map_scroll/parent_btns/" + std::to_string(i);
+    if (id && textOf(*id) == std::to_string(step))
+      return "Canvas/map_scroll/parent_btns/" + std::to_string(i);
   }
   return {};
 }
@@ -114,14 +115,16 @@ class QuickQuestionRun {
   // Plays the level from the map: `middle` and `end` are the taps before and after the mid-play shot.
   bool play(const std::string& middle, const std::string& end, const std::string& shots, std::string& error) {
     freshStore();
-    const std::string script = open_ + "wait 0.5\nscreenshot start.png\n" + middle + "wait 0.5\nscreenshot middle.png\n" +
-                               end + "wait 0.5\nscreenshot won.png\ndump won.json\n";
+    const std::string script = open_ + "wait 0.5\nscreenshot start.png\n" + middle +
+                               "wait 0.5\nscreenshot middle.png\n" + end +
+                               "wait 0.5\nscreenshot won.png\ndump won.json\n";
     if (run.play(script, screen_) != 0) return fail(error);
     std::filesystem::create_directories(HURUF_BINARY_DIR "/screenshots");
     for (const char* shot : {"start", "middle", "won"})
-      std::filesystem::copy_file(run.file(std::string(shot) + ".png"),
-                                 std::string(HURUF_BINARY_DIR "/screenshots/e2e_quick_") + shots + "_" + shot + ".png",
-                                 std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy_file(
+          run.file(std::string(shot) + ".png"),
+          std::string(HURUF_BINARY_DIR "/screenshots/e2e_quick_") + shots + "_" + shot + ".png",
+          std::filesystem::copy_options::overwrite_existing);
     return true;
   }
 

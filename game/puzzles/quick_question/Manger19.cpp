@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -104,7 +103,8 @@ void Manger19::showQuestion() {
   TopImg->sprite = engine::Sprite::fromTexture(picture);
   TopImg->setNativeSize();
   const engine::Vec2 size = TopImg->rect().sizeDelta;
-  const float scale = std::min({1.0f, pictureRoom.x / std::max(1.0f, size.x), pictureRoom.y / std::max(1.0f, size.y)});
+  const float scale =
+      std::min({1.0f, pictureRoom.x / std::max(1.0f, size.x), pictureRoom.y / std::max(1.0f, size.y)});
   TopImg->rect().localScale = {scale, scale};
 }
 
@@ -159,7 +159,8 @@ void Manger19::fitAnswerRow() {
   float run = 0;
   const size_t count = AnsPanel->childCount();
   for (size_t i = 0; i < count; ++i) run += AnsPanel->child(i).size().x;
-  if (count > 1 && horizontalLayoutGroup) run += horizontalLayoutGroup->spacing * static_cast<float>(count - 1);
+  if (count > 1 && horizontalLayoutGroup)
+    run += horizontalLayoutGroup->spacing * static_cast<float>(count - 1);
   // A long phrase is shown smaller rather than cut at the screen's edges.
   const float scale = run > answerRoom ? answerRoom / run : 1.0f;
   AnsPanel->rect().localScale = {scale, scale};

@@ -84,7 +84,8 @@ void Manger19::takeBack(Btn19& btn) {
 
 void Manger19::paintEmptySquares() {
   for (const auto& ref : squares)
-    if (Square19* square = ref.get(); square && !square->isCharShown) paint(square->background, emptySquareColor);
+    if (Square19* square = ref.get(); square && !square->isCharShown)
+      paint(square->background, emptySquareColor);
 }
 
 void Manger19::unClickBtn(Btn19& btn) {

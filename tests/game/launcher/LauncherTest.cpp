@@ -284,7 +284,9 @@ TEST_F(LauncherTest, MalformedRecordsAreRefusedWithTheirReasonAndNothingIsHanded
        "word 1 has width -5; a width is 0 or more"},
       {19, R"({"ans": [{"str": "ثثثثثثثثثثثثثثثثث"}]})",
        "the words to find hold 17 letters but there are only 16 buttons, so the level can never be won"},
-      {19, R"({"ans": [{"str": "في", "isOpen": 0}, {"str": "مستشفيات", "isOpen": 1}, {"str": "المدينة", "isOpen": 1}, {"str": "بر", "isOpen": 1}, {"str": "كبيرة جدا"}]})",
+      {19,
+       R"({"ans": [{"str": "في"}, {"str": "مستشفيات", "isOpen": 1}, {"str": "المدينة", "isOpen": 1},)"
+       R"( {"str": "بر", "isOpen": 1}, {"str": "كبيرة جدا"}]})",
        "the words to find hold 17 letters but there are only 16 buttons, so the level can never be won"},
       {19, R"({"ans": [{"str": "قَمر"}]})",
        "word 1 letter 2 (U+064E) is not one of the game's letters, so no button can offer it"},

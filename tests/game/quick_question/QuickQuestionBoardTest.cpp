@@ -27,8 +27,8 @@ std::string repeated(const std::string& letter, int n) {
 }
 
 TEST_F(QuickQuestionBoardTest, SquareSizesFollowTheWordLength) {
-  const std::vector<std::pair<int, float>> cases = {{1, 50},  {2, 70},  {4, 70},  {5, 60},  {6, 55}, {7, 50},
-                                                    {8, 45},  {9, 40},  {10, 35}, {11, 30}, {20, 30}};
+  const std::vector<std::pair<int, float>> cases = {{1, 50}, {2, 70}, {4, 70},  {5, 60},  {6, 55}, {7, 50},
+                                                    {8, 45}, {9, 40}, {10, 35}, {11, 30}, {20, 30}};
   for (const auto& [length, side] : cases) {
     SCOPED_TRACE(length);
     Manger19& m = open(singleWord(repeated("ب", length)));
@@ -138,7 +138,8 @@ TEST_F(QuickQuestionBoardTest, APhraseBuildsSlotsAndPrintedWordsInOrder) {
 
 TEST_F(QuickQuestionBoardTest, SurplusLettersOfAPhraseAreDropped) {
   // Twenty letters to find: the first sixteen, in record order, take the buttons and no filler is drawn.
-  Manger19& m = open(phrase({{"ثعبان", true}, {"في", false}, {"الصحراء", true}, {"تحت", true}, {"الشمسس", true}}));
+  Manger19& m =
+      open(phrase({{"ثعبان", true}, {"في", false}, {"الصحراء", true}, {"تحت", true}, {"الشمسس", true}}));
   EXPECT_EQ(m.SpaceCount, 4);
   const std::vector<std::string> all = Manger19::lettersOf("ثعبانالصحراءتحتالشمسس");
   ASSERT_EQ(all.size(), 21u);

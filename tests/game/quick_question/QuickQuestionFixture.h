@@ -124,6 +124,7 @@ inline web_item_Ramadan phrase(const std::vector<std::pair<std::string, bool>>& 
   level.TopQus = "أكمل المثل";
   level.hint = "مثل عن الصبر";
   level.spacing = 8;
-  for (const auto& [word, find] : words) level.ans.push_back({word, find ? 1 : 0, 40 + 18 * static_cast<int>(word.size() / 2)});
+  for (const auto& [word, find] : words)
+    level.ans.push_back({word, find ? 1 : 0, 40 + 18 * static_cast<int>(word.size() / 2)});
   return level;
 }
