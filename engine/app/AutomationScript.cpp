@@ -220,8 +220,9 @@ const GameScriptCommand* findGameCommand(const GameScriptCommands& commands, con
 }
 
 bool checkGameArgument(const GameScriptCommand& command, const std::string& argument, std::string& error) {
-  if (command.argument.empty() ? noArgument(argument, error) : !argument.empty()) return true;
-  if (error.empty()) error = "needs an argument (" + command.argument + ")";
+  if (command.argument.empty()) return noArgument(argument, error);
+  if (!argument.empty()) return true;
+  error = "needs an argument (" + command.argument + ")";
   return false;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/Script_main/LevelValidation.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/quick_question/Btn19.h"
@@ -241,6 +242,9 @@ void buildSelectRow(World& world, GameObject& canvas, Manger19& manger) {
   manger.btn_remove = Ref<GameObject>(&remove);
   pill.setActive(false);
 }
+
+// The launcher refuses levels with more letters to find than this scene has buttons.
+static_assert(Manger19::poolPositions == kQuickQuestionButtons);
 
 void buildPool(World& world, GameObject& canvas, Manger19& manger) {
   // The tray spans the screen's width and reaches past the bottom edge (only its upper corners are round).
