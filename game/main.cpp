@@ -1,6 +1,7 @@
 // huruf: the game's entry point.
 #include "engine/app/App.h"
 #include "game/GameContent.h"
+#include "game/GameScriptCommands.h"
 #include "game/scenes/DemoScene.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   // Not part of the game: a look at what the engine draws, for `huruf --scene Demo`.
   setup.scenesOnRequest["Demo"] = registerDemoScene;
   setup.openStep = openShippedStep;
+  setup.scriptCommands = gameScriptCommands();
   return engine::runApp(argc, argv, setup);
 }

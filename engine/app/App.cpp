@@ -92,7 +92,7 @@ int runHeadless(const AppOptions& options, const GameSetup& setup) {
       printError("cannot read the script " + scriptName + ": " + script.error);
       return 1;
     }
-    ParsedScript parsed = parseAutomationScript(*script.bytes);
+    ParsedScript parsed = parseAutomationScript(*script.bytes, setup.scriptCommands);
     if (!parsed.error.empty()) {
       printError("script " + scriptName + ": " + parsed.error);
       return 1;
@@ -117,10 +117,11 @@ int runHeadless(const AppOptions& options, const GameSetup& setup) {
 
   int status = 0;
   if (!options.script.empty()) {
-    AutomationHost host{world, world.service<PointerInput>(), [&](const std::string& file) {
-                          renderFrame();
-                          return target.savePng(file);
-                        }};
+    auto screenshot = [&](const std::string& file) {
+      renderFrame();
+      return target.savePng(file);
+    };
+    AutomationHost host{world, world.service<PointerInput>(), screenshot, setup.scriptCommands};
     std::string error = runAutomationScript(host, commands);
     if (!error.empty()) {
       printError("script " + scriptName + " stopped at " + error);
@@ -286,7 +287,7 @@ int runApp(int argc, char** argv, const GameSetup& setup) {
   }
   if (parsed.options.help) {
     std::printf("%s\n\nScript commands (--script FILE, one a line):\n%s\n", appUsage(),
-                automationScriptHelp().c_str());
+                automationScriptHelp(setup.scriptCommands).c_str());
     return 0;
   }
   return parsed.options.headless ? runHeadless(parsed.options, setup) : runWindow(parsed.options, setup);

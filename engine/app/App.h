@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+#include "engine/app/AutomationScript.h"
+
 namespace engine {
 
 class World;
@@ -23,6 +25,8 @@ struct GameSetup {
   std::map<std::string, std::function<void(World&)>> scenesOnRequest;
   // Opens step N of the game (--step N) once the first scene has started.
   std::function<void(World&, int step)> openStep;
+  // Commands the game adds to the automation scripts' own.
+  GameScriptCommands scriptCommands;
 };
 
 // The binary's main: returns the process's exit status (0 done, 1 a script line failed, 2 bad options).

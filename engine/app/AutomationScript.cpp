@@ -214,6 +214,25 @@ bool checkArgument(const Verb& verb, const std::string& argument, std::string& e
   return false;
 }
 
+const GameScriptCommand* findGameCommand(const GameScriptCommands& commands, const std::string& name) {
+  for (const GameScriptCommand& command : commands)
+    if (name == command.verb) return &command;
+  return nullptr;
+}
+
+bool checkGameArgument(const GameScriptCommand& command, const std::string& argument, std::string& error) {
+  if (command.argument.empty()) return noArgument(argument, error);
+  if (!argument.empty()) return true;
+  error = "needs an argument (" + command.argument + ")";
+  return false;
+}
+
+std::string usageLine(const std::string& usage, const std::string& help) {
+  std::string line = usage;
+  line.resize(std::max<size_t>(line.size() + 2, 20), ' ');
+  return "  " + line + help;
+}
+
 std::string lineLabel(const ScriptCommand& command) {
   return "line " + std::to_string(command.line) + " (" +
          log::echoText(command.verb + (command.argument.empty() ? "" : " " + command.argument)) + ")";
@@ -221,18 +240,20 @@ std::string lineLabel(const ScriptCommand& command) {
 
 }  // namespace
 
-std::string automationScriptHelp() {
+std::string automationScriptHelp(const GameScriptCommands& gameCommands) {
   std::string help;
   for (const Verb& verb : kVerbs) {
-    std::string usage = std::string(verb.name) + (*verb.argument ? " " : "") + verb.argument;
-    usage.resize(std::max<size_t>(usage.size() + 2, 20), ' ');
     if (!help.empty()) help += "\n";
-    help += "  " + usage + verb.help;
+    help += usageLine(std::string(verb.name) + (*verb.argument ? " " : "") + verb.argument, verb.help);
+  }
+  for (const GameScriptCommand& command : gameCommands) {
+    const std::string usage = command.verb + (command.argument.empty() ? "" : " ") + command.argument;
+    help += "\n" + usageLine(usage, command.help);
   }
   return help;
 }
 
-ParsedScript parseAutomationScript(const std::string& text) {
+ParsedScript parseAutomationScript(const std::string& text, const GameScriptCommands& gameCommands) {
   ParsedScript parsed;
   std::istringstream in(text);
   std::string raw;
@@ -245,16 +266,19 @@ ParsedScript parseAutomationScript(const std::string& text) {
     ScriptCommand command{number, line.substr(0, space),
                           space == std::string::npos ? "" : trim(line.substr(space))};
     const Verb* verb = findVerb(command.verb);
-    if (!verb) {
+    const GameScriptCommand* gameCommand = verb ? nullptr : findGameCommand(gameCommands, command.verb);
+    if (!verb && !gameCommand) {
       // One line, like every error: the commands by name (huruf --help explains each).
       std::string names;
       for (const Verb& v : kVerbs) names += std::string(names.empty() ? "" : ", ") + v.name;
+      for (const GameScriptCommand& c : gameCommands) names += ", " + c.verb;
       parsed.error = "line " + std::to_string(number) + ": unknown command " + log::echo(command.verb) +
                      "; the commands are " + names;
       return parsed;
     }
     std::string error;
-    if (!checkArgument(*verb, command.argument, error)) {
+    if (verb ? !checkArgument(*verb, command.argument, error)
+             : !checkGameArgument(*gameCommand, command.argument, error)) {
       parsed.error = lineLabel(command) + ": " + error;
       return parsed;
     }
@@ -263,13 +287,28 @@ ParsedScript parseAutomationScript(const std::string& text) {
   return parsed;
 }
 
+namespace {
+
+// Carries out one command, the script's own or the game's; false with `error` set when it could not.
+bool runCommand(AutomationHost& host, const ScriptCommand& command, std::string& error) {
+  if (const Verb* verb = findVerb(command.verb))
+    return checkArgument(*verb, command.argument, error) && verb->run(host, command.argument, error);
+  const GameScriptCommand* gameCommand = findGameCommand(host.gameCommands, command.verb);
+  if (!gameCommand || !gameCommand->run) {
+    error = "unknown command";
+    return false;
+  }
+  return checkGameArgument(*gameCommand, command.argument, error) &&
+         gameCommand->run(host.world, command.argument, error);
+}
+
+}  // namespace
+
 std::string runAutomationScript(AutomationHost& host, const std::vector<ScriptCommand>& commands) {
   for (const ScriptCommand& command : commands) {
     // Commands may come from elsewhere than the parser: they are checked again.
-    const Verb* verb = findVerb(command.verb);
-    std::string error = verb ? "" : "unknown command";
-    if (!verb || !checkArgument(*verb, command.argument, error) || !verb->run(host, command.argument, error))
-      return lineLabel(command) + ": " + error;
+    std::string error;
+    if (!runCommand(host, command, error)) return lineLabel(command) + ": " + error;
     log::info("script line " + std::to_string(command.line) + ": " + command.verb +
               (command.argument.empty() ? "" : " " + command.argument));
   }

@@ -23,6 +23,8 @@ inline constexpr int kMaxGridSide = 20;
 inline constexpr int kCrosswordStandSize = 10;
 // The letter buttons of the scene "Game4".
 inline constexpr int kFourPicturesButtons = 12;
+// The letter buttons of the scene "Game19".
+inline constexpr int kQuickQuestionButtons = 16;
 
 // Why the record cannot be played, or the empty text when it can.
 std::string levelFault(const web_item1& w);

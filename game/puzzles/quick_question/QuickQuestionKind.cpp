@@ -4,7 +4,15 @@
 #include "engine/core/World.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/puzzles/quick_question/Manger19.h"
-#include "game/scenes/ComingSoonScene.h"
+#include "game/scenes/Game19Scene.h"
+
+namespace {
+
+void giveHint(engine::World& world) {
+  if (auto* controller = world.findObjectOfType<Manger19>()) controller->help();
+}
+
+}  // namespace
 
 void registerQuickQuestion(engine::World& world) {
   PuzzleKind kind;
@@ -19,11 +27,16 @@ void registerQuickQuestion(engine::World& world) {
           if (record.isImg != 1) return {};
           // The puzzle shows this picture in place of the clue; without it the question has no clue at all.
           const std::string picture = "new/web19/img" + record.ImgUrl;
-          if (l.resources().resolve(picture, {".png", ".webp", ".jpg"}, true).empty())
+          if (l.resources().resolve(picture, {".png", ".webp"}, true).empty())
             return "its picture " + picture + " is missing";
+          if (!l.resources().texture(picture)) return "its picture " + picture + " does not load";
           return {};
         });
   };
-  kind.buildScene = [](engine::World& w) { buildComingSoonScene(w, {0.55f, 0.42f, 0.90f, 1}); };
+  kind.buildScene = buildGame19Scene;
+  kind.registerTemplates = registerGame19Templates;
+  // One hint, a letter or a word, whatever was paid for it.
+  kind.coinHint = [](engine::World& w, int) { giveHint(w); };
+  kind.videoHint = giveHint;
   registerPuzzleKind(world, std::move(kind));
 }

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/PointerInput.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,32 @@ TEST(AutomationScriptTest, BadLinesAreRefusedBeforeTheRunStarts) {
   for (const auto& [script, message] : bad)
     EXPECT_NE(parseAutomationScript(script).error.find(message), std::string::npos)
         << script << " gave: " << parseAutomationScript(script).error;
+}
+
+TEST(AutomationScriptTest, AGamesOwnCommandsAreParsedListedAndRun) {
+  std::vector<std::string> ran;
+  const GameScriptCommands game = {
+      {"export", "FILE", "write the board", [&](World&, const std::string& file, std::string& error) {
+         if (file == "bad") {
+           error = "no board";
+           return false;
+         }
+         ran.push_back(file);
+         return true;
+       }}};
+  EXPECT_NE(automationScriptHelp(game).find("  export FILE         write the board"), std::string::npos);
+  EXPECT_NE(parseAutomationScript("export a\n").error.find("unknown command 'export'"), std::string::npos)
+      << "only the game that adds it knows it";
+  EXPECT_NE(parseAutomationScript("export\n", game).error.find("line 1 (export): needs an argument (FILE)"),
+            std::string::npos);
+
+  auto parsed = parseAutomationScript("frames 1\nexport one.json\nexport bad\nexport two.json\n", game);
+  ASSERT_EQ(parsed.error, "");
+  World world;
+  PointerInput pointer;
+  AutomationHost host{world, pointer, nullptr, game};
+  EXPECT_EQ(runAutomationScript(host, parsed.commands), "line 3 (export bad): no board");
+  EXPECT_EQ(ran, std::vector<std::string>{"one.json"});
 }
 
 class ObjectPathTest : public ::testing::Test {

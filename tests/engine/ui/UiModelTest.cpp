@@ -9,6 +9,7 @@
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -115,6 +116,34 @@ TEST_F(UiModel, VerticalLayoutRunsTopToBottom) {
   w.advanceFrames(1);
   EXPECT_FLOAT_EQ(column.child(0).worldRect().y, column.child(1).worldRect().y + 38);
   EXPECT_FLOAT_EQ(column.child(0).worldRect().center().y - column.worldRect().center().y, 19);
+}
+
+TEST_F(UiModel, GridLayoutFillsRowsInReadingOrderAndSizesItsCells) {
+  auto& grid = make("grid");
+  grid.rect().setSize({200, 200});
+  auto& layout = grid.addComponent<GridLayoutGroup>();
+  layout.columns = 2;
+  layout.cellSize = {40, 30};
+  layout.spacing = {10, 6};
+  for (int i = 0; i < 3; ++i) make("c" + std::to_string(i), &grid).rect().setSize({5, 5});
+  make("hidden", &grid).setActive(false);
+  w.advanceFrames(1);
+  // Two columns of 40 and a gap of 10, two rows of 30 and a gap of 6, centred in 200 x 200.
+  const Rect g = grid.worldRect();
+  const float left = g.x + (200 - 90) / 2.0f, top = g.y + (200 + 66) / 2.0f;
+  EXPECT_EQ(grid.child(0).size(), (Vec2{40, 30}));
+  EXPECT_FLOAT_EQ(grid.child(0).worldRect().x, left);
+  EXPECT_FLOAT_EQ(grid.child(0).worldRect().y + 30, top);
+  EXPECT_FLOAT_EQ(grid.child(1).worldRect().x, left + 50);
+  EXPECT_FLOAT_EQ(grid.child(2).worldRect().x, left);
+  EXPECT_FLOAT_EQ(grid.child(2).worldRect().y + 30, top - 36);
+
+  // Right to left: the first cell of a row is its rightmost.
+  layout.rightToLeft = true;
+  w.advanceFrames(1);
+  EXPECT_FLOAT_EQ(grid.child(0).worldRect().x, left + 50);
+  EXPECT_FLOAT_EQ(grid.child(1).worldRect().x, left);
+  EXPECT_FLOAT_EQ(grid.child(2).worldRect().x, left + 50);
 }
 
 AnimationClip pop() {

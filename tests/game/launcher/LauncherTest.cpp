@@ -311,6 +311,16 @@ TEST_F(LauncherTest, MalformedRecordsAreRefusedWithTheirReasonAndNothingIsHanded
        "word 2 has isOpen 2; it must be 0 or 1"},
       {19, R"({"ans": [{"str": "باب", "isOpen": 1, "width": -5}, {"str": "ب"}]})",
        "word 1 has width -5; a width is 0 or more"},
+      {19, R"({"ans": [{"str": "ثثثثثثثثثثثثثثثثث"}]})",
+       "the words to find hold 17 letters but there are only 16 buttons, so the level can never be won"},
+      {19,
+       R"({"ans": [{"str": "في"}, {"str": "مستشفيات", "isOpen": 1}, {"str": "المدينة", "isOpen": 1},)"
+       R"( {"str": "بر", "isOpen": 1}, {"str": "كبيرة جدا"}]})",
+       "the words to find hold 17 letters but there are only 16 buttons, so the level can never be won"},
+      {19, R"({"ans": [{"str": "قَمر"}]})",
+       "word 1 letter 2 (U+064E) is not one of the game's letters, so no button can offer it"},
+      {19, R"({"ans": [{"str": "في"}, {"str": "كل بيت", "isOpen": 1}]})",
+       "word 2 letter 3 (U+0020) is not one of the game's letters, so no button can offer it"},
       {19, R"({"ans": {"str": "باب"}})",
        "its level record does not fit web_item_Ramadan: ans: expected an array, got an object"},
       // Types the launcher does not know.

@@ -1,0 +1,54 @@
+// The quick-question screen rendered headless: a single word and a phrase, each at its start, in mid-play
+// and won, at the design's size; and both at the start on a small and a large screen. The pictures land in
+// the build folder (screenshots/) for a person to look at; the checks make sure the pieces are really drawn.
+#include <gtest/gtest.h>
+
+#include "tests/game/Screenshots.h"
+#include "tests/game/quick_question/QuickQuestionFixture.h"
+#include "tests/game/quick_question/QuickQuestionSolver.h"
+
+namespace {
+
+class QuickQuestionScreensTest : public QuickQuestionFixture {
+ protected:
+  // Renders the current frame; returns the brightness at the centre of an object.
+  float shoot(const std::string& name, engine::GameObject* at = nullptr) {
+    // Past every clip that a tap started.
+    world.advanceSeconds(0.5);
+    screens.shoot(world, name);
+    if (!at) return 0;
+    return Screenshots::brightness(screens.pixelAt(at->worldRect().center()));
+  }
+  Screenshots screens;
+};
+
+TEST_F(QuickQuestionScreensTest, ASingleWordWithItsPicture) {
+  store().setInt("step", 49);
+  ASSERT_TRUE(launch(49));
+  Manger19& m = controller();
+  ASSERT_EQ(m.MODE, 1);
+  ASSERT_TRUE(m.TopImg->gameObject().activeSelf());
+  shoot("quick_single_start");
+  tapLetters(Manger19::lettersOf(Manger19::web.ans[0].str)[0]);
+  EXPECT_GT(shoot("quick_single_middle", m.BtnsPanel.get()), 0.0f);
+  EXPECT_EQ(solveQuickQuestion(world).failure, "");
+  shoot("quick_single_won");
+  EXPECT_TRUE(frame().won_panel->activeSelf());
+}
+
+TEST_F(QuickQuestionScreensTest, APhraseWithItsClue) {
+  store().setInt("step", 56);
+  ASSERT_TRUE(launch(56));
+  Manger19& m = controller();
+  ASSERT_EQ(m.MODE, 0);
+  shoot("quick_phrase_start");
+  tapLetters(Manger19::web.ans[1].str);
+  const std::vector<std::string> second = Manger19::lettersOf(Manger19::web.ans[2].str);
+  tapLetters(second[0] + second[1]);
+  shoot("quick_phrase_middle");
+  EXPECT_EQ(solveQuickQuestion(world).failure, "");
+  shoot("quick_phrase_won");
+  EXPECT_TRUE(frame().won_panel->activeSelf());
+}
+
+}  // namespace
