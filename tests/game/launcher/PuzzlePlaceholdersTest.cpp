@@ -26,7 +26,7 @@ TEST_F(PuzzlePlaceholdersTest, EachShowsItsNoticeAndLeadsBackToTheMap) {
   int placeholders = 0;
   for (const PuzzleKind& kind : world.service<PuzzleKinds>().all()) {
     // The kinds whose board is in the game have scenes of their own.
-    if (kind.type == 1) continue;
+    if (kind.type == 1 || kind.type == 2) continue;
     ++placeholders;
     const std::string& scene = kind.scene;
     SCOPED_TRACE(scene);
@@ -39,7 +39,7 @@ TEST_F(PuzzlePlaceholdersTest, EachShowsItsNoticeAndLeadsBackToTheMap) {
     world.advanceFrames(2);
     EXPECT_EQ(world.activeSceneName(), "Map");
   }
-  EXPECT_EQ(placeholders, 5);
+  EXPECT_EQ(placeholders, 4);
 }
 
 TEST_F(PuzzlePlaceholdersTest, RenderedWithTheFrameTitleAboveTheCard) {
