@@ -1,6 +1,7 @@
 #include "game/puzzles/scattered_letters/Manger2.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -37,6 +38,13 @@ constexpr int kSpace = -3;
 constexpr const char* kWordPrefix = "panel_Words";
 // The letter of a tile, as part of the tile's size.
 constexpr float kLetterScale = 0.5f;
+
+// 150, 144.5: the shortest text that reads back as the same number.
+std::string numberText(float value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
 
 void paintSolved(Btn2& tile, Color color) {
   tile.isBtnSolved = true;
@@ -173,7 +181,7 @@ void Manger2::clickBtn(int id, int /*charId*/) {
   if (!selected_btns.empty()) {
     const float distance = distanceBetween(selected_btns.back(), id);
     if (distance > MaxDistance) {
-      engine::log::info("max : " + std::to_string(MaxDistance));
+      engine::log::info("max : " + numberText(MaxDistance));
       return;
     }
   }
