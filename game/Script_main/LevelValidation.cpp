@@ -99,7 +99,8 @@ std::string levelFault(const web_item2& web) {
       if (web.chars[cell] == -1) return word + " cell " + num(cell) + " is a blank tile";
       // A found word's tiles are solved, and a solved tile never joins a path nor takes a hint: the other
       // word could never be finished.
-      if (owner[cell] == i + 1) return word + " takes tile " + num(cell) + " twice; a path never comes back to a tile";
+      if (owner[cell] == i + 1)
+        return word + " takes tile " + num(cell) + " twice; a path never comes back to a tile";
       if (owner[cell] != 0)
         return "tile " + num(cell) + " is in word " + num(owner[cell]) + " and " + word +
                ", so once one is found the other can never be";

@@ -72,7 +72,8 @@ std::shared_ptr<const Sprite> icon(World& world, const char* codePoint) {
   return world.service<Resources>().sprite(std::string("emoji/") + codePoint);
 }
 
-GameObject& topNode(World& world, const std::string& name, GameObject& parent, float top, Vec2 size, float x = 0) {
+GameObject& topNode(World& world, const std::string& name, GameObject& parent, float top, Vec2 size,
+                    float x = 0) {
   GameObject& object = node(world, name, &parent, {x, -top - size.y / 2}, size);
   object.rect().anchorMin = object.rect().anchorMax = {0.5f, 1};
   return object;
@@ -100,8 +101,8 @@ void addTileClips(Animation& animation) {
   AnimationClip shake;
   shake.name = "shake";
   shake.scale = {{0, both(1)}};
-  shake.position = {{0, {0, 0}},     {0.05f, {-7, 0}}, {0.1f, {7, 0}},  {0.15f, {-6, 0}},
-                    {0.2f, {5, 0}},  {0.25f, {-3, 0}}, {0.3f, {0, 0}}};
+  shake.position = {{0, {0, 0}},    {0.05f, {-7, 0}}, {0.1f, {7, 0}}, {0.15f, {-6, 0}},
+                    {0.2f, {5, 0}}, {0.25f, {-3, 0}}, {0.3f, {0, 0}}};
   animation.addClip(std::move(shake));
   animation.defaultClip = "pop";
 }
@@ -276,7 +277,8 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger2& manger) {
   GameObject& holder = node(world, "picture", &card, {}, {256, 256});
   holder.rect().localScale = both(scale);
   auto& pop = holder.addComponent<Animation>();
-  pop.addClip(scaleClip("show", {{0, both(scale * 0.6f)}, {0.22f, both(scale * 1.06f)}, {0.34f, both(scale)}}));
+  pop.addClip(
+      scaleClip("show", {{0, both(scale * 0.6f)}, {0.22f, both(scale * 1.06f)}, {0.34f, both(scale)}}));
   pop.playAutomatically = true;
   GameObject& pictureObject = node(world, "img", &holder, {}, {256, 256});
   auto& raw = pictureObject.addComponent<RawImage>();
@@ -297,8 +299,8 @@ void buildPreview(World& world, GameObject& canvas, TraceView& view) {
   GameObject& pill = fill(world, "pill", &holder);
   view.preview_background = Ref<Image>(&image(pill, capsule("trace_word", kPreviewSize.y), Color::white()));
   view.preview_background->raycastTarget = false;
-  auto& shown = label(world, "text", pill, {0, 2}, {kPreviewSize.x - 24, kPreviewSize.y}, "", 28, Color::white(),
-                      FontStyle::Bold);
+  auto& shown = label(world, "text", pill, {0, 2}, {kPreviewSize.x - 24, kPreviewSize.y}, "", 28,
+                      Color::white(), FontStyle::Bold);
   shown.label().wrap = false;
   shown.label().bestFit = true;
   shown.label().minFontSize = 16;
@@ -309,8 +311,8 @@ void buildPreview(World& world, GameObject& canvas, TraceView& view) {
   anim.addClip(std::move(show));
   AnimationClip refused;
   refused.name = "refused";
-  refused.position = {{0, {0, 0}}, {0.06f, {-10, 0}}, {0.12f, {9, 0}}, {0.18f, {-6, 0}}, {0.24f, {3, 0}},
-                      {0.3f, {0, 0}}};
+  refused.position = {{0, {0, 0}},      {0.06f, {-10, 0}}, {0.12f, {9, 0}},
+                      {0.18f, {-6, 0}}, {0.24f, {3, 0}},   {0.3f, {0, 0}}};
   refused.alpha = {{0, {1}}, {0.22f, {1}}, {0.42f, {0}}};
   anim.addClip(std::move(refused));
   view.preview = Ref<Animation>(&anim);

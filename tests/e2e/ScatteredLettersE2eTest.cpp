@@ -29,7 +29,8 @@ std::string stepButtonPath(const engine::Json& mapDump, int step) {
   if (!buttons) return {};
   for (size_t i = 0; i < (*buttons)["children"].size(); ++i) {
     const auto* id = child((*buttons)["children"][i], "id");
-    if (id && textOf(*id) == std::to_string(step)) return "Canvas/map_scroll/parent_btns/" + std::to_string(i);
+    if (id && textOf(*id) == std::to_string(step))
+      return "Canvas/map_scroll/parent_btns/" + std::to_string(i);
   }
   return {};
 }
@@ -50,7 +51,8 @@ std::string traceLines(const std::vector<int>& tiles, bool lift = true) {
 
 // From the main menu to the map; past the frontier of the first steps, the menu first offers the maker's
 // other games.
-const std::string toMap = "frames 3\ntap Canvas/MainBtns/panel_my_game/card/btn_close\ntap btn_play\nwait 1\n";
+const std::string toMap =
+    "frames 3\ntap Canvas/MainBtns/panel_my_game/card/btn_close\ntap btn_play\nwait 1\n";
 
 void seedFrontier(e2e::HeadlessRun& run, int step) {
   std::filesystem::remove_all(run.file("data"));
@@ -114,8 +116,9 @@ TEST(ScatteredLettersE2e, TheBoardFitsOtherScreens) {
     const std::string stepSeven = stepButtonPath(run.dump("map.json"), 7);
     ASSERT_FALSE(stepSeven.empty());
     std::string script = toMap + "tap " + stepSeven + "\nwait 4\nscreenshot start.png\n" +
-                         traceLines(kWords[0]) + traceLines(kWords[1], false) + "wait 0.3\nscreenshot trace.png\n" +
-                         "release\nwait 0.6\n" + traceLines(kWords[2]) + "wait 0.5\nscreenshot won.png\ndump won.json\n";
+                         traceLines(kWords[0]) + traceLines(kWords[1], false) +
+                         "wait 0.3\nscreenshot trace.png\n" + "release\nwait 0.6\n" + traceLines(kWords[2]) +
+                         "wait 0.5\nscreenshot won.png\ndump won.json\n";
     ASSERT_EQ(run.play(script, options), 0) << run.errors();
     EXPECT_TRUE((*e2e::findInDump(run.dump("won.json"), "won_panel"))["active"]);
     for (const char* shot : {"start", "trace", "won"})

@@ -144,7 +144,8 @@ void Manger2::buildWords() {
   for (size_t i = 0; i < web.qus.size(); ++i) {
     std::vector<int>& ans = web.qus[i].ans;
     std::string shown;
-    for (int entry : ans) shown += entry == kSpace ? std::string(" ") : Chars::letter(web.chars[static_cast<size_t>(entry)]);
+    for (int entry : ans)
+      shown += entry == kSpace ? std::string(" ") : Chars::letter(web.chars[static_cast<size_t>(entry)]);
     // From now on the answer is the exact sequence of cells a path must follow.
     std::erase(ans, kSpace);
     engine::GameObject* object = world().instantiate(Panel_word, boxes[i < half ? 0 : 1]);

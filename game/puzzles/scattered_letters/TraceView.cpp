@@ -163,7 +163,8 @@ void TraceView::drawPath(const std::vector<int>& path) {
   // Child 0 of the segments is the tail.
   const size_t stretches = path.empty() ? 0 : path.size() - 1;
   for (size_t i = 0; i < stretches; ++i) {
-    GameObject* piece = i + 1 < segments.childCount() ? &segments.child(i + 1) : &segment(segments, "segment");
+    GameObject* piece =
+        i + 1 < segments.childCount() ? &segments.child(i + 1) : &segment(segments, "segment");
     piece->setActive(true);
     placeSegment(*piece, centreOf(path[i]), centreOf(path[i + 1]));
   }
@@ -220,9 +221,10 @@ void TraceView::flyToLabel(std::size_t word, Vec2 from) {
   const Panel_word* label = word < manger2->panel_Words.size() ? manger2->panel_Words[word].get() : nullptr;
   if (!label || !label->text) return;
   const engine::Rect target = label->gameObject().worldRect();
-  GameObject& flyer = widgets::node(world(), "flyer", layer ? layer.get() : &gameObject(), from,
-                                    {target.w + 28, 46});
-  widgets::image(flyer, widgets::panelSprite(), label->background ? opaque(label->background->color) : kPreviewColor)
+  GameObject& flyer =
+      widgets::node(world(), "flyer", layer ? layer.get() : &gameObject(), from, {target.w + 28, 46});
+  widgets::image(flyer, widgets::panelSprite(),
+                 label->background ? opaque(label->background->color) : kPreviewColor)
       .raycastTarget = false;
   widgets::label(world(), "text", flyer, {0, 2}, {target.w + 20, 40}, label->text->text(), 26, Color::white(),
                  engine::FontStyle::Bold)

@@ -35,8 +35,10 @@ TEST_F(ScatteredBoardTest, ARecordWithoutCharsBuildsFrom56ZeroTiles) {
   // One word snaking through all 56 tiles of a 7 x 8 grid.
   std::string snake;
   for (int r = 0; r < 7; ++r)
-    for (int c = 0; c < 8; ++c) snake += (snake.empty() ? "" : ", ") + std::to_string(r * 8 + (r % 2 ? 7 - c : c));
-  auto parsed = engine::fromJson<web_item2>(R"({"hh": 7, "vv": 8, "qus": [{"ans": [)" + snake + "]}]}", "test");
+    for (int c = 0; c < 8; ++c)
+      snake += (snake.empty() ? "" : ", ") + std::to_string(r * 8 + (r % 2 ? 7 - c : c));
+  auto parsed =
+      engine::fromJson<web_item2>(R"({"hh": 7, "vv": 8, "qus": [{"ans": [)" + snake + "]}]}", "test");
   ASSERT_TRUE(parsed) << parsed.error;
   ASSERT_EQ(parsed->chars, std::vector<int>(56, 0));
   Manger2& m = open(*parsed);
@@ -51,8 +53,8 @@ TEST_F(ScatteredBoardTest, ARecordWithoutCharsBuildsFrom56ZeroTiles) {
 
 TEST_F(ScatteredBoardTest, ABlankTileKeepsItsPlaceIsSolvedAndIsNeverSelected) {
   // Cell 4, the middle, is blank: ق م ب / س · ا / م ك ب, the words go round it.
-  Manger2& m = open(gridLevel(3, 3, {qaf, meem, baa, seen, -1, alef, meem, kaf, baa},
-                              {{0, 1, 2}, {3, 6, 7}, {5, 8}}));
+  Manger2& m =
+      open(gridLevel(3, 3, {qaf, meem, baa, seen, -1, alef, meem, kaf, baa}, {{0, 1, 2}, {3, 6, 7}, {5, 8}}));
   ASSERT_EQ(m.btns.size(), 9u);
   Btn2& blank = tile(4);
   EXPECT_TRUE(blank.isBtnSolved);
@@ -119,7 +121,7 @@ TEST_F(ScatteredBoardTest, LabelsAreSizedByTheWordsLengthAndEmptyUntilFound) {
     EXPECT_FALSE(found(i));
     EXPECT_TRUE(m.panel_Words[i]->gameObject().activeSelf());
   }
-  const std::vector<std::pair<int, float>> table = {{2, 60},  {4, 60},  {5, 80},   {6, 80},   {8, 120},
+  const std::vector<std::pair<int, float>> table = {{2, 60},  {4, 60},   {5, 80},   {6, 80},  {8, 120},
                                                     {9, 140}, {10, 160}, {11, 180}, {0, 200}, {40, 200}};
   for (const auto& [length, width] : table) EXPECT_EQ(Panel_word::widthFor(length), width) << length;
 }

@@ -47,7 +47,8 @@ class ScatteredFixture : public ::testing::Test {
 
   // Opens "Game2" on `level` as step `step`, with an optional picture; `beforeStart` may change the
   // controller the scene built before it builds the board.
-  Manger2& open(const web_item2& level, int step = 30, std::shared_ptr<const engine::Texture> picture = nullptr,
+  Manger2& open(const web_item2& level, int step = 30,
+                std::shared_ptr<const engine::Texture> picture = nullptr,
                 const std::function<void(Manger2&)>& beforeStart = nullptr) {
     Manger2::web = level;
     Manger2::myTexture = std::move(picture);
@@ -95,13 +96,15 @@ class ScatteredFixture : public ::testing::Test {
   engine::Color cycle(int k) { return frame().ArrayColors.at(static_cast<size_t>(k)); }
 
   // How many times the sound effect `clip` starts while `action` runs; the other effects are muted meanwhile.
-  int timesPlayed(std::shared_ptr<const engine::AudioClip> SoundsManger::*clip, const std::function<void()>& action) {
+  int timesPlayed(std::shared_ptr<const engine::AudioClip> SoundsManger::*clip,
+                  const std::function<void()>& action) {
     SoundsManger& sounds = *SoundsManger::instance;
     using Field = std::shared_ptr<const engine::AudioClip> SoundsManger::*;
-    const Field all[] = {&SoundsManger::start_web,     &SoundsManger::click_square, &SoundsManger::start_btn,
-                         &SoundsManger::collect_help,  &SoundsManger::collect_hint, &SoundsManger::collect_coins,
-                         &SoundsManger::true_effect,   &SoundsManger::false_effect, &SoundsManger::click_btn,
-                         &SoundsManger::old_effect};
+    const Field all[] = {&SoundsManger::start_web,    &SoundsManger::click_square,
+                         &SoundsManger::start_btn,    &SoundsManger::collect_help,
+                         &SoundsManger::collect_hint, &SoundsManger::collect_coins,
+                         &SoundsManger::true_effect,  &SoundsManger::false_effect,
+                         &SoundsManger::click_btn,    &SoundsManger::old_effect};
     std::vector<std::shared_ptr<const engine::AudioClip>> kept;
     for (Field f : all) {
       kept.push_back(sounds.*f);
@@ -152,5 +155,6 @@ inline web_item2 gridLevel(int hh, int vv, std::vector<int> chars, std::vector<s
 //   word 0 "قمر": 0, 1, 4      word 1 "باب": 2, 5, 8      word 2 "سمك": 3, 6, 7
 inline web_item2 threeWords() {
   using namespace letters;
-  return gridLevel(3, 3, {qaf, meem, baa, seen, raa, alef, meem, kaf, baa}, {{0, 1, 4}, {2, 5, 8}, {3, 6, 7}});
+  return gridLevel(3, 3, {qaf, meem, baa, seen, raa, alef, meem, kaf, baa},
+                   {{0, 1, 4}, {2, 5, 8}, {3, 6, 7}});
 }

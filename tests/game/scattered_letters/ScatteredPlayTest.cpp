@@ -207,7 +207,8 @@ TEST_F(ScatteredPlayTest, WinningTheFrontierStepWipesItsWordsAndMovesTheFrontier
   trace({3, 6, 7});
   EXPECT_TRUE(frame().won_panel->activeSelf());
   EXPECT_EQ(store().getInt("step"), 31);
-  for (const char* key : {"panel_Words0", "panel_Words1", "panel_Words2"}) EXPECT_FALSE(store().hasKey(key)) << key;
+  for (const char* key : {"panel_Words0", "panel_Words1", "panel_Words2"})
+    EXPECT_FALSE(store().hasKey(key)) << key;
   EXPECT_GE(wallet().coins, coins + 10);
   EXPECT_LE(wallet().coins, coins + 29);
 }

@@ -25,7 +25,8 @@ class ScatteredScreensTest : public ScatteredFixture {
     const engine::Rect r = tile(k).gameObject().worldRect();
     for (float x = r.x + r.w * 0.2f; x < r.x + r.w * 0.8f; x += 1) {
       const auto p = screens.pixelAt({x, r.center().y + 2});
-      if (std::abs(p[0] - c.r * 255) < 40 && std::abs(p[1] - c.g * 255) < 40 && std::abs(p[2] - c.b * 255) < 40)
+      if (std::abs(p[0] - c.r * 255) < 40 && std::abs(p[1] - c.g * 255) < 40 &&
+          std::abs(p[2] - c.b * 255) < 40)
         return true;
     }
     return false;
@@ -94,7 +95,9 @@ TEST_F(ScatteredScreensTest, ALevelFromItsStartThroughTracingHintsAndTheWin) {
   const auto flashed = shoot("scattered_refused", centre(word1[3]) + engine::Vec2{0, -16});
   EXPECT_GT(flashed[0], flashed[1] + 40);
   world->advanceSeconds(0.6);
-  EXPECT_GT(Screenshots::brightness(shoot("scattered_refused_after", centre(word1[3]) + engine::Vec2{0, -16})), 0.9f);
+  EXPECT_GT(
+      Screenshots::brightness(shoot("scattered_refused_after", centre(word1[3]) + engine::Vec2{0, -16})),
+      0.9f);
 
   ASSERT_EQ(solveScattered(*world).failure, "");
   world->advanceSeconds(0.8);
