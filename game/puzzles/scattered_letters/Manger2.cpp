@@ -1,4 +1,328 @@
 #include "game/puzzles/scattered_letters/Manger2.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/PointerInput.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "game/Script_main/Chars.h"
+#include "game/Script_main/LevelValidation.h"
+#include "game/Script_main/Manger_base.h"
+#include "game/Script_main/SoundsManger.h"
+#include "game/puzzles/PuzzleController.h"
+#include "game/puzzles/scattered_letters/Btn2.h"
+#include "game/puzzles/scattered_letters/Panel_word.h"
+#include "game/puzzles/scattered_letters/TraceView.h"
+
 web_item2 Manger2::web;
 std::shared_ptr<const engine::Texture> Manger2::myTexture;
+
+namespace {
+
+using engine::Color;
+using puzzle::frameColor;
+using puzzle::withSounds;
+
+// The tutorial overlay's type for the scattered letters.
+constexpr int kTutorialType = 2;
+constexpr int kSpace = -3;
+constexpr const char* kWordPrefix = "panel_Words";
+// The letter of a tile, as part of the tile's size.
+constexpr float kLetterScale = 0.5f;
+
+// 150, 144.5: the shortest text that reads back as the same number.
+std::string numberText(float value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+void paintSolved(Btn2& tile, Color color) {
+  tile.isBtnSolved = true;
+  if (tile.background) tile.background->color = color;
+  if (tile.text) tile.text->color = Color::white();
+}
+
+}  // namespace
+
+// --- Building
+
+void Manger2::awake() {
+  if (panel_help) panel_help->color = frameColor(&Manger_base::help_panel);
+}
+
+void Manger2::start() {
+  btns.clear();
+  selected_btns.clear();
+  // A record the launcher did not check could index past the grid.
+  if (const std::string fault = levelFault(web); !fault.empty())
+    engine::log::error("Manger2: the level cannot be built: " + fault);
+  else if (!panel_btns_base)
+    engine::log::error("Manger2: the scene has no panel_btns_base to build the grid in");
+  else
+    built_ = buildGrid();
+  puzzle::giveFrameCanvasTheCamera(world());
+  if (built_) startRoutine(mStart());
+}
+
+bool Manger2::buildGrid() {
+  for (int r = 0; r < web.hh; ++r) {
+    engine::GameObject* row = world().instantiate(pref_panel_btns, panel_btns_base.get());
+    if (!row) {
+      engine::log::error("Manger2: there is no template '" + pref_panel_btns + "'");
+      return false;
+    }
+    row->rect().sizeDelta = {tilePitch * static_cast<float>(web.vv), tilePitch};
+    for (int c = 0; c < web.vv; ++c) {
+      const int k = r * web.vv + c;
+      engine::GameObject* object = world().instantiate(pref_btn, row);
+      Btn2* tile = object ? object->getComponent<Btn2>() : nullptr;
+      if (!tile) {
+        engine::log::error("Manger2: the template '" + pref_btn + "' carries no Btn2");
+        return false;
+      }
+      object->rect().sizeDelta = {tilePitch, tilePitch};
+      // The tile finds the controller when it starts, a frame from now; until then it knows it already.
+      tile->manger2 = this;
+      const int code = web.chars[static_cast<size_t>(k)];
+      if (code == -1) {
+        // No tile to see, but it keeps its place in the row.
+        if (tile->background) tile->background->setEnabled(false);
+        tile->isBtnSolved = true;
+      } else {
+        if (tile->text) {
+          tile->text->text = Chars::letter(code);
+          tile->text->fontSize = static_cast<int>(std::lround(tilePitch * kLetterScale));
+        }
+        tile->id = k;
+        tile->CharId = code;
+      }
+      btns.emplace_back(tile);
+    }
+  }
+  return true;
+}
+
+engine::Routine Manger2::mStart() {
+  // Tile positions are read only once the rows have been laid out.
+  co_await engine::endOfFrame();
+  settleGrid();
+  buildWords();
+  showPicture();
+  if (btns.size() >= 2) MaxDistance = 1.5f * distanceBetween(0, 1);
+  restoreStepData();
+  // Every word saved as found but the level not ended (stopped between the save and won): end it now, or
+  // no tile would be left to trace.
+  if (std::all_of(btns.begin(), btns.end(), [](const engine::Ref<Btn2>& t) { return t && t->isBtnSolved; }))
+    checkWon();
+  learnEvent();
+}
+
+void Manger2::settleGrid() {
+  if (auto* layout = panel_btns_base->getComponent<engine::LayoutGroup>()) layout->applyLayout();
+  for (size_t i = 0; i < panel_btns_base->childCount(); ++i)
+    if (auto* layout = panel_btns_base->child(i).getComponent<engine::LayoutGroup>()) layout->applyLayout();
+}
+
+void Manger2::buildWords() {
+  panel_Words.clear();
+  engine::GameObject* boxes[2] = {nullptr, nullptr};
+  for (engine::GameObject*& box : boxes) {
+    box = world().instantiate(Panel_box_words, Panel_qus_squares.get());
+    if (!box) engine::log::error("Manger2: there is no template '" + Panel_box_words + "'");
+  }
+  const size_t half = web.qus.size() / 2;
+  for (size_t i = 0; i < web.qus.size(); ++i) {
+    std::vector<int>& ans = web.qus[i].ans;
+    std::string shown;
+    for (int entry : ans)
+      shown += entry == kSpace ? std::string(" ") : Chars::letter(web.chars[static_cast<size_t>(entry)]);
+    // From now on the answer is the exact sequence of cells a path must follow.
+    std::erase(ans, kSpace);
+    engine::GameObject* object = world().instantiate(Panel_word, boxes[i < half ? 0 : 1]);
+    ::Panel_word* label = object ? object->getComponent<::Panel_word>() : nullptr;
+    if (!label) {
+      engine::log::error("Manger2: the template '" + Panel_word + "' carries no Panel_word");
+      panel_Words.emplace_back(nullptr);
+      continue;
+    }
+    label->setUp(shown);
+    panel_Words.emplace_back(label);
+  }
+}
+
+void Manger2::showPicture() {
+  if (!img) return;
+  img->texture = myTexture;
+  img->setEnabled(myTexture != nullptr);
+  img->setNativeSize();
+  engine::Vec2& size = img->rect().sizeDelta;
+  if (size.y > maxPictureHeight) size.y = maxPictureHeight;
+}
+
+// --- Play
+
+void Manger2::update() {
+  if (world().service<engine::PointerInput>().releasedThisFrame()) checkAns();
+}
+
+void Manger2::clickBtn(int id, int /*charId*/) {
+  learnEvent();
+  Btn2* tile = tileAt(id);
+  if (!tile) return;
+  if (!selected_btns.empty()) {
+    const float distance = distanceBetween(selected_btns.back(), id);
+    if (distance > MaxDistance) {
+      engine::log::info("max : " + numberText(MaxDistance));
+      return;
+    }
+  }
+  if (tile->background) tile->background->color = frameColor(&Manger_base::select2);
+  if (tile->anim) tile->anim->play();
+  withSounds([](SoundsManger& s) { s.clickBtn(); });
+  tile->isBtnClicked = true;
+  selected_btns.push_back(id);
+  if (trace_view) trace_view->pathChanged();
+}
+
+void Manger2::checkAns() {
+  if (selected_btns.empty()) return;
+  for (size_t i = 0; i < web.qus.size(); ++i) {
+    // A word is found once: a path can only match it again if a hint solved its tiles while they were
+    // held in the path.
+    if (web.qus[i].ans != selected_btns || wordFound(i)) continue;
+    const std::vector<int> path = std::move(selected_btns);
+    selected_btns = {};
+    findWord(i);
+    if (trace_view) trace_view->wordFound(i, path);
+    withSounds([](SoundsManger& s) { s.run_true_effect(); });
+    checkWon();
+    return;
+  }
+  for (int index : selected_btns) {
+    Btn2* tile = tileAt(index);
+    if (!tile || tile->isBtnSolved) continue;
+    if (tile->background) tile->background->color = Color::white();
+    tile->isBtnClicked = false;
+  }
+  const std::vector<int> path = std::move(selected_btns);
+  selected_btns = {};
+  if (trace_view) trace_view->pathRefused(path);
+  withSounds([](SoundsManger& s) { s.run_false_effect(); });
+}
+
+void Manger2::checkWon() {
+  saveStepData();
+  if (!std::all_of(btns.begin(), btns.end(), [](const engine::Ref<Btn2>& t) { return t && t->isBtnSolved; }))
+    return;
+  if (Manger_base::instance) Manger_base::instance->won();
+}
+
+bool Manger2::wordFound(size_t word) const {
+  const ::Panel_word* label = word < panel_Words.size() ? panel_Words[word].get() : nullptr;
+  return label && label->found();
+}
+
+void Manger2::findWord(size_t word) {
+  const Color color = nextColor();
+  if (::Panel_word* label = panel_Words[word].get()) {
+    if (label->text) label->text->gameObject().setActive(true);
+    if (label->background) label->background->color = color;
+  }
+  for (int index : web.qus[word].ans)
+    if (Btn2* tile = tileAt(index)) paintSolved(*tile, color);
+}
+
+Color Manger2::nextColor() {
+  const Manger_base* frame = Manger_base::instance.get();
+  const size_t slot = static_cast<size_t>(now_color_open);
+  const Color color = frame && slot < frame->ArrayColors.size() ? frame->ArrayColors[slot] : Color::white();
+  now_color_open = (now_color_open + 1) % colorCount;
+  return color;
+}
+
+// --- Hints
+
+void Manger2::showChar() {
+  withSounds([](SoundsManger& s) { s.collect_help_sound(); });
+  for (size_t i = 0; i < web.qus.size(); ++i) {
+    const std::vector<int>& ans = web.qus[i].ans;
+    Btn2* next = nullptr;
+    for (int index : ans)
+      if (Btn2* tile = tileAt(index); tile && !tile->isBtnSolved && !tile->isHintOpen) {
+        next = tile;
+        break;
+      }
+    if (!next) continue;
+    next->isHintOpen = true;
+    if (next->text) {
+      next->text->color = {0, 1, 0, 1};
+      next->text->fontStyle = engine::FontStyle::BoldAndItalic;
+    }
+    if (trace_view) trace_view->letterRevealed(next->id);
+    const bool allRevealed = std::all_of(ans.begin(), ans.end(), [this](int index) {
+      const Btn2* tile = tileAt(index);
+      return tile && tile->isHintOpen;
+    });
+    if (!allRevealed) return;
+    findWord(i);
+    if (trace_view) trace_view->wordFound(i, {});
+    checkWon();
+    return;
+  }
+}
+
+bool Manger2::hasLetterToReveal() const {
+  for (const Qus2& q : web.qus)
+    for (int index : q.ans)
+      if (const Btn2* tile = tileAt(index); tile && !tile->isBtnSolved && !tile->isHintOpen) return true;
+  return false;
+}
+
+void Manger2::useCoins() {
+  if (hasLetterToReveal()) puzzle::payForHint(hintPrice);
+}
+
+void Manger2::useVideo() {
+  if (hasLetterToReveal()) puzzle::offerVideoHint();
+}
+
+// --- Saved words
+
+void Manger2::saveStepData() {
+  puzzle::saveStepFlags(world(), kWordPrefix, panel_Words.size(), [this](size_t i) { return wordFound(i); });
+}
+
+void Manger2::restoreStepData() {
+  puzzle::restoreStepFlags(world(), kWordPrefix, panel_Words.size(), [this](size_t i) {
+    if (i < web.qus.size()) findWord(i);
+  });
+}
+
+// --- Helpers
+
+Btn2* Manger2::tileAt(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= btns.size()) return nullptr;
+  return btns[static_cast<size_t>(index)].get();
+}
+
+float Manger2::distanceBetween(int a, int b) const {
+  const Btn2* from = tileAt(a);
+  const Btn2* to = tileAt(b);
+  if (!from || !to) return 0;
+  const engine::Vec2 d = from->gameObject().worldRect().center() - to->gameObject().worldRect().center();
+  return std::hypot(d.x, d.y);
+}
+
+void Manger2::learnEvent() {
+  puzzle::learnEvent(world(), kTutorialType);
+}

@@ -4,8 +4,7 @@
 #include "engine/core/World.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/puzzles/scattered_letters/Manger2.h"
-#include "game/scenes/ComingSoonScene.h"
-#include "game/scenes/Widgets.h"
+#include "game/scenes/Game2Scene.h"
 
 void registerScatteredLetters(engine::World& world) {
   PuzzleKind kind;
@@ -20,6 +19,14 @@ void registerScatteredLetters(engine::World& world) {
           l.resources().texture(l.partFolder() + "/type2/img" + std::to_string(l.pictureSet));
     });
   };
-  kind.buildScene = [](engine::World& w) { buildComingSoonScene(w, widgets::kAccent); };
+  kind.buildScene = buildGame2Scene;
+  kind.registerTemplates = registerGame2Templates;
+  // A paid hint and a watched video both reveal one letter.
+  kind.coinHint = [](engine::World& w, int) {
+    if (auto* controller = w.findObjectOfType<Manger2>()) controller->showChar();
+  };
+  kind.videoHint = [](engine::World& w) {
+    if (auto* controller = w.findObjectOfType<Manger2>()) controller->showChar();
+  };
   registerPuzzleKind(world, std::move(kind));
 }

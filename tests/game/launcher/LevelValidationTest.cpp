@@ -62,6 +62,15 @@ std::string sequence(int count) {
   return s + "]";
 }
 
+// Every cell of a grid, each row the other way round from the one before: a path of neighbours.
+std::string snake(int rows, int columns) {
+  std::string s = "[";
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c)
+      s += (s.size() > 1 ? "," : "") + std::to_string(r * columns + (r % 2 ? columns - 1 - c : c));
+  return s + "]";
+}
+
 TEST_F(LevelValidationTest, RecordsAtThePlayableLimitsAreAccepted) {
   const std::vector<Playable> cases = {
       // A ten-letter answer fills the stand exactly.
@@ -73,9 +82,9 @@ TEST_F(LevelValidationTest, RecordsAtThePlayableLimitsAreAccepted) {
       // A gap no answer needs, and an answer that crosses another.
       {1, R"({"hh": 2, "vv": 2, "chars": [0, 1, -1, 2], "qus": [{"ans": [0, 1]}, {"ans": [1, 3]}]})"},
       // Two words with a space, sharing nothing; a blank tile.
-      {2, R"({"hh": 1, "vv": 4, "chars": [0, 1, -1, 3], "qus": [{"ans": [0, -3, 1, 3]}]})"},
-      // Without "chars" the grid reads 56 zeros.
-      {2, R"({"hh": 7, "vv": 8, "qus": [{"ans": )" + sequence(56) + "}]}"},
+      {2, R"({"hh": 1, "vv": 4, "chars": [0, 1, -1, 3], "qus": [{"ans": [0, -3, 1]}, {"ans": [3]}]})"},
+      // Without "chars" the grid reads 56 zeros; one word snakes through them, row by row.
+      {2, R"({"hh": 7, "vv": 8, "qus": [{"ans": )" + snake(7, 8) + "}]}"},
       {4, R"({"ans": [35, 0], "btns": )" + numbers(12, 35) + "}"},
       {6, R"({"hh": 2, "vv": 1, "chars": ["", "ab", "unused"], "qus": [{"qus": "q", "ans": "ab"}]})"},
       // A segment on two keys serves twice; the same key serves two questions with the same answer.

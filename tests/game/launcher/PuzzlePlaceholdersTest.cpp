@@ -25,8 +25,8 @@ class PuzzlePlaceholdersTest : public StartedGameFixture {
 TEST_F(PuzzlePlaceholdersTest, EachShowsItsNoticeAndLeadsBackToTheMap) {
   int placeholders = 0;
   for (const PuzzleKind& kind : world.service<PuzzleKinds>().all()) {
-    // The kinds whose board is in the game have scenes of their own.
-    if (kind.type == 1 || kind.type == 4 || kind.type == 6 || kind.type == 19) continue;
+    // Every other kind has its board: the connect letters is the one kind that waits for its own.
+    if (kind.type != 3) continue;
     ++placeholders;
     const std::string& scene = kind.scene;
     SCOPED_TRACE(scene);
@@ -39,7 +39,7 @@ TEST_F(PuzzlePlaceholdersTest, EachShowsItsNoticeAndLeadsBackToTheMap) {
     world.advanceFrames(2);
     EXPECT_EQ(world.activeSceneName(), "Map");
   }
-  EXPECT_EQ(placeholders, 2);
+  EXPECT_EQ(placeholders, 1);
 }
 
 TEST_F(PuzzlePlaceholdersTest, RenderedWithTheFrameTitleAboveTheCard) {

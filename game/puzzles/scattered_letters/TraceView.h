@@ -1,0 +1,72 @@
+// TraceView: what the scattered-letters board draws around the play, so that tracing feels direct: the
+// path as a line through the tiles' centres and on to the finger, the tile under the finger lifted, the
+// traced letters as a word above the grid, a found word flying to its label, a refused path shaking and
+// fading. It only draws: the controller (Manger2) holds the state and tells it what happened.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Animation;
+class ArabicText;
+class GameObject;
+class Image;
+}  // namespace engine
+
+class Btn2;
+class Manger2;
+
+class TraceView : public engine::Component {
+ public:
+  engine::Ref<Manger2> manger2;
+  // Where the line and the flying words are drawn: fills the canvas, over the grid.
+  engine::Ref<engine::GameObject> layer;
+  // The traced word above the grid: a pill that shakes and fades as a whole, and its label.
+  engine::Ref<engine::Animation> preview;
+  engine::Ref<engine::Image> preview_background;
+  engine::Ref<engine::ArabicText> preview_text;
+  engine::Color lineColor{0.27f, 0.45f, 0.90f, 1};
+  engine::Color refusedColor{0.90f, 0.27f, 0.27f, 1};
+  // In canvas units: the line's thickness, the disc on each tile of the path and its letter.
+  float lineWidth = 16;
+  float discSize = 40;
+  int letterSize = 28;
+
+  // The path grew by a tile.
+  void pathChanged();
+  // Word `word` was found: by tracing `path`, or (path empty) by a hint.
+  void wordFound(std::size_t word, const std::vector<int>& path);
+  void pathRefused(const std::vector<int>& path);
+  void letterRevealed(int tile);
+
+  // How long a found word takes to reach its label.
+  static constexpr float flightSeconds = 0.42f;
+
+ protected:
+  void lateUpdate() override;
+
+ private:
+  engine::GameObject& line();
+  // Rebuilds the line's segments through the path's tiles.
+  void drawPath(const std::vector<int>& path);
+  engine::GameObject& segment(engine::GameObject& parent, const char* name);
+  engine::GameObject& node(engine::GameObject& parent);
+  void placeSegment(engine::GameObject& segment, engine::Vec2 from, engine::Vec2 to);
+  engine::Vec2 centreOf(int tile) const;
+  Btn2* tile(int index) const;
+  void lift(int index);
+  void flyToLabel(std::size_t word, engine::Vec2 from);
+  void hidePreview();
+  engine::Routine wave(std::vector<engine::Ref<Btn2>> tiles, const char* clip);
+  engine::Routine removeLater(engine::Ref<engine::GameObject> object, double seconds);
+
+  engine::Ref<engine::GameObject> line_;
+  engine::Ref<engine::GameObject> tail_;
+  int lifted_ = -1;
+  engine::Vec2 tailEnd_{};
+};
