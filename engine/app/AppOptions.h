@@ -9,6 +9,8 @@
 //   --assets DIR          the resources root
 //   --frames N            headless without a script: frames to run (default 60)
 //   --scene NAME          open this scene first instead of the game's own first scene
+//   --store OPTIONS       how the local purchase service behaves (LocalStoreOptions.h), e.g.
+//                         init=ok,latency=0.5,purchase=sheet,unavailable=ID
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Platform.h"
+#include "engine/services/LocalStoreOptions.h"
 
 namespace engine {
 
@@ -31,6 +34,7 @@ struct AppOptions {
   std::string assets;
   int frames = 60;
   std::string scene;
+  purchasing::LocalStoreOptions store;
   bool help = false;
 };
 
