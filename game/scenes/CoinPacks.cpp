@@ -17,7 +17,7 @@ using namespace widgets;
 namespace {
 
 constexpr Vec2 kPackSize{300, 64};
-constexpr float kPackStep = 76;
+constexpr float kPackStep = 72;
 
 struct PackSpec {
   const char* name;
@@ -61,7 +61,7 @@ CoinPackPrices::Pack buildPack(World& world, GameObject& parent, const PackSpec&
 
 void buildCoinPacks(World& world, GameObject& card, GameObject& owner) {
   auto& store = owner.addComponent<Purchaser>();
-  GameObject& packs = node(world, "packs", &card, {0, 84}, {kPackSize.x, 3 * kPackStep});
+  GameObject& packs = node(world, "packs", &card, {0, 88}, {kPackSize.x, 3 * kPackStep});
   auto& prices = packs.addComponent<CoinPackPrices>();
   prices.store = Ref<Purchaser>(&store);
   prices.readyKey = kPrimary;
@@ -73,6 +73,6 @@ void buildCoinPacks(World& world, GameObject& card, GameObject& owner) {
   // Only Apple's stores restore earlier transactions; elsewhere there is no button for it.
   const RuntimePlatform platform = world.platform().platform;
   if (platform == RuntimePlatform::IPhonePlayer || platform == RuntimePlatform::OSXPlayer)
-    button(world, "btn_restore", card, {0, -46}, {200, 40}, "استعادة المشتريات", kQuiet,
+    button(world, "btn_restore", card, {0, -46}, {220, 44}, "استعادة المشتريات", kQuiet,
            onStore(store, &Purchaser::RestorePurchases), 20);
 }
