@@ -9,8 +9,8 @@
 
 namespace engine {
 
-void useLocalPurchases(World& world, const purchasing::LocalStoreOptions& options, const std::string& catalogue,
-                       const std::string& dataDir) {
+void useLocalPurchases(World& world, const purchasing::LocalStoreOptions& options,
+                       const std::string& catalogue, const std::string& dataDir) {
   world.service<PurchaseRecords>().use(KeyValueStore::open(purchaseRecordsPath(dataDir)));
   purchasing::LocalCatalogue products;
   if (!catalogue.empty()) {
@@ -21,7 +21,8 @@ void useLocalPurchases(World& world, const purchasing::LocalStoreOptions& option
     if (parsed)
       products = std::move(*parsed);
     else
-      log::error("The store catalogue '" + catalogue + "' could not be read; the local store offers nothing.");
+      log::error("The store catalogue '" + catalogue +
+                 "' could not be read; the local store offers nothing.");
   }
   world.service<purchasing::Purchasing>().use(purchasing::LocalPurchaseService::make(
       world, options, std::move(products), KeyValueStore::open(localStorePath(dataDir))));

@@ -13,7 +13,7 @@ class World;
 
 // `catalogue` is a resource path (the JSON of LocalCatalogue.h); a missing or malformed one is logged and
 // the store offers nothing. `dataDir` is the --data-dir folder (empty: the per-user folder).
-void useLocalPurchases(World& world, const purchasing::LocalStoreOptions& options, const std::string& catalogue,
-                       const std::string& dataDir);
+void useLocalPurchases(World& world, const purchasing::LocalStoreOptions& options,
+                       const std::string& catalogue, const std::string& dataDir);
 
 }  // namespace engine

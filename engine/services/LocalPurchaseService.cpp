@@ -64,7 +64,10 @@ std::shared_ptr<LocalPurchaseService> LocalPurchaseService::make(World& world, L
 
 LocalPurchaseService::LocalPurchaseService(World& world, LocalStoreOptions options, LocalCatalogue catalogue,
                                            std::shared_ptr<KeyValueStore> memory)
-    : world_(world), options_(std::move(options)), catalogue_(std::move(catalogue)), memory_(std::move(memory)) {}
+    : world_(world),
+      options_(std::move(options)),
+      catalogue_(std::move(catalogue)),
+      memory_(std::move(memory)) {}
 
 LocalPurchaseService::~LocalPurchaseService() {
   world_.removeHook(hook_);
@@ -86,14 +89,19 @@ void LocalPurchaseService::finishInitialisation(const ConfigurationBuilder& buil
     });
   };
   switch (options_.init) {
-    case Init::Never: return;
+    case Init::Never:
+      return;
     case Init::PurchasingUnavailable:
-      return failed(InitializationFailureReason::PurchasingUnavailable, "purchasing is switched off (--store init=unavailable)");
+      return failed(InitializationFailureReason::PurchasingUnavailable,
+                    "purchasing is switched off (--store init=unavailable)");
     case Init::NoProductsAvailable:
-      return failed(InitializationFailureReason::NoProductsAvailable, "the store offers none of the products (--store init=noproducts)");
+      return failed(InitializationFailureReason::NoProductsAvailable,
+                    "the store offers none of the products (--store init=noproducts)");
     case Init::AppNotKnown:
-      return failed(InitializationFailureReason::AppNotKnown, "the store does not know this app (--store init=appunknown)");
-    case Init::Ok: break;
+      return failed(InitializationFailureReason::AppNotKnown,
+                    "the store does not know this app (--store init=appunknown)");
+    case Init::Ok:
+      break;
   }
 
   ProductCollection products;
@@ -102,9 +110,10 @@ void LocalPurchaseService::finishInitialisation(const ConfigurationBuilder& buil
     if (!entry) continue;
     Product p;
     p.definition = definition;
-    p.metadata = {entry->title, entry->description, entry->price + " " + catalogue_.currency, catalogue_.currency};
-    p.availableToPurchase = std::find(options_.unavailable.begin(), options_.unavailable.end(), definition.id) ==
-                            options_.unavailable.end();
+    p.metadata = {entry->title, entry->description, entry->price + " " + catalogue_.currency,
+                  catalogue_.currency};
+    p.availableToPurchase = std::find(options_.unavailable.begin(), options_.unavailable.end(),
+                                      definition.id) == options_.unavailable.end();
     products.add(std::move(p));
   }
   if (products.all().empty())
@@ -130,10 +139,12 @@ void LocalPurchaseService::purchase(const std::string& productId) {
   const Product* product = controller_ ? controller_->products().withID(productId) : nullptr;
   if (!product) {
     Product unknown{{productId, productId, ProductType::Consumable}, {}, false, {}, {}};
-    return fail(unknown, PurchaseFailureReason::ProductUnavailable, "the store does not sell '" + productId + "'");
+    return fail(unknown, PurchaseFailureReason::ProductUnavailable,
+                "the store does not sell '" + productId + "'");
   }
   if (!product->availableToPurchase)
-    return fail(*product, PurchaseFailureReason::ProductUnavailable, "'" + productId + "' is not for sale now");
+    return fail(*product, PurchaseFailureReason::ProductUnavailable,
+                "'" + productId + "' is not for sale now");
   if (purchasing_)
     return fail(*product, PurchaseFailureReason::ExistingPurchasePending,
                 "another purchase is still waiting for its answer");
@@ -149,9 +160,11 @@ void LocalPurchaseService::decide(const Product& product) {
   if (options_.purchase != Purchase::Sheet) {
     purchasing_ = false;
     if (options_.purchase == Purchase::Cancel)
-      return fail(product, PurchaseFailureReason::UserCancelled, "the player cancelled (--store purchase=cancel)");
+      return fail(product, PurchaseFailureReason::UserCancelled,
+                  "the player cancelled (--store purchase=cancel)");
     if (options_.purchase == Purchase::Decline)
-      return fail(product, PurchaseFailureReason::PaymentDeclined, "the payment was declined (--store purchase=decline)");
+      return fail(product, PurchaseFailureReason::PaymentDeclined,
+                  "the payment was declined (--store purchase=decline)");
     return fail(product, PurchaseFailureReason::Unknown, "the store failed (--store purchase=fail)");
   }
   auto closeSheetThen = [weak = weak_from_this(), product](bool bought) {
@@ -162,7 +175,8 @@ void LocalPurchaseService::decide(const Product& product) {
       self->sheet_.reset();
       self->purchasing_ = false;
       bought ? self->charge(product)
-             : self->fail(product, PurchaseFailureReason::UserCancelled, "the player cancelled on the purchase sheet");
+             : self->fail(product, PurchaseFailureReason::UserCancelled,
+                          "the player cancelled on the purchase sheet");
     };
   };
   sheet_ = &buildPurchaseSheet(world_, product, closeSheetThen(true), closeSheetThen(false));
@@ -179,7 +193,8 @@ void LocalPurchaseService::charge(const Product& product) {
     return true;
   });
   purchasing_ = false;
-  if (!recorded) return fail(product, PurchaseFailureReason::Unknown, "the store could not record the purchase");
+  if (!recorded)
+    return fail(product, PurchaseFailureReason::Unknown, "the store could not record the purchase");
   deliver(transaction, product);
 }
 
@@ -196,7 +211,8 @@ void LocalPurchaseService::deliver(const std::string& transaction, const Product
   });
 }
 
-void LocalPurchaseService::fail(const Product& product, PurchaseFailureReason reason, const std::string& message) {
+void LocalPurchaseService::fail(const Product& product, PurchaseFailureReason reason,
+                                const std::string& message) {
   notify([product, reason, message](StoreListener& l) {
     l.OnPurchaseFailed(product, reason);
     l.OnPurchaseFailed(product, PurchaseFailureDescription{product.definition.id, reason, message});

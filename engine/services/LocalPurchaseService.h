@@ -31,7 +31,8 @@ class LocalPurchaseService final : public PurchaseService,
  public:
   // `memory` keeps the charged purchases that are still to be completed (any store; a file to outlive a run).
   static std::shared_ptr<LocalPurchaseService> make(World& world, LocalStoreOptions options,
-                                                    LocalCatalogue catalogue, std::shared_ptr<KeyValueStore> memory);
+                                                    LocalCatalogue catalogue,
+                                                    std::shared_ptr<KeyValueStore> memory);
   ~LocalPurchaseService() override;
   LocalPurchaseService(const LocalPurchaseService&) = delete;
   LocalPurchaseService& operator=(const LocalPurchaseService&) = delete;

@@ -85,7 +85,8 @@ GameObject& buildPurchaseSheet(World& world, const Product& product, std::functi
        TextStyle{.fontSize = 18, .color = kMuted, .wrap = false});
   const std::string& title = product.metadata.localizedTitle;
   line(world, "title", card, top - 90, 44, title.empty() ? product.definition.id : title,
-       TextStyle{.fontSize = 30, .fontStyle = FontStyle::Bold, .color = kInk, .bestFit = true, .minFontSize = 20});
+       TextStyle{
+           .fontSize = 30, .fontStyle = FontStyle::Bold, .color = kInk, .bestFit = true, .minFontSize = 20});
   if (!product.metadata.localizedDescription.empty())
     line(world, "description", card, top - 130, 32, product.metadata.localizedDescription,
          TextStyle{.fontSize = 20, .color = kMuted, .bestFit = true, .minFontSize = 14});

@@ -142,7 +142,8 @@ class StoreListener {
   virtual void OnInitializeFailed(InitializationFailureReason error, const std::string& message) = 0;
   virtual PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& args) = 0;
   virtual void OnPurchaseFailed(const Product& product, PurchaseFailureReason failureReason) = 0;
-  virtual void OnPurchaseFailed(const Product& product, const PurchaseFailureDescription& failureDescription) = 0;
+  virtual void OnPurchaseFailed(const Product& product,
+                                const PurchaseFailureDescription& failureDescription) = 0;
 };
 
 // A listener together with the life of the engine object that carries it (a component), so that a
@@ -151,8 +152,7 @@ class ListenerRef {
  public:
   ListenerRef() = default;
   template <class T>
-    requires(std::is_base_of_v<Object, T> && std::is_base_of_v<StoreListener, T>)
-  ListenerRef(T& listener)
+  requires(std::is_base_of_v<Object, T>&& std::is_base_of_v<StoreListener, T>) ListenerRef(T& listener)
       : listener_(&listener), alive_(static_cast<const Object&>(listener).lifeToken()) {}
 
   StoreListener* get() const { return alive_.expired() ? nullptr : listener_; }

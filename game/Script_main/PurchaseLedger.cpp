@@ -48,7 +48,8 @@ bool creditOnce(engine::World& world, const std::string& transaction, const std:
 
 void recover(engine::World& world) {
   for (const std::string& key : engine::prefs(world).keys())
-    if (key.starts_with(stored::purchasePrefix)) moveToRecords(world, key.substr(stored::purchasePrefix.size()));
+    if (key.starts_with(stored::purchasePrefix))
+      moveToRecords(world, key.substr(stored::purchasePrefix.size()));
 }
 
 }  // namespace purchase_ledger

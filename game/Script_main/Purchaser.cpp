@@ -138,9 +138,8 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const PurchaseEventArgs& arg
                        "'; the purchase stays pending and comes again at the next start.");
     return PurchaseProcessingResult::Pending;
   }
-  const bool paid = purchase_ledger::creditOnce(world(), product.transactionID, [coins] {
-    CoinsManger::instance->addCoins(coins);
-  });
+  const bool paid = purchase_ledger::creditOnce(world(), product.transactionID,
+                                                [coins] { CoinsManger::instance->addCoins(coins); });
   if (!paid)
     engine::log::info("ProcessPurchase: transaction '" + product.transactionID +
                       "' was credited before; completed without coins.");

@@ -38,7 +38,8 @@ class Purchaser : public engine::Component, public engine::purchasing::StoreList
   void OnInitialized(std::shared_ptr<engine::purchasing::StoreController> controller,
                      std::shared_ptr<engine::purchasing::ExtensionProvider> extensions) override;
   void OnInitializeFailed(engine::purchasing::InitializationFailureReason error) override;
-  void OnInitializeFailed(engine::purchasing::InitializationFailureReason error, const std::string& message) override;
+  void OnInitializeFailed(engine::purchasing::InitializationFailureReason error,
+                          const std::string& message) override;
   engine::purchasing::PurchaseProcessingResult ProcessPurchase(
       const engine::purchasing::PurchaseEventArgs& args) override;
   void OnPurchaseFailed(const engine::purchasing::Product& product,

@@ -19,14 +19,14 @@ namespace {
 constexpr Vec2 kPackSize{300, 64};
 constexpr float kPackStep = 72;
 
-struct PackSpec {
+struct PackOffer {
   const char* name;
   const char* caption;
   std::string Purchaser::Shared::*productId;
   void (Purchaser::*buy)();
 };
 
-constexpr PackSpec kPacks[] = {
+constexpr PackOffer kPacks[] = {
     {"coin_100", "100 عملة", &Purchaser::Shared::coin_100, &Purchaser::BuyCoin_100},
     {"coin_250", "250 عملة", &Purchaser::Shared::coin_250, &Purchaser::BuyCoin_250},
     {"coin_1000", "1000 عملة", &Purchaser::Shared::coin_1000, &Purchaser::BuyCoin_1000},
@@ -39,8 +39,10 @@ std::function<void()> onStore(Purchaser& store, void (Purchaser::*operation)()) 
 }
 
 // One pack: the coins on the right (where Arabic starts) with a coin, the price on a pill at the left.
-CoinPackPrices::Pack buildPack(World& world, GameObject& parent, const PackSpec& spec, float y, Purchaser& store) {
-  Button& key = button(world, spec.name, parent, {0, y}, kPackSize, spec.caption, kQuiet, onStore(store, spec.buy));
+CoinPackPrices::Pack buildPack(World& world, GameObject& parent, const PackOffer& offer, float y,
+                               Purchaser& store) {
+  Button& key =
+      button(world, offer.name, parent, {0, y}, kPackSize, offer.caption, kQuiet, onStore(store, offer.buy));
   GameObject& object = key.gameObject();
   ArabicText* caption = nullptr;
   if (GameObject* captionObject = object.childNamed("label")) {
@@ -52,9 +54,10 @@ CoinPackPrices::Pack buildPack(World& world, GameObject& parent, const PackSpec&
   image(node(world, "coin", &object, {124, 3}, {28, 28}), dotSprite(), kCoin, false).raycastTarget = false;
   GameObject& pill = node(world, "price", &object, {-86, 3}, {112, 44});
   image(pill, panelSprite(), {1, 1, 1, 0.22f}).raycastTarget = false;
-  ArabicText& price = label(world, "text", pill, {0, 0}, {104, 40}, "—", kCaptionText.withSize(22).withBestFit(16));
-  return {spec.productId, Ref<Image>(object.getComponent<Image>()),
-          Ref<ArabicText>(caption), Ref<ArabicText>(&price)};
+  ArabicText& price =
+      label(world, "text", pill, {0, 0}, {104, 40}, "—", kCaptionText.withSize(22).withBestFit(16));
+  return {offer.productId, Ref<Image>(object.getComponent<Image>()), Ref<ArabicText>(caption),
+          Ref<ArabicText>(&price)};
 }
 
 }  // namespace
@@ -68,7 +71,8 @@ void buildCoinPacks(World& world, GameObject& card, GameObject& owner) {
   prices.readyText = Color::white();
   prices.waitingKey = kQuiet;
   prices.waitingText = kMutedInk;
-  for (int i = 0; i < 3; ++i) prices.packs.push_back(buildPack(world, packs, kPacks[i], kPackStep * (1 - i), store));
+  for (int i = 0; i < 3; ++i)
+    prices.packs.push_back(buildPack(world, packs, kPacks[i], kPackStep * (1 - i), store));
 
   // Only Apple's stores restore earlier transactions; elsewhere there is no button for it.
   const RuntimePlatform platform = world.platform().platform;

@@ -37,19 +37,21 @@ void keep(const e2e::HeadlessRun& run, const std::string& picture) {
 // Step 1 opened from the map, its first question chosen, and the clue hint (20 coins) bought until the
 // 100 coins of a fresh install run out: the sixth asks for the buy-coins panel.
 const std::string kHintsUntilBroke = [] {
-  std::string script = "frames 3\ntap btn_play\nwait 1\ntap Canvas/map_scroll/parent_btns/0\nwait 4\n"
-                       "tap Canvas/panel_squares_base/2/2\nwait 0.3\n";
+  std::string script =
+      "frames 3\ntap btn_play\nwait 1\ntap Canvas/map_scroll/parent_btns/0\nwait 4\n"
+      "tap Canvas/panel_squares_base/2/2\nwait 0.3\n";
   for (int i = 0; i < 6; ++i) script += "tap Canvas/help_panel/hint_btn_panel/btn_help_hint\nwait 0.3\n";
   return script;
 }();
 
 TEST(StoreE2e, AFailedHintOpensThePanelAndAPackBoughtOnTheSheetPaysAndClosesIt) {
   e2e::HeadlessRun run;
-  const std::string script = kHintsUntilBroke +
-                             "wait 0.5\ndump broke.json\nscreenshot buy_coins.png\n"
-                             "tap CoinsManger/panel_buy_coins/card/packs/coin_250\nwait 0.5\n"
-                             "dump sheet.json\nscreenshot purchase_sheet.png\n"
-                             "tap purchase_sheet/card/btn_buy\nwait 1\ndump bought.json\nscreenshot bought.png\n";
+  const std::string script =
+      kHintsUntilBroke +
+      "wait 0.5\ndump broke.json\nscreenshot buy_coins.png\n"
+      "tap CoinsManger/panel_buy_coins/card/packs/coin_250\nwait 0.5\n"
+      "dump sheet.json\nscreenshot purchase_sheet.png\n"
+      "tap purchase_sheet/card/btn_buy\nwait 1\ndump bought.json\nscreenshot bought.png\n";
   ASSERT_EQ(run.play(script, kScreen), 0) << run.errors();
   for (const char* picture : {"buy_coins.png", "purchase_sheet.png", "bought.png"}) keep(run, picture);
 
@@ -78,9 +80,10 @@ TEST(StoreE2e, AFailedHintOpensThePanelAndAPackBoughtOnTheSheetPaysAndClosesIt) 
 TEST(StoreE2e, TheStoreOptionReachesTheFailurePathsAndRefusesBadText) {
   e2e::HeadlessRun run;
   const std::string openPanel = "frames 3\ntap CoinsManger/balance/btn_add\nwait 0.3\n";
-  ASSERT_EQ(run.play(openPanel + "dump waiting.json\ntap CoinsManger/panel_buy_coins/card/packs/coin_100\nwait 1\n",
-                     std::string(kScreen) + " --store init=never"),
-            0)
+  ASSERT_EQ(
+      run.play(openPanel + "dump waiting.json\ntap CoinsManger/panel_buy_coins/card/packs/coin_100\nwait 1\n",
+               std::string(kScreen) + " --store init=never"),
+      0)
       << run.errors();
   EXPECT_EQ(textOf(e2e::findInDump(*e2e::findInDump(run.dump("waiting.json"), "coin_100"), "text")), "—")
       << "no prices before the store answers";
@@ -89,7 +92,8 @@ TEST(StoreE2e, TheStoreOptionReachesTheFailurePathsAndRefusesBadText) {
   ASSERT_EQ(run.play(openPanel + "tap CoinsManger/panel_buy_coins/card/packs/coin_100\nwait 1\n",
                      std::string(kScreen) + " --store purchase=decline,latency=0.2"),
             0);
-  EXPECT_NE(run.errors().find("OnPurchaseFailed: FAIL. Product: 'kesh_coin_100', PurchaseFailureReason: PaymentDeclined"),
+  EXPECT_NE(run.errors().find(
+                "OnPurchaseFailed: FAIL. Product: 'kesh_coin_100', PurchaseFailureReason: PaymentDeclined"),
             std::string::npos)
       << run.errors();
 

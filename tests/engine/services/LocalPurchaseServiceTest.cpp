@@ -36,7 +36,8 @@ class RecordingListener : public Component, public StoreListener {
   }
   PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& args) override {
     purchases.push_back(args.purchasedProduct);
-    events.push_back("purchased " + args.purchasedProduct.definition.id + " " + args.purchasedProduct.transactionID);
+    events.push_back("purchased " + args.purchasedProduct.definition.id + " " +
+                     args.purchasedProduct.transactionID);
     return answer;
   }
   void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override {
@@ -231,7 +232,8 @@ TEST_F(LocalPurchaseServiceTest, ProductsNotForSaleAndASecondPurchaseAtOnceAreRe
   ASSERT_NE(unavailable, nullptr) << "listed, so a game can show it";
   EXPECT_FALSE(unavailable->availableToPurchase);
   buy("kesh_coin_250");
-  listener->controller->initiatePurchase(Product{{"nope", "nope", ProductType::Consumable}, {}, true, {}, {}});
+  listener->controller->initiatePurchase(
+      Product{{"nope", "nope", ProductType::Consumable}, {}, true, {}, {}});
   world.advanceFrames(1);
   EXPECT_EQ(events(), (std::vector<std::string>{"initialized", "failed kesh_coin_250: ProductUnavailable",
                                                 "failed, told why", "failed nope: ProductUnavailable",
@@ -242,7 +244,8 @@ TEST_F(LocalPurchaseServiceTest, ProductsNotForSaleAndASecondPurchaseAtOnceAreRe
   buy("kesh_coin_100");
   buy("kesh_coin_100");
   world.advanceFrames(1);
-  EXPECT_EQ(events(), (std::vector<std::string>{"failed kesh_coin_100: ExistingPurchasePending", "failed, told why"}));
+  EXPECT_EQ(events(),
+            (std::vector<std::string>{"failed kesh_coin_100: ExistingPurchasePending", "failed, told why"}));
   tapOnSheet("btn_buy");
   EXPECT_EQ(events().back(), "purchased kesh_coin_100 local-00000001") << "the first purchase goes on";
 }

@@ -15,7 +15,8 @@ TEST(LocalStoreOptionsTest, ReadsEveryKeyAndRefusesBadText) {
   EXPECT_EQ(none.options.purchase, Purchase::Sheet);
   EXPECT_EQ(none.options.latency, 0);
 
-  const auto all = parseLocalStoreOptions("init=noproducts,latency=0.5,purchase=decline,unavailable=a,unavailable=b");
+  const auto all =
+      parseLocalStoreOptions("init=noproducts,latency=0.5,purchase=decline,unavailable=a,unavailable=b");
   ASSERT_EQ(all.error, "");
   EXPECT_EQ(all.options.init, Init::NoProductsAvailable);
   EXPECT_EQ(all.options.latency, 0.5);

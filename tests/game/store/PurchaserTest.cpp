@@ -76,9 +76,10 @@ TEST_F(PurchaserTest, AProductNotOfferedOrNotForSaleGivesTheNotFoundLogAndStarts
     engine::LogCapture log;
     store().BuyProductID(id);
     world.advanceSeconds(1);
-    EXPECT_EQ(log.count("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
-                        "purchase"),
-              1);
+    EXPECT_EQ(
+        log.count("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+                  "purchase"),
+        1);
     EXPECT_FALSE(log.contains("Purchasing product")) << "no purchase starts";
     EXPECT_FALSE(log.contains("OnPurchaseFailed")) << "the store was never asked";
     EXPECT_EQ(localStore().sheet(), nullptr);
@@ -91,7 +92,8 @@ TEST_F(PurchaserTest, AnIdentifierThatDiffersOnlyInLetterCaseIsNotAPack) {
     SCOPED_TRACE(id);
     engine::LogCapture log;
     Product product{{id, id, engine::purchasing::ProductType::Consumable}, {}, true, "t-" + id, {}};
-    EXPECT_EQ(store().ProcessPurchase({product}), PurchaseProcessingResult::Complete) << "completed all the same";
+    EXPECT_EQ(store().ProcessPurchase({product}), PurchaseProcessingResult::Complete)
+        << "completed all the same";
     EXPECT_TRUE(log.containsError("ProcessPurchase: FAIL. Unrecognized product: '" + id + "'"));
     EXPECT_EQ(wallet().coins, 100);
   }

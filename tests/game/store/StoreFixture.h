@@ -34,17 +34,23 @@ class StoreFixture : public GameFixture {
 
   Purchaser& store() { return required(world.findObjectOfType<Purchaser>(), "no store object"); }
   engine::purchasing::LocalPurchaseService& localStore() {
-    return required(dynamic_cast<engine::purchasing::LocalPurchaseService*>(&engine::purchasing::purchaseService(world)),
-                    "the world's purchase service is not the local one");
+    return required(
+        dynamic_cast<engine::purchasing::LocalPurchaseService*>(&engine::purchasing::purchaseService(world)),
+        "the world's purchase service is not the local one");
   }
 
   engine::GameObject& find(const std::string& path) {
     std::string error;
     return required(engine::findObjectByPath(world, path, error), error);
   }
-  engine::GameObject& pack(const std::string& name) { return find("CoinsManger/panel_buy_coins/card/packs/" + name); }
+  engine::GameObject& pack(const std::string& name) {
+    return find("CoinsManger/panel_buy_coins/card/packs/" + name);
+  }
   std::string priceOn(const std::string& name) {
-    return required(pack(name).childNamed("price"), "no price pill").child(0).getComponent<engine::ArabicText>()->text();
+    return required(pack(name).childNamed("price"), "no price pill")
+        .child(0)
+        .getComponent<engine::ArabicText>()
+        ->text();
   }
   void tap(engine::GameObject& button) {
     required(button.getComponent<engine::Button>(), button.name() + " is no button").click();
