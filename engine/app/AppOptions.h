@@ -8,9 +8,9 @@
 //   --screen WxH          the screen size in pixels (default 828x1792 headless, fitted to the desktop)
 //   --assets DIR          the resources root
 //   --frames N            headless without a script: frames to run (default 60)
-//   --scene NAME          open this scene first instead of the game's own first scene
 //   --store OPTIONS       how the local purchase service behaves (LocalStoreOptions.h), e.g.
 //                         init=ok,latency=0.5,purchase=sheet,unavailable=ID
+//   --scene NAME          open this scene first instead of the game's own first scene
 #pragma once
 
 #include <cstdint>
