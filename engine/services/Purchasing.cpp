@@ -59,9 +59,11 @@ const Product* ProductCollection::withID(std::string_view id) const {
 PurchaseService& Purchasing::service(World& world) {
   if (!service_) {
     log::info(
-        "No purchase service was given to this world, so a local one that offers nothing is used (the app "
-        "gives one with Purchasing::use).");
-    service_ = LocalPurchaseService::make(world, {}, {}, KeyValueStore::openInMemory());
+        "No purchase service was given to this world, so its store never answers (the app gives one with "
+        "Purchasing::use).");
+    LocalStoreOptions silent;
+    silent.init = LocalStoreOptions::Init::Never;
+    service_ = LocalPurchaseService::make(world, silent, {}, KeyValueStore::openInMemory());
   }
   return *service_;
 }

@@ -172,7 +172,7 @@ class PurchaseService {
 };
 
 // The world's purchase service, a per-world service. The app puts the platform's in place; a world given
-// none gets a local service that offers nothing (initialisation fails with NoProductsAvailable).
+// none gets one that never answers, so its store stays uninitialised without failing.
 class Purchasing {
  public:
   PurchaseService& service(World& world);
