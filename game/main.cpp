@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   setup.title = "huruf";
   setup.registerContent = registerGameContent;
   setup.firstScene = "Main";
+  setup.storeCatalogue = "game_data/store_catalogue";
   // Not part of the game: a look at what the engine draws, for `huruf --scene Demo`.
   setup.scenesOnRequest["Demo"] = registerDemoScene;
   setup.openStep = openShippedStep;

@@ -9,6 +9,7 @@
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/AutomationScript.h"
+#include "engine/app/LocalPurchases.h"
 #include "engine/app/Resources.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/FileBytes.h"
@@ -32,7 +33,7 @@ constexpr int kDefaultHeight = 1792;
 // The part of the run both modes share: store, resources, input, canvas size.
 class Session {
  public:
-  Session(const AppOptions& options, int screenWidth, int screenHeight) {
+  Session(const AppOptions& options, const GameSetup& setup, int screenWidth, int screenHeight) {
     if (options.seed) world.setRandomSeed(*options.seed);
     world.service<Prefs>().use(KeyValueStore::open(defaultStorePath(options.dataDir)));
     Platform& platform = world.platform();
@@ -40,6 +41,7 @@ class Session {
     platform.screenWidth = screenWidth;
     platform.screenHeight = screenHeight;
     resources().setRoot(options.assets.empty() ? Resources::defaultRoot() : options.assets);
+    useLocalPurchases(world, options.store, setup.storeCatalogue, options.dataDir);
     world.service<PointerInput>().attach(world);
     // The root objects fill the visible area, which follows the main camera and the screen's shape:
     // settled before the frame's input (hit tests) and again after its updates (a camera fitted to the
@@ -102,7 +104,7 @@ int runHeadless(const AppOptions& options, const GameSetup& setup) {
 
   const int width = options.screenWidth > 0 ? options.screenWidth : kDefaultWidth;
   const int height = options.screenHeight > 0 ? options.screenHeight : kDefaultHeight;
-  Session session(options, width, height);
+  Session session(options, setup, width, height);
   World& world = session.world;
   OffscreenTarget target(width, height);
   Renderer renderer(target.renderer(), session.fontsFolder());
@@ -170,7 +172,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
 
   int status = 0;
   {
-    Session session(options, width, height);
+    Session session(options, setup, width, height);
     World& world = session.world;
     Renderer renderer(sdl, session.fontsFolder());
     // Only a player at a window gets links opened; every other run records them.

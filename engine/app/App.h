@@ -21,6 +21,8 @@ struct GameSetup {
   std::function<void(World&)> registerContent;
   // The scene opened first (--scene overrides it).
   std::string firstScene;
+  // What the desktop's local purchase service sells: a resource path (LocalCatalogue.h); empty: nothing.
+  std::string storeCatalogue;
   // Scenes outside the game's content (a demo, a test bench), registered only when --scene names one.
   std::map<std::string, std::function<void(World&)>> scenesOnRequest;
   // Opens step N of the game (--step N) once the first scene has started.

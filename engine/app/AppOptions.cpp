@@ -22,7 +22,8 @@ bool parseScreen(const std::string& text, int& width, int& height) {
 
 const char* appUsage() {
   return "usage: huruf [--headless] [--script FILE] [--data-dir DIR] [--platform NAME] [--seed N] [--screen WxH]\n"
-         "             [--assets DIR] [--frames N] [--scene NAME] [--step N] [--show-redraws] [--quit-after S]";
+         "             [--assets DIR] [--frames N] [--scene NAME] [--step N] [--store OPTIONS] [--show-redraws]"
+         " [--quit-after S]";
 }
 
 ParsedOptions parseAppOptions(const std::vector<std::string>& arguments) {
@@ -99,6 +100,14 @@ ParsedOptions parseAppOptions(const std::vector<std::string>& arguments) {
         parsed.error = "--frames needs a whole number, not '" + v + "'";
         break;
       }
+    } else if (arg == "--store") {
+      if (!value(v)) break;
+      purchasing::ParsedStoreOptions store = purchasing::parseLocalStoreOptions(v);
+      if (!store.error.empty()) {
+        parsed.error = "--store: " + store.error;
+        break;
+      }
+      o.store = std::move(store.options);
     } else {
       parsed.error = "unknown option '" + arg + "'";
       break;

@@ -8,6 +8,8 @@
 //   --screen WxH          the screen size in pixels (default 828x1792 headless, fitted to the desktop)
 //   --assets DIR          the resources root
 //   --frames N            headless without a script: frames to run (default 60)
+//   --store OPTIONS       how the local purchase service behaves (LocalStoreOptions.h), e.g.
+//                         init=ok,latency=0.5,purchase=sheet,unavailable=ID
 //   --scene NAME          open this scene first instead of the game's own first scene
 //   --step N              open step N of the game at start (for level authors and benchmarks)
 //   --show-redraws        log, each second, how many frames the window presented
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/Platform.h"
+#include "engine/services/LocalStoreOptions.h"
 
 namespace engine {
 
@@ -42,6 +45,7 @@ struct AppOptions {
   int step = 0;  // 0: none
   bool showRedraws = false;
   double quitAfter = 0;  // 0: never
+  purchasing::LocalStoreOptions store;
   bool help = false;
 };
 

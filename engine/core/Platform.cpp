@@ -29,6 +29,17 @@ const char* platformName(RuntimePlatform p) {
   return "unknown";
 }
 
+const char* runtimePlatformName(RuntimePlatform p) {
+  switch (p) {
+    case RuntimePlatform::Android: return "Android";
+    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+    case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
+    case RuntimePlatform::OSXPlayer: return "OSXPlayer";
+  }
+  return "unknown";
+}
+
 RuntimePlatform buildPlatform() {
 #if defined(__ANDROID__)
   return RuntimePlatform::Android;

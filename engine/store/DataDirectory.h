@@ -12,5 +12,10 @@ namespace engine {
 std::string dataDirectory(const std::string& chosen = {});
 // The progress store's file: dataDirectory(chosen) + "progress.db".
 std::string defaultStorePath(const std::string& chosen = {});
+// The purchase records' file (PurchaseRecords.h): dataDirectory(chosen) + "purchases.db".
+std::string purchaseRecordsPath(const std::string& chosen = {});
+// The local purchase service's memory of purchases still to be completed: dataDirectory(chosen) +
+// "local-store.db" (the desktop's stand-in for what a phone store keeps on its side).
+std::string localStorePath(const std::string& chosen = {});
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class KeyValueStore;
@@ -27,6 +28,9 @@ inline constexpr StoredInt follow{"follow", 0};
 // How many gift codes have been redeemed, and each of them by number from 0: "code0", "code1", ...
 inline constexpr StoredInt countcodes{"countcodes", 0};
 std::string codeKey(int n);
+// A bought pack's coins credited and its transaction not yet in the purchase records (PurchaseLedger.h):
+// "purchase_" followed by the transaction's id. Written together with the balance, gone a moment later.
+inline constexpr std::string_view purchasePrefix = "purchase_";
 
 // The stored frontier, read as the nearest valid one (1 .. total_step_count + 1) when the store holds one
 // out of range (a damaged or hand-edited file); such a value is logged once per world. The last step is

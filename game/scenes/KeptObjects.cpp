@@ -16,6 +16,7 @@
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
+#include "game/scenes/CoinPacks.h"
 #include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/Widgets.h"
 
@@ -121,11 +122,7 @@ void buildWallet(World& world, Manger_base& frame) {
   // the advertising manager and the gift codes).
   GameObject& buy = modal(world, "panel_buy_coins", root, "اشترِ عملات", "", {380, 560});
   GameObject& card = cardOf(buy);
-  GameObject& packs = node(world, "packs", &card, {0, 90}, {340, 240});
-  const char* packNames[] = {"coin_100", "coin_250", "coin_1000"};
-  const char* packTexts[] = {"100 عملة", "250 عملة", "1000 عملة"};
-  for (int i = 0; i < 3; ++i)
-    button(world, packNames[i], packs, {0, 80.0f - 80.0f * i}, {300, 64}, packTexts[i], kPrimary, nullptr);
+  buildCoinPacks(world, card, root);
   GameObject& videoOffer = node(world, "video_offer", &card, {0, -110}, {300, 64});
   button(world, "btn_video", videoOffer, {}, {300, 64}, "شاهد إعلاناً: تلميح مجاني", kAccent, [] {
     if (AdsManger::instance) AdsManger::instance->showVideo();

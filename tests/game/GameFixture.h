@@ -1,5 +1,6 @@
 // A fresh game for one test: a world with the game's scenes, the assets, a temporary store and the
-// "Main" scene opened (so the kept objects exist), on the simulated clock. Links are recorded, never opened.
+// "Main" scene opened (so the kept objects exist), on the simulated clock. Links are recorded, never opened;
+// purchases go to the local store, which shows its purchase sheet.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/LocalPurchases.h"
 #include "engine/app/Resources.h"
 #include "engine/core/Links.h"
 #include "engine/core/World.h"
@@ -28,6 +30,8 @@ class GameFixture : public ::testing::Test {
     world.platform().screenWidth = 414;
     world.platform().screenHeight = 896;
     world.service<engine::Resources>().setRoot(HURUF_SOURCE_DIR "/assets");
+    // The desktop's store, as the app sets it up: it answers at once, with its files beside the progress.
+    engine::useLocalPurchases(world, {}, "game_data/store_catalogue", prefs.directory());
     world.service<engine::PointerInput>().attach(world);
     registerGameContent(world);
     world.service<engine::Links>().setOpener([this](const std::string& url) { openedLinks.push_back(url); });

@@ -1,0 +1,82 @@
+#include "game/scenes/CoinPacks.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/Script_main/CoinPackPrices.h"
+#include "game/Script_main/Purchaser.h"
+#include "game/scenes/Widgets.h"
+
+using namespace engine;
+using namespace widgets;
+
+namespace {
+
+constexpr Vec2 kPackSize{300, 64};
+constexpr float kPackStep = 72;
+
+struct PackOffer {
+  const char* name;
+  const char* caption;
+  std::string Purchaser::Shared::*productId;
+  void (Purchaser::*buy)();
+};
+
+constexpr PackOffer kPacks[] = {
+    {"coin_100", "100 عملة", &Purchaser::Shared::coin_100, &Purchaser::BuyCoin_100},
+    {"coin_250", "250 عملة", &Purchaser::Shared::coin_250, &Purchaser::BuyCoin_250},
+    {"coin_1000", "1000 عملة", &Purchaser::Shared::coin_1000, &Purchaser::BuyCoin_1000},
+};
+
+std::function<void()> onStore(Purchaser& store, void (Purchaser::*operation)()) {
+  return [ref = Ref<Purchaser>(&store), operation] {
+    if (ref) ((*ref).*operation)();
+  };
+}
+
+// One pack: the coins on the right (where Arabic starts) with a coin, the price on a pill at the left.
+CoinPackPrices::Pack buildPack(World& world, GameObject& parent, const PackOffer& offer, float y,
+                               Purchaser& store) {
+  Button& key =
+      button(world, offer.name, parent, {0, y}, kPackSize, offer.caption, kQuiet, onStore(store, offer.buy));
+  GameObject& object = key.gameObject();
+  ArabicText* caption = nullptr;
+  if (GameObject* captionObject = object.childNamed("label")) {
+    captionObject->rect().anchoredPosition = {28, 3};
+    captionObject->rect().sizeDelta = {148, 52};
+    caption = captionObject->getComponent<ArabicText>();
+    if (caption) caption->label().alignment = TextAnchor::MiddleRight;
+  }
+  image(node(world, "coin", &object, {124, 3}, {28, 28}), dotSprite(), kCoin, false).raycastTarget = false;
+  GameObject& pill = node(world, "price", &object, {-86, 3}, {112, 44});
+  image(pill, panelSprite(), {1, 1, 1, 0.22f}).raycastTarget = false;
+  ArabicText& price =
+      label(world, "text", pill, {0, 0}, {104, 40}, "—", kCaptionText.withSize(22).withBestFit(16));
+  return {offer.productId, Ref<Image>(object.getComponent<Image>()), Ref<ArabicText>(caption),
+          Ref<ArabicText>(&price)};
+}
+
+}  // namespace
+
+void buildCoinPacks(World& world, GameObject& card, GameObject& owner) {
+  auto& store = owner.addComponent<Purchaser>();
+  GameObject& packs = node(world, "packs", &card, {0, 88}, {kPackSize.x, 3 * kPackStep});
+  auto& prices = packs.addComponent<CoinPackPrices>();
+  prices.store = Ref<Purchaser>(&store);
+  prices.readyKey = kPrimary;
+  prices.readyText = Color::white();
+  prices.waitingKey = kQuiet;
+  prices.waitingText = kMutedInk;
+  for (int i = 0; i < 3; ++i)
+    prices.packs.push_back(buildPack(world, packs, kPacks[i], kPackStep * (1 - i), store));
+
+  // Only Apple's stores restore earlier transactions; elsewhere there is no button for it.
+  const RuntimePlatform platform = world.platform().platform;
+  if (platform == RuntimePlatform::IPhonePlayer || platform == RuntimePlatform::OSXPlayer)
+    button(world, "btn_restore", card, {0, -46}, {220, 44}, "استعادة المشتريات", kQuiet,
+           onStore(store, &Purchaser::RestorePurchases), 20);
+}

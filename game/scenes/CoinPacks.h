@@ -1,0 +1,11 @@
+// The coin packs of the buy-coins panel: the store object on the wallet's object and the three pack
+// buttons (each with its coins and its price), plus a restore button on the platforms that have one.
+#pragma once
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+// `owner` carries the store object (the kept wallet's object); the buttons go under `card` at the top.
+void buildCoinPacks(engine::World& world, engine::GameObject& card, engine::GameObject& owner);
