@@ -227,7 +227,8 @@ void buildLandscape(World& world, SpriteBatch& art) {
       disc(spot, {118, 60}, kPond);
       disc({spot.x + free * 10, spot.y + 4}, {70, 26}, Color{1, 1, 1, 0.35f});
     } else {
-      const Decor& d = (region == 0 ? meadow : region == 1 ? desert : cities)[k % 4];
+      const Decor* pictures = region == 0 ? meadow : region == 1 ? desert : cities;
+      const Decor& d = pictures[k % 4];
       place(d.picture, spot, d.size);
     }
     // Small things at both outer edges where the road crosses the middle.
