@@ -238,7 +238,10 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
         ++presented;
         ++presentedThisSecond;
         // Slow device work waits until the first screen is up, so that it shows as fast as a bare window.
-        if (presented == 1) mixer.openDevice();
+        if (presented == 1) {
+          if (options.showRedraws) log::info("redraws: the first frame is presented");
+          mixer.openDevice();
+        }
       }
       if (options.showRedraws && frameStart - secondStart >= 1) {
         if (presentedThisSecond > 0)

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Still screens and the first frame, in a real window, beside a bare SDL program in the same run.
+
+For the main menu, the map and a crossword level (step 1), the game binary runs in a window for a fixed
+spell; once its attention animations have rested (after SETTLE seconds), the frames it presents and the CPU
+time of all its threads are counted over WINDOW seconds. The baseline is bench/bare_window.cpp: a window
+that drew one frame and sleeps in SDL_WaitEvent. Then the time from exec to the first presented frame,
+for the game and for the bare window (window, renderer, one font, one frame), with the audio device the
+machine has and with SDL's dummy audio driver standing in for a working one.
+
+Needs a display; without DISPLAY it starts Debian's Xvfb on a free display number.
+
+    python3 bench/still_screens.py BUILD_DIR     (scripts/bench passes build/release)
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SETTLE = 7.0
+WINDOW = 10.0
+FIRST_FRAME_RUNS = 5
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    ticks = os.sysconf("SC_CLK_TCK")
+    return (int(fields[11]) + int(fields[12])) / ticks  # utime + stime of every thread
+
+
+def start_display():
+    if os.environ.get("DISPLAY"):
+        return None
+    if not shutil.which("Xvfb"):
+        sys.exit("no DISPLAY and no Xvfb; install the xvfb package")
+    for n in range(90, 120):
+        if not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            server = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1080x1920x24"],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1.0)
+            os.environ["DISPLAY"] = f":{n}"
+            return server
+    sys.exit("no free display number for Xvfb")
+
+
+def watch(command, env=None):
+    """Starts the command; returns the process and a list of (seconds since start, line) filled as its
+    error output comes."""
+    started = time.monotonic()
+    process = subprocess.Popen(command, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True,
+                               env=env or os.environ.copy())
+    lines = []
+
+    def read():
+        for line in process.stderr:
+            lines.append((time.monotonic() - started, line.rstrip("\n")))
+
+    threading.Thread(target=read, daemon=True).start()
+    return process, lines, started
+
+
+def still(command):
+    process, lines, started = watch(command + ["--quit-after", str(SETTLE + WINDOW + 1)])
+    time.sleep(SETTLE)
+    cpu0 = cpu_seconds(process.pid)
+    time.sleep(WINDOW)
+    cpu1 = cpu_seconds(process.pid)
+    process.wait()
+    frames = 0
+    for at, line in lines:
+        if SETTLE <= at - 1.0 and at <= SETTLE + WINDOW and "frames presented in the last second" in line:
+            frames += int(line.split("redraws: ")[1].split()[0])
+    return frames, (cpu1 - cpu0) / WINDOW * 100
+
+
+def first_frame(command, env):
+    times = []
+    for _ in range(FIRST_FRAME_RUNS):
+        process, lines, started = watch(command + ["--quit-after", "1.5"], env)
+        process.wait()
+        for at, line in lines:
+            if "first frame" in line:
+                times.append(at * 1000)
+                break
+    times.sort()
+    return times[len(times) // 2] if times else float("nan")
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
+    root = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+    game = os.path.join(build, "huruf")
+    bare = os.path.join(build, "bench", "bare_window")
+    font = os.path.join(root, "assets", "fonts", "NotoNaskhArabic-Regular.ttf")
+    server = start_display()
+    try:
+        data = tempfile.mkdtemp(prefix="huruf-bench-")
+        base = [game, "--data-dir", data, "--screen", "414x896", "--show-redraws"]
+        cases = [("bare SDL_WaitEvent window", [bare, "--font", font]),
+                 ("main menu", base),
+                 ("map", base + ["--scene", "Map"]),
+                 ("crossword level (step 1)", base + ["--step", "1"])]
+        print(f"still screens: frames presented and CPU over {WINDOW:.0f} s, after {SETTLE:.0f} s to settle")
+        baseline = None
+        for name, command in cases:
+            frames, cpu = still(command)
+            baseline = cpu if baseline is None else baseline
+            print(f"  {name:28s} {frames:5d} frames  {cpu:6.2f} % of a core  ({cpu - baseline:+.2f} vs bare)")
+        print(f"first frame from exec, median of {FIRST_FRAME_RUNS}:")
+        for audio, env_extra in (("the machine's audio", {}), ("a working audio device (dummy)",
+                                                                {"SDL_AUDIODRIVER": "dummy"})):
+            env = dict(os.environ, **env_extra)
+            ours = first_frame(base, env)
+            theirs = first_frame([bare, "--font", font], env)
+            print(f"  {audio:32s} game {ours:6.1f} ms  bare {theirs:6.1f} ms  ratio {ours / theirs:4.2f}")
+        shutil.rmtree(data, ignore_errors=True)
+    finally:
+        if server:
+            server.terminate()
+
+
+if __name__ == "__main__":
+    main()
