@@ -70,14 +70,16 @@ void startGame(World& world, const AppOptions& options, const GameSetup& setup) 
   if (setup.registerContent) setup.registerContent(world);
   const auto extra = setup.scenesOnRequest.find(options.scene);
   if (extra != setup.scenesOnRequest.end() && extra->second) extra->second(world);
-  const std::string& first = options.scene.empty() ? setup.firstScene : options.scene;
-  if (!first.empty()) world.loadScene(first);
-  if (options.step > 0 && setup.openStep) {
-    // The first scene opens and starts its objects (the game's kept managers) before the step is opened.
+  // The game's first scene always opens first and starts its objects (the game's kept managers), as a player
+  // would see it; then the scene --scene names, or the step --step names.
+  if (!setup.firstScene.empty()) world.loadScene(setup.firstScene);
+  const bool another = !options.scene.empty() && options.scene != setup.firstScene;
+  if (another || (options.step > 0 && setup.openStep)) {
     world.step(0);
     world.step(0);
-    setup.openStep(world, options.step);
   }
+  if (another) world.loadScene(options.scene);
+  if (options.step > 0 && setup.openStep) setup.openStep(world, options.step);
 }
 
 // One line on the error output, whatever the texts in it hold.

@@ -10,7 +10,7 @@
 //   --frames N            headless without a script: frames to run (default 60)
 //   --store OPTIONS       how the local purchase service behaves (LocalStoreOptions.h), e.g.
 //                         init=ok,latency=0.5,purchase=sheet,unavailable=ID
-//   --scene NAME          open this scene first instead of the game's own first scene
+//   --scene NAME          open this scene once the game's first scene has started
 //   --step N              open step N of the game at start (for level authors and benchmarks)
 //   --show-redraws        log, each second, how many frames the window presented
 //   --quit-after SECONDS  close the window after that many seconds (benchmarks)
