@@ -172,4 +172,6 @@ void buildDemo(World& world) {
 
 }  // namespace
 
-void registerDemoScene(World& world) { world.registerScene("Demo", buildDemo); }
+void registerDemoScene(World& world) {
+  world.registerScene("Demo", buildDemo);
+}

@@ -19,6 +19,7 @@
 #include "game/puzzles/quick_question/Manger19.h"
 #include "game/puzzles/quick_question/SpaceRamadan.h"
 #include "game/puzzles/quick_question/Square19.h"
+#include "game/scenes/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/Widgets.h"
 
@@ -48,17 +49,6 @@ constexpr float kTrayTop = 352;
 constexpr Color kTray{0.23f, 0.25f, 0.45f, 1};
 constexpr Color kFoundInk{0.12f, 0.52f, 0.30f, 1};
 constexpr Color kSquareRing{1, 1, 1, 0.45f};
-
-std::shared_ptr<const Sprite> icon(World& world, const char* codePoint) {
-  return world.service<Resources>().sprite(std::string("emoji/") + codePoint);
-}
-
-Image& picture(GameObject& object, std::shared_ptr<const Sprite> sprite) {
-  Image& img = image(object, std::move(sprite), Color::white(), false);
-  img.preserveAspect = true;
-  img.raycastTarget = false;
-  return img;
-}
 
 // A short bounce, played when a square or slot takes a letter or a word.
 void addPop(GameObject& object) {
@@ -151,26 +141,6 @@ std::function<void()> onController(World& world, F call) {
   };
 }
 
-void buildTopBar(World& world, GameObject& canvas) {
-  GameObject& bar = world.createObject("Top_panel", &canvas);
-  bar.rect().anchorMin = {0, 1};
-  bar.rect().anchorMax = {1, 1};
-  bar.rect().pivot = {0.5f, 1};
-  // Taller than shown: only the lower corners are round.
-  bar.rect().anchoredPosition = {0, 40};
-  bar.rect().sizeDelta = {0, kTopBarHeight + 40};
-  image(bar, panelSprite(), puzzle::frameColor(&Manger_base::top_panel));
-
-  GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
-  back.rect().anchorMin = back.rect().anchorMax = {0, 1};
-  image(back, keySprite(), kQuiet);
-  back.addComponent<Button>().onClick.addListener([] {
-    if (Manger_base::instance) Manger_base::instance->Qut_btn(true);
-  });
-  GameObject& art = node(world, "icon", &back, {0, 3}, {34, 34});
-  picture(art, icon(world, "1f5fa-fe0f"));
-}
-
 // The question, and under it the picture or the clue.
 void buildQuestionCard(World& world, GameObject& canvas, Manger19& manger) {
   GameObject& card = node(world, "qus_panel", &canvas, {0, -kCardTop - kCardSize.y / 2}, kCardSize);
@@ -190,7 +160,7 @@ void buildQuestionCard(World& world, GameObject& canvas, Manger19& manger) {
   GameObject& clue = node(world, "hint", &card, {0, kPictureY - 28}, {360, 64});
   manger.hint = Ref<ArabicText>(&oneLine(clue.addComponent<ArabicText>(), 30, kMutedInk, 16));
   GameObject& clueArt = node(world, "icon", &clue, {0, 78}, {72, 72});
-  picture(clueArt, icon(world, "1f4dd"));
+  picture(clueArt, emoji(world, "1f4dd"));
 }
 
 void buildAnswerRow(World& world, GameObject& canvas, Manger19& manger) {
@@ -210,7 +180,7 @@ void hintKey(World& world, const std::string& name, GameObject& parent, Vec2 at,
   image(key, keySprite(), Color::white());
   key.addComponent<Button>().onClick.addListener(std::move(onClick));
   GameObject& art = node(world, "icon", &key, {0, 11}, {32, 32});
-  picture(art, icon(world, iconCodePoint));
+  picture(art, emoji(world, iconCodePoint));
   GameObject& tag = node(world, "price", &key, {coin ? 7.0f : 0.0f, -16}, {coin ? 36.0f : 58.0f, 24});
   auto& text = tag.addComponent<ArabicText>();
   oneLine(text, coin ? 22 : 16, kInk, 12);
@@ -282,7 +252,7 @@ void buildGame19Scene(World& world) {
   GameObject& canvas = buildSceneBasics(world);
   GameObject& controller = world.createObject("Manger19", &canvas);
   auto& manger = controller.addComponent<Manger19>();
-  buildTopBar(world, canvas);
+  buildPuzzleTopBar(world, canvas, kTopBarHeight);
   buildQuestionCard(world, canvas, manger);
   buildAnswerRow(world, canvas, manger);
   buildSelectRow(world, canvas, manger);

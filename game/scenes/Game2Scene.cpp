@@ -20,6 +20,7 @@
 #include "game/puzzles/scattered_letters/Manger2.h"
 #include "game/puzzles/scattered_letters/Panel_word.h"
 #include "game/puzzles/scattered_letters/TraceView.h"
+#include "game/scenes/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/Widgets.h"
 
@@ -59,17 +60,6 @@ constexpr Color kFlash{0.90f, 0.27f, 0.27f, 1};
 std::shared_ptr<const Sprite> capsule(const std::string& name, float height) {
   constexpr int kRadius = 24;
   return makeRoundedSprite(name, {64, kRadius, 0, 0.72f, 2.0f * kRadius / height});
-}
-
-Image& picture(GameObject& object, std::shared_ptr<const Sprite> sprite) {
-  Image& img = image(object, std::move(sprite), Color::white(), false);
-  img.preserveAspect = true;
-  img.raycastTarget = false;
-  return img;
-}
-
-std::shared_ptr<const Sprite> icon(World& world, const char* codePoint) {
-  return world.service<Resources>().sprite(std::string("emoji/") + codePoint);
 }
 
 GameObject& topNode(World& world, const std::string& name, GameObject& parent, float top, Vec2 size,
@@ -210,7 +200,7 @@ Button& hintKey(World& world, const std::string& name, GameObject& parent, float
   auto& button = key.addComponent<Button>();
   button.onClick.addListener(std::move(onClick));
   GameObject& art = node(world, "icon", &key, {0, 11}, {30, 30});
-  picture(art, icon(world, iconCodePoint));
+  picture(art, emoji(world, iconCodePoint));
   GameObject& tag = node(world, "price", &key, {coin ? 6.0f : 0.0f, -15}, {coin ? 36.0f : 56.0f, 24});
   auto& text = tag.addComponent<ArabicText>();
   text.label().fontSize = coin ? 22 : 16;
@@ -230,27 +220,6 @@ std::function<void()> onController(World& world, F call) {
   return [&world, call] {
     if (auto* controller = world.findObjectOfType<Manger2>()) call(*controller);
   };
-}
-
-void buildTopBar(World& world, GameObject& canvas) {
-  GameObject& bar = world.createObject("Top_panel", &canvas);
-  bar.rect().anchorMin = {0, 1};
-  bar.rect().anchorMax = {1, 1};
-  bar.rect().pivot = {0.5f, 1};
-  // Taller than shown: only the lower corners are round.
-  bar.rect().anchoredPosition = {0, 40};
-  bar.rect().sizeDelta = {0, kTopBarHeight + 40};
-  const Color barColor = Manger_base::instance ? Manger_base::instance->top_panel : kInk;
-  image(bar, panelSprite(), barColor);
-
-  GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
-  back.rect().anchorMin = back.rect().anchorMax = {0, 1};
-  image(back, keySprite(), kQuiet);
-  back.addComponent<Button>().onClick.addListener([] {
-    if (Manger_base::instance) Manger_base::instance->Qut_btn(true);
-  });
-  GameObject& art = node(world, "icon", &back, {0, 3}, {34, 34});
-  picture(art, icon(world, "1f5fa-fe0f"));
 }
 
 void buildHelpPanel(World& world, GameObject& canvas, Manger2& manger) {
@@ -367,7 +336,7 @@ void buildGame2Scene(World& world) {
   GameObject& canvas = buildSceneBasics(world);
   GameObject& controller = world.createObject("Manger2", &canvas);
   auto& manger = controller.addComponent<Manger2>();
-  buildTopBar(world, canvas);
+  buildPuzzleTopBar(world, canvas, kTopBarHeight);
   buildHelpPanel(world, canvas, manger);
   buildWordBoxes(world, canvas, manger);
   buildGrid(world, canvas, manger);

@@ -20,6 +20,7 @@
 #include "game/puzzles/four_pictures/Manger4.h"
 #include "game/puzzles/four_pictures/PictureZoom.h"
 #include "game/puzzles/four_pictures/Square4.h"
+#include "game/scenes/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/Widgets.h"
 
@@ -51,24 +52,6 @@ constexpr int kZoomCanvasOrder = 6;
 
 constexpr Color kKeysTray{0.23f, 0.25f, 0.45f, 0.92f};
 constexpr Color kSlotInk = Color::white();
-
-Image& picture(GameObject& object, std::shared_ptr<const Sprite> sprite) {
-  Image& img = image(object, std::move(sprite), Color::white(), false);
-  img.preserveAspect = true;
-  img.raycastTarget = false;
-  return img;
-}
-
-std::shared_ptr<const Sprite> icon(World& world, const char* codePoint) {
-  return world.service<Resources>().sprite(std::string("emoji/") + codePoint);
-}
-
-Animation& addClip(GameObject& object, AnimationClip clip) {
-  auto* animation = object.getComponent<Animation>();
-  if (!animation) animation = &object.addComponent<Animation>();
-  animation->addClip(std::move(clip));
-  return *animation;
-}
 
 GameObject& fromBottom(World& world, const std::string& name, GameObject& parent, float height, Vec2 size) {
   GameObject& o = node(world, name, &parent, {0, height}, size);
@@ -118,26 +101,6 @@ GameObject& buildSquare(World& world, GameObject* parent) {
 }
 
 // --- Scene parts
-
-void buildTopBar(World& world, GameObject& canvas) {
-  GameObject& bar = world.createObject("Top_panel", &canvas);
-  bar.rect().anchorMin = {0, 1};
-  bar.rect().anchorMax = {1, 1};
-  bar.rect().pivot = {0.5f, 1};
-  // Taller than shown: only the lower corners are round.
-  bar.rect().anchoredPosition = {0, 40};
-  bar.rect().sizeDelta = {0, kTopBarHeight + 40};
-  image(bar, panelSprite(), puzzle::frameColor(&Manger_base::top_panel));
-
-  GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
-  back.rect().anchorMin = back.rect().anchorMax = {0, 1};
-  image(back, keySprite(), kQuiet);
-  back.addComponent<Button>().onClick.addListener([] {
-    if (Manger_base::instance) Manger_base::instance->Qut_btn(true);
-  });
-  GameObject& art = node(world, "icon", &back, {0, 3}, {34, 34});
-  picture(art, icon(world, "1f5fa-fe0f"));
-}
 
 // The 2 x 2 block, picture 1 at the top right (the reading side), each picture in its frame and a tap on
 // it opening it large.
@@ -237,7 +200,7 @@ void hintKey(World& world, const std::string& name, GameObject& parent, float x,
   image(key, keySprite(), Color::white());
   key.addComponent<Button>().onClick.addListener(std::move(onClick));
   GameObject& art = node(world, "icon", &key, {64, 3}, {34, 34});
-  picture(art, icon(world, iconCodePoint));
+  picture(art, emoji(world, iconCodePoint));
   auto& text = label(world, "caption", key, {8, 3}, {80, 40}, caption, 24, kInk, FontStyle::Bold);
   text.label().wrap = false;
   const bool paid = !price.empty();
@@ -298,7 +261,7 @@ void buildGame4Scene(World& world) {
   GameObject& canvas = buildSceneBasics(world);
   GameObject& controller = world.createObject("Manger4", &canvas);
   auto& manger = controller.addComponent<Manger4>();
-  buildTopBar(world, canvas);
+  buildPuzzleTopBar(world, canvas, kTopBarHeight);
   // Built first so the pictures can refer to it.
   PictureZoom& zoom = buildZoom(world, canvas);
   buildPictures(world, canvas, manger, zoom);

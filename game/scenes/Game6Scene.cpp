@@ -15,6 +15,7 @@
 #include "game/puzzles/question_segments/Btn6.h"
 #include "game/puzzles/question_segments/Manger6.h"
 #include "game/puzzles/question_segments/Panel_qus_item.h"
+#include "game/scenes/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/Widgets.h"
 
@@ -47,24 +48,6 @@ constexpr float kSelectionWidth = 262;
 
 constexpr Color kAnswerField = kQuiet;
 constexpr Color kSolvedField{0.80f, 0.94f, 0.84f, 1};
-
-Image& picture(GameObject& object, std::shared_ptr<const Sprite> sprite) {
-  Image& img = image(object, std::move(sprite), Color::white(), false);
-  img.preserveAspect = true;
-  img.raycastTarget = false;
-  return img;
-}
-
-std::shared_ptr<const Sprite> icon(World& world, const char* codePoint) {
-  return world.service<Resources>().sprite(std::string("emoji/") + codePoint);
-}
-
-Animation& addClip(GameObject& object, AnimationClip clip) {
-  auto* animation = object.getComponent<Animation>();
-  if (!animation) animation = &object.addComponent<Animation>();
-  animation->addClip(std::move(clip));
-  return *animation;
-}
 
 Text& plainLabel(GameObject& object, int fontSize, Color color, bool bold) {
   auto& text = object.addComponent<Text>();
@@ -110,14 +93,14 @@ GameObject& buildQuestionRow(World& world, GameObject* parent) {
   GameObject& field = node(world, "field", &row, {answerX, 0}, kAnswerSize);
   image(field, panelSprite(), kAnswerField).raycastTarget = false;
   GameObject& mark = node(world, "mark", &row, {markX, 0}, {kMarkSize, kMarkSize});
-  picture(mark, icon(world, "2753"));
+  picture(mark, emoji(world, "2753"));
 
   // The solved look: a green field under the answer and a tick over the question's mark.
   GameObject& solved = fill(world, "Panel_Text_ans", &row);
   GameObject& solvedField = node(world, "field", &solved, {answerX, 0}, kAnswerSize);
   image(solvedField, panelSprite(), kSolvedField).raycastTarget = false;
   GameObject& tick = node(world, "tick", &solved, {markX, 0}, {kMarkSize, kMarkSize});
-  picture(tick, icon(world, "2705"));
+  picture(tick, emoji(world, "2705"));
   solved.setActive(false);
   item.Panel_Text_ans = Ref<GameObject>(&solved);
 
@@ -207,26 +190,6 @@ std::function<void()> onController(World& world, F call) {
   };
 }
 
-void buildTopBar(World& world, GameObject& canvas, Manger6& manger) {
-  GameObject& bar = world.createObject("Top_panel", &canvas);
-  bar.rect().anchorMin = {0, 1};
-  bar.rect().anchorMax = {1, 1};
-  bar.rect().pivot = {0.5f, 1};
-  // Taller than shown: only the lower corners are round.
-  bar.rect().anchoredPosition = {0, 40};
-  bar.rect().sizeDelta = {0, kTopBarHeight + 40};
-  manger.Top_panel = Ref<Image>(&image(bar, panelSprite(), Color::white()));
-
-  GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
-  back.rect().anchorMin = back.rect().anchorMax = {0, 1};
-  image(back, keySprite(), kQuiet);
-  back.addComponent<Button>().onClick.addListener([] {
-    if (Manger_base::instance) Manger_base::instance->Qut_btn(true);
-  });
-  GameObject& art = node(world, "icon", &back, {0, 3}, {34, 34});
-  picture(art, icon(world, "1f5fa-fe0f"));
-}
-
 // A hint key: its picture above its price (a coin and the number), or a caption for the free one.
 void hintKey(World& world, const std::string& name, GameObject& parent, float x, const char* iconCodePoint,
              const std::string& price, bool coin, std::function<void()> onClick) {
@@ -234,7 +197,7 @@ void hintKey(World& world, const std::string& name, GameObject& parent, float x,
   image(key, keySprite(), Color::white());
   key.addComponent<Button>().onClick.addListener(std::move(onClick));
   GameObject& art = node(world, "icon", &key, {0, 10}, {30, 30});
-  picture(art, icon(world, iconCodePoint));
+  picture(art, emoji(world, iconCodePoint));
   GameObject& tag = node(world, "price", &key, {coin ? 6.0f : 0.0f, -15}, {coin ? 36.0f : 56.0f, 24});
   auto& text = tag.addComponent<ArabicText>();
   text.label().fontSize = coin ? 22 : 16;
@@ -277,7 +240,7 @@ void buildToolRow(World& world, GameObject& panel, float y, Manger6& manger) {
   remove.addComponent<Button>().onClick.addListener(
       onController(world, [](Manger6& m) { m.removeSelect(); }));
   GameObject& cross = node(world, "icon", &remove, {0, 2}, {24, 24});
-  picture(cross, icon(world, "274c"));
+  picture(cross, emoji(world, "274c"));
   remove.setActive(false);
   manger.btn_remove = Ref<GameObject>(&remove);
 
@@ -348,7 +311,7 @@ void buildGame6Scene(World& world) {
   GameObject& canvas = buildSceneBasics(world);
   GameObject& controller = world.createObject("Manger6", &canvas);
   auto& manger = controller.addComponent<Manger6>();
-  buildTopBar(world, canvas, manger);
+  manger.Top_panel = Ref<Image>(&buildPuzzleTopBar(world, canvas, kTopBarHeight));
   buildBoard(world, canvas, manger);
 }
 

@@ -29,10 +29,6 @@ std::function<void()> onMenu(MainBtns& menu, F call) {
   };
 }
 
-std::shared_ptr<const Sprite> emoji(World& world, const char* codePoints) {
-  return world.service<Resources>().sprite(std::string("emoji/") + codePoints);
-}
-
 // A slow breath on the play button, so the eye finds it first.
 void pulse(GameObject& object) {
   AnimationClip clip;

@@ -1,5 +1,6 @@
 #include "game/scenes/Widgets.h"
 
+#include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Animation.h"
@@ -46,6 +47,10 @@ Image& image(GameObject& object, std::shared_ptr<const Sprite> sprite, Color col
   img.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
   img.color = color;
   return img;
+}
+
+std::shared_ptr<const Sprite> emoji(World& world, const char* codePoints) {
+  return world.service<Resources>().sprite(std::string("emoji/") + codePoints);
 }
 
 Image& picture(GameObject& object, std::shared_ptr<const Sprite> sprite) {
@@ -105,11 +110,13 @@ GameObject& modal(World& world, const std::string& name, GameObject& parent, con
   return panel;
 }
 
-GameObject& cardOf(GameObject& modalPanel) { return modalPanel.child(0); }
+GameObject& cardOf(GameObject& modalPanel) {
+  return modalPanel.child(0);
+}
 
 Button& roundButton(World& world, const std::string& name, GameObject& parent, Vec2 position, float diameter,
-                    std::shared_ptr<const Sprite> icon, const std::string& caption, std::function<void()> onClick,
-                    Color disc, Color captionColor) {
+                    std::shared_ptr<const Sprite> icon, const std::string& caption,
+                    std::function<void()> onClick, Color disc, Color captionColor) {
   // Stretched whole (not sliced), so the rounded square stays a disc at any size; the lip makes it a key.
   static const auto discSprite = makeRoundedSprite("disc", {96, 48, 8});
   GameObject& o = node(world, name, &parent, position, {diameter, diameter});

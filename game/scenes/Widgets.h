@@ -58,8 +58,10 @@ engine::GameObject& node(engine::World& world, const std::string& name, engine::
                          engine::Vec2 position = {}, engine::Vec2 size = {100, 100});
 // Fills the parent.
 engine::GameObject& fill(engine::World& world, const std::string& name, engine::GameObject* parent);
-engine::Image& image(engine::GameObject& object, std::shared_ptr<const engine::Sprite> sprite, engine::Color color,
-                     bool sliced = true);
+engine::Image& image(engine::GameObject& object, std::shared_ptr<const engine::Sprite> sprite,
+                     engine::Color color, bool sliced = true);
+// A picture of the shared emoji folder by its code point(s), e.g. "1f4a1" (assets/emoji/).
+std::shared_ptr<const engine::Sprite> emoji(engine::World& world, const char* codePoints);
 // A picture that keeps its shape and lets presses through to what is under it.
 engine::Image& picture(engine::GameObject& object, std::shared_ptr<const engine::Sprite> sprite);
 // Adds a clip to the object's Animation (added when missing).
@@ -74,12 +76,13 @@ engine::ArabicText& label(engine::World& world, const std::string& name, engine:
                           engine::Color color, engine::FontStyle style = engine::FontStyle::Normal);
 // A raised, rounded button with an Arabic caption.
 engine::Button& button(engine::World& world, const std::string& name, engine::GameObject& parent,
-                       engine::Vec2 position, engine::Vec2 size, const std::string& caption, engine::Color color,
-                       std::function<void()> onClick, int fontSize = 28);
+                       engine::Vec2 position, engine::Vec2 size, const std::string& caption,
+                       engine::Color color, std::function<void()> onClick, int fontSize = 28);
 // A full-screen dimmer (it takes the presses meant for what is behind it) with a centred card holding a
 // title and a message. Returns the panel (inactive); the card is its child "card" for the buttons.
 engine::GameObject& modal(engine::World& world, const std::string& name, engine::GameObject& parent,
-                          const std::string& title, const std::string& message, engine::Vec2 cardSize = {360, 300});
+                          const std::string& title, const std::string& message,
+                          engine::Vec2 cardSize = {360, 300});
 engine::GameObject& cardOf(engine::GameObject& modalPanel);
 // A round, raised icon button (a picture on a disc) with a short caption under it, for the secondary
 // actions of a screen.
