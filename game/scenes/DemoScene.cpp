@@ -172,6 +172,4 @@ void buildDemo(World& world) {
 
 }  // namespace
 
-void registerDemoScene(World& world) {
-  world.registerScene("Demo", buildDemo);
-}
+void registerDemoScene(World& world) { world.registerScene("Demo", buildDemo); }

@@ -22,12 +22,9 @@ void buildFinsh(World& world) {
   label(world, "title", card, {0, 10}, {320, 56}, "تهانينا!", kTitleText.withSize(44));
   label(world, "message", card, {0, -60}, {320, 80}, "أنهيت جميع المراحل\nانتظر مراحل جديدة قريباً",
         kBodyText);
-  button(world, "btn_main", card, {0, -150}, {260, 68}, "القائمة الرئيسية", kPrimary,
-         [&world] { world.loadScene("Main"); });
+  button(world, "btn_main", card, {0, -150}, {260, 68}, "القائمة الرئيسية", kPrimary, [&world] { world.loadScene("Main"); });
 }
 
 }  // namespace
 
-void registerFinshScene(World& world) {
-  world.registerScene("finsh", buildFinsh);
-}
+void registerFinshScene(World& world) { world.registerScene("finsh", buildFinsh); }

@@ -32,12 +32,9 @@ GameObject& buildFollowOffer(World& world, const std::string& name, GameObject& 
   picture(node(world, "icon", &card, {iconX, 0}, {kIconSide, kIconSide}),
           world.service<Resources>().sprite("emoji/1f4f7"));
   const float buttonX = -half + kMargin + kButtonSize.x / 2;
-  button(
-      world, "btn_follow", card, {buttonX, 0}, kButtonSize, "تابع", kAccent,
-      [] {
-        if (Manger_base::instance) Manger_base::instance->follow();
-      },
-      24);
+  button(world, "btn_follow", card, {buttonX, 0}, kButtonSize, "تابع", kAccent, [] {
+    if (Manger_base::instance) Manger_base::instance->follow();
+  }, 24);
   const float captionLeft = buttonX + kButtonSize.x / 2 + 8, captionRight = iconX - kIconSide / 2 - 8;
   label(world, "text", card, {(captionLeft + captionRight) / 2, 0},
         {captionRight - captionLeft, kFollowOfferSize.y - 12}, "تابعنا واحصل على 50 قطعة نقدية",

@@ -63,40 +63,29 @@ Manger_base& buildFrame(World& world) {
   titleText.label().setStyle(kBannerText.withSize(30));
   frame.text_step_type = Ref<ArabicText>(&titleText);
 
-  GameObject& won =
-      modal(world, "won_panel", root, "أحسنت!", "حللت المرحلة بنجاح\nهيا إلى المرحلة التالية", {360, 320});
-  button(world, "btn_next", cardOf(won), {0, -96}, {220, 68}, "التالي", kGood,
-         onFrame([](Manger_base& m) { m.Qut_btn(true); }));
+  GameObject& won = modal(world, "won_panel", root, "أحسنت!", "حللت المرحلة بنجاح\nهيا إلى المرحلة التالية", {360, 320});
+  button(world, "btn_next", cardOf(won), {0, -96}, {220, 68}, "التالي", kGood, onFrame([](Manger_base& m) { m.Qut_btn(true); }));
   frame.won_panel = Ref<GameObject>(&won);
 
-  GameObject& review = modal(world, "panel_Review", root, "هل أعجبتك اللعبة؟",
-                             "قيّمنا في المتجر\nفرأيك يساعدنا على التحسين", {360, 330});
-  button(world, "btn_rate", cardOf(review), {0, -70}, {240, 64}, "قيّم اللعبة", kAccent,
-         onFrame([](Manger_base& m) { m.goToStore(); }));
-  hideOnClick(button(world, "btn_later", cardOf(review), {0, -134}, {160, 48}, "لاحقاً", kQuiet, nullptr, 24),
-              review);
+  GameObject& review = modal(world, "panel_Review", root, "هل أعجبتك اللعبة؟", "قيّمنا في المتجر\nفرأيك يساعدنا على التحسين", {360, 330});
+  button(world, "btn_rate", cardOf(review), {0, -70}, {240, 64}, "قيّم اللعبة", kAccent, onFrame([](Manger_base& m) { m.goToStore(); }));
+  hideOnClick(button(world, "btn_later", cardOf(review), {0, -134}, {160, 48}, "لاحقاً", kQuiet, nullptr, 24), review);
   frame.panel_Review = Ref<GameObject>(&review);
 
-  GameObject& quit =
-      modal(world, "panel_Qut", root, "الخروج من المرحلة", "هل تريد العودة إلى الخريطة؟", {360, 280});
-  button(world, "btn_yes", cardOf(quit), {80, -80}, {136, 64}, "نعم", kPrimary,
-         onFrame([](Manger_base& m) { m.Qut_btn(true); }));
+  GameObject& quit = modal(world, "panel_Qut", root, "الخروج من المرحلة", "هل تريد العودة إلى الخريطة؟", {360, 280});
+  button(world, "btn_yes", cardOf(quit), {80, -80}, {136, 64}, "نعم", kPrimary, onFrame([](Manger_base& m) { m.Qut_btn(true); }));
   hideOnClick(button(world, "btn_no", cardOf(quit), {-80, -80}, {136, 64}, "لا", kQuiet, nullptr), quit);
   frame.panel_Qut = Ref<GameObject>(&quit);
 
-  GameObject& video =
-      modal(world, "panel_video", root, "تلميح مجاني", "شاهد إعلاناً قصيراً\nواحصل على حرف مجاناً", {360, 344});
+  GameObject& video = modal(world, "panel_video", root, "تلميح مجاني", "شاهد إعلاناً قصيراً\nواحصل على حرف مجاناً", {360, 344});
   button(world, "btn_watch", cardOf(video), {0, -72}, {220, 64}, "شاهد الإعلان", kAccent, [] {
     if (AdsManger::instance) AdsManger::instance->showVideo();
   });
-  hideOnClick(button(world, "btn_close", cardOf(video), {0, -136}, {160, 48}, "إغلاق", kQuiet, nullptr, 24),
-              video);
+  hideOnClick(button(world, "btn_close", cardOf(video), {0, -136}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), video);
   frame.panel_video = Ref<GameObject>(&video);
 
-  GameObject& noVideo = modal(world, "panel_no_video", root, "لا يوجد إعلان الآن",
-                              "لا يتوفر إعلان في هذه اللحظة\nحاول مرة أخرى بعد قليل", {360, 300});
-  hideOnClick(button(world, "btn_ok", cardOf(noVideo), {0, -90}, {180, 64}, "حسناً", kPrimary, nullptr),
-              noVideo);
+  GameObject& noVideo = modal(world, "panel_no_video", root, "لا يوجد إعلان الآن", "لا يتوفر إعلان في هذه اللحظة\nحاول مرة أخرى بعد قليل", {360, 300});
+  hideOnClick(button(world, "btn_ok", cardOf(noVideo), {0, -90}, {180, 64}, "حسناً", kPrimary, nullptr), noVideo);
   frame.panel_no_video = Ref<GameObject>(&noVideo);
 
   GameObject& loading = modal(world, "panel_loading", root, "جارٍ التحميل…", "", {300, 160});
@@ -120,12 +109,9 @@ void buildWallet(World& world, Manger_base& frame) {
   auto& amountText = amount.addComponent<Text>();
   amountText.setStyle(kBannerText);
   wallet.text = Ref<Text>(&amountText);
-  button(
-      world, "btn_add", pill, {-60, 0}, {40, 40}, "+", kGood,
-      [] {
-        if (CoinsManger::instance) CoinsManger::instance->show_panel_coins();
-      },
-      28);
+  button(world, "btn_add", pill, {-60, 0}, {40, 40}, "+", kGood, [] {
+    if (CoinsManger::instance) CoinsManger::instance->show_panel_coins();
+  }, 28);
 
   GameObject& effect = node(world, "effect_coins", &pill, {56, 0}, {10, 10});
   auto& particles = effect.addComponent<ParticleSystem>();
@@ -138,14 +124,10 @@ void buildWallet(World& world, Manger_base& frame) {
   GameObject& card = cardOf(buy);
   buildCoinPacks(world, card, root);
   GameObject& videoOffer = node(world, "video_offer", &card, {0, -110}, {300, 64});
-  button(
-      world, "btn_video", videoOffer, {}, {300, 64}, "شاهد إعلاناً: تلميح مجاني", kAccent,
-      [] {
-        if (AdsManger::instance) AdsManger::instance->showVideo();
-      },
-      24);
-  Button& code =
-      button(world, "BtnPanelCode", card, {0, -184}, {300, 56}, "لديك رمز هدية؟", kGood, nullptr, 24);
+  button(world, "btn_video", videoOffer, {}, {300, 64}, "شاهد إعلاناً: تلميح مجاني", kAccent, [] {
+    if (AdsManger::instance) AdsManger::instance->showVideo();
+  }, 24);
+  Button& code = button(world, "BtnPanelCode", card, {0, -184}, {300, 56}, "لديك رمز هدية؟", kGood, nullptr, 24);
   wallet.BtnPanelCode = Ref<GameObject>(&code.gameObject());
   hideOnClick(button(world, "btn_close", card, {0, -248}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), buy);
   wallet.panel_buy_coins = Ref<GameObject>(&buy);

@@ -156,43 +156,25 @@ GameObject& buildOverlay(World& world, GameObject* parent) {
   // Targets are the scene objects named after the puzzle controllers' fields; the fallbacks are where
   // those controls stand in the puzzle scenes.
   const Hint hints[] = {
-      {"type1panel1",
-       "الكلمات المتقاطعة",
-       "اختر سؤالاً بالضغط على\nأحد مربعات الشبكة",
-       "panel_squares_base",
+      {"type1panel1", "الكلمات المتقاطعة", "اختر سؤالاً بالضغط على\nأحد مربعات الشبكة", "panel_squares_base",
        {0, 60}},
-      {"type1panel2",
-       "الكلمات المتقاطعة",
-       "اضغط على الحروف بالترتيب\nلتكتب الإجابة في المربعات",
-       "stand_btn",
+      {"type1panel2", "الكلمات المتقاطعة", "اضغط على الحروف بالترتيب\nلتكتب الإجابة في المربعات", "stand_btn",
        {0, -300}},
-      {"type2panel",
-       "أحرف مبعثرة",
-       "اسحب إصبعك فوق الحروف\nلتكوّن الكلمات المخفية",
-       "panel_btns_base",
-       {0, -40}},
+      {"type2panel", "أحرف مبعثرة", "اسحب إصبعك فوق الحروف\nلتكوّن الكلمات المخفية",
+       "panel_btns_base", {0, -40}},
       {"type3panel", "توصيل الحروف", "صِل الحروف بعضها ببعض\nلتكوّن الكلمات", "", {0, -290}},
-      {"type4panel",
-       "أربع صور",
-       "ما الكلمة التي تجمع الصور الأربع؟\nاضغط على الحروف لتكوّنها",
-       "parent_btns",
-       {0, -300}},
+      {"type4panel", "أربع صور", "ما الكلمة التي تجمع الصور الأربع؟\nاضغط على الحروف لتكوّنها",
+       "parent_btns", {0, -300}},
       {"type5panel", "تلميح", "حُلّ اللغز خطوة بخطوة\nواستعن بالتلميح عند الحاجة", "", {0, -290}},
-      {"type6panel",
-       "مقاطع أسئلة",
-       "اختر المقاطع بالترتيب\nلتكوّن إجابة كل سؤال",
-       "panel_btns_base",
+      {"type6panel", "مقاطع أسئلة", "اختر المقاطع بالترتيب\nلتكوّن إجابة كل سؤال", "panel_btns_base",
        {0, -260}},
   };
   Ref<GameObject>* fields[] = {&learn.type1panel1, &learn.type1panel2, &learn.type2panel, &learn.type3panel,
                                &learn.type4panel,  &learn.type5panel,  &learn.type6panel};
-  for (size_t i = 0; i < std::size(hints); ++i)
-    *fields[i] = Ref<GameObject>(&buildPanel(world, root, hints[i]));
+  for (size_t i = 0; i < std::size(hints); ++i) *fields[i] = Ref<GameObject>(&buildPanel(world, root, hints[i]));
   return root;
 }
 
 }  // namespace
 
-void registerLearnTemplate(World& world) {
-  world.registerTemplate("LearnMangerPref", buildOverlay);
-}
+void registerLearnTemplate(World& world) { world.registerTemplate("LearnMangerPref", buildOverlay); }
