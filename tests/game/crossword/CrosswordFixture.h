@@ -25,18 +25,10 @@
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/crossword/Square1.h"
+#include "tests/game/RestartableGameFixture.h"
 
-class CrosswordFixture : public ::testing::Test {
+class CrosswordFixture : public RestartableGameFixture {
  protected:
-  CrosswordFixture() { boot(); }
-  ~CrosswordFixture() override { world.reset(); }
-
-  // The game closed and started again: a new world on the same store file.
-  void restart() {
-    world.reset();
-    prefs.reopen();
-    boot();
-  }
 
   // Opens "Game1" on `level` as step `step`; pictures by question index (missing ones stay empty).
   Manger1& open(const web_item1& level, int step = 5,
@@ -53,23 +45,9 @@ class CrosswordFixture : public ::testing::Test {
   }
 
   // Opens a shipped step through the level launcher, as the map does; false when it refuses it.
-  bool launch(int step) {
-    engine::GameObject& launcherObject = world->createObject("WebsManger");
-    auto& launcher = launcherObject.addComponent<WebsManger>();
-    engine::GameObject& steps = world->createObject("Steps_parent", &launcherObject);
-    buildStepObjects(*world, steps);
-    launcher.Steps_parent = engine::Ref<engine::GameObject>(&steps);
-    // Started, as the map's launcher is long before a step is pressed (it clears the title).
-    world->advanceFrames(1);
-    if (!launcher.startStep(step)) return false;
-    world->advanceFrames(3);
-    return world->activeSceneName() == "Game1";
-  }
+  bool launch(int step) { return launchShipped(step, "Game1"); }
 
   Manger1& controller() { return *world->findObjectOfType<Manger1>(); }
-  Manger_base& frame() { return *Manger_base::instance; }
-  CoinsManger& wallet() { return *CoinsManger::instance; }
-  engine::KeyValueStore& store() { return prefs.store(); }
 
   Square1& cell(int index) { return *controller().squares.at(static_cast<size_t>(index)); }
   Btn1& slot(int k) { return *controller().btns.at(static_cast<size_t>(k)); }
@@ -103,21 +81,7 @@ class CrosswordFixture : public ::testing::Test {
   }
   bool selected(size_t question) { return controller().nowQus == &Manger1::w.qus.at(question); }
 
-  engine::TemporaryPrefs prefs;
-  std::unique_ptr<engine::World> world;
 
- private:
-  void boot() {
-    world = std::make_unique<engine::World>();
-    prefs.attach(*world);
-    world->service<engine::Resources>().setRoot(HURUF_SOURCE_DIR "/assets");
-    world->service<engine::PointerInput>().attach(*world);
-    world->platform().screenWidth = 414;
-    world->platform().screenHeight = 896;
-    registerGameContent(*world);
-    world->loadScene("Main");
-    world->advanceFrames(2);
-  }
 };
 
 // Letter codes of a few letters, for readable levels.

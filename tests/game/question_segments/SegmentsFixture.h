@@ -28,19 +28,11 @@
 #include "game/puzzles/question_segments/Btn6.h"
 #include "game/puzzles/question_segments/Manger6.h"
 #include "game/puzzles/question_segments/Panel_qus_item.h"
+#include "tests/game/RestartableGameFixture.h"
 #include "tests/game/GameFixture.h"
 
-class SegmentsFixture : public ::testing::Test {
+class SegmentsFixture : public RestartableGameFixture {
  protected:
-  SegmentsFixture() { boot(); }
-  ~SegmentsFixture() override { world.reset(); }
-
-  // The game closed and started again: a new world on the same store file.
-  void restart() {
-    world.reset();
-    prefs.reopen();
-    boot();
-  }
 
   // Opens "Game6" on `level` as step `step` (the frontier of a fresh install is step 1).
   Manger6& open(const web_item6& level, int step = 1) {
@@ -54,22 +46,9 @@ class SegmentsFixture : public ::testing::Test {
   }
 
   // Opens a shipped step through the level launcher, as the map does; false when it refuses it.
-  bool launch(int step) {
-    engine::GameObject& launcherObject = world->createObject("WebsManger");
-    auto& launcher = launcherObject.addComponent<WebsManger>();
-    engine::GameObject& steps = world->createObject("Steps_parent", &launcherObject);
-    buildStepObjects(*world, steps);
-    launcher.Steps_parent = engine::Ref<engine::GameObject>(&steps);
-    world->advanceFrames(1);
-    if (!launcher.startStep(step)) return false;
-    world->advanceFrames(3);
-    return world->activeSceneName() == "Game6";
-  }
+  bool launch(int step) { return launchShipped(step, "Game6"); }
 
   Manger6& controller() { return required(world->findObjectOfType<Manger6>(), "no Manger6 in the scene"); }
-  Manger_base& frame() { return *Manger_base::instance; }
-  CoinsManger& wallet() { return *CoinsManger::instance; }
-  engine::KeyValueStore& store() { return prefs.store(); }
 
   Btn6& key(std::size_t k) { return required(controller().btns.at(k).get(), "no key " + std::to_string(k)); }
   Panel_qus_item& row(std::size_t i) {
@@ -95,21 +74,7 @@ class SegmentsFixture : public ::testing::Test {
     return !btn.background->enabled() && !button->enabled() && !btn.artext->gameObject().activeSelf();
   }
 
-  engine::TemporaryPrefs prefs;
-  std::unique_ptr<engine::World> world;
 
- private:
-  void boot() {
-    world = std::make_unique<engine::World>();
-    prefs.attach(*world);
-    world->service<engine::Resources>().setRoot(HURUF_SOURCE_DIR "/assets");
-    world->service<engine::PointerInput>().attach(*world);
-    world->platform().screenWidth = 414;
-    world->platform().screenHeight = 896;
-    registerGameContent(*world);
-    world->loadScene("Main");
-    world->advanceFrames(2);
-  }
 };
 
 // A level of `questions` (text, answer) over the segments, laid out `vv` to a row.

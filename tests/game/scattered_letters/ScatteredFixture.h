@@ -31,19 +31,11 @@
 #include "game/puzzles/scattered_letters/Manger2.h"
 #include "game/puzzles/scattered_letters/Panel_word.h"
 #include "game/scenes/Widgets.h"
+#include "tests/game/RestartableGameFixture.h"
 #include "tests/game/scattered_letters/ScatteredSolver.h"
 
-class ScatteredFixture : public ::testing::Test {
+class ScatteredFixture : public RestartableGameFixture {
  protected:
-  ScatteredFixture() { boot(); }
-  ~ScatteredFixture() override { world.reset(); }
-
-  // The game closed and started again: a new world on the same store file.
-  void restart() {
-    world.reset();
-    prefs.reopen();
-    boot();
-  }
 
   // Opens "Game2" on `level` as step `step`, with an optional picture; `beforeStart` may change the
   // controller the scene built before it builds the board.
@@ -63,22 +55,9 @@ class ScatteredFixture : public ::testing::Test {
   }
 
   // Opens a shipped step through the level launcher, as the map does; false when it refuses it.
-  bool launch(int step) {
-    engine::GameObject& launcherObject = world->createObject("WebsManger");
-    auto& launcher = launcherObject.addComponent<WebsManger>();
-    engine::GameObject& steps = world->createObject("Steps_parent", &launcherObject);
-    buildStepObjects(*world, steps);
-    launcher.Steps_parent = engine::Ref<engine::GameObject>(&steps);
-    world->advanceFrames(1);
-    if (!launcher.startStep(step)) return false;
-    world->advanceFrames(3);
-    return world->activeSceneName() == "Game2";
-  }
+  bool launch(int step) { return launchShipped(step, "Game2"); }
 
   Manger2& controller() { return *world->findObjectOfType<Manger2>(); }
-  Manger_base& frame() { return *Manger_base::instance; }
-  CoinsManger& wallet() { return *CoinsManger::instance; }
-  engine::KeyValueStore& store() { return prefs.store(); }
 
   Btn2& tile(int index) { return *controller().tileAt(index); }
   Panel_word& label(size_t word) { return *controller().panel_Words.at(word); }
@@ -118,21 +97,7 @@ class ScatteredFixture : public ::testing::Test {
     return played;
   }
 
-  engine::TemporaryPrefs prefs;
-  std::unique_ptr<engine::World> world;
 
- private:
-  void boot() {
-    world = std::make_unique<engine::World>();
-    prefs.attach(*world);
-    world->service<engine::Resources>().setRoot(HURUF_SOURCE_DIR "/assets");
-    world->service<engine::PointerInput>().attach(*world);
-    world->platform().screenWidth = 414;
-    world->platform().screenHeight = 896;
-    registerGameContent(*world);
-    world->loadScene("Main");
-    world->advanceFrames(2);
-  }
 };
 
 // Letter codes of a few letters, for readable levels.

@@ -1,0 +1,69 @@
+// A game a test can close and start again on the same store file: the game's content and assets, a
+// temporary store, "Main" started (so the kept managers exist), on the design's screen. The puzzle fixtures
+// build on it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/app/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/PointerInput.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/TemporaryPrefs.h"
+#include "game/GameContent.h"
+#include "game/Script_main/CoinsManger.h"
+#include "game/Script_main/Manger_base.h"
+#include "game/Script_main/StepRecords.h"
+#include "game/Script_main/WebsManger.h"
+
+class RestartableGameFixture : public ::testing::Test {
+ protected:
+  RestartableGameFixture() { boot(); }
+  ~RestartableGameFixture() override { world.reset(); }
+
+  // The game closed and started again: a new world on the same store file.
+  void restart() {
+    world.reset();
+    prefs.reopen();
+    boot();
+  }
+
+  // Opens a shipped step through the level launcher, as the map does; false when the launcher refuses it
+  // or a scene other than `scene` opens.
+  bool launchShipped(int step, const std::string& scene) {
+    engine::GameObject& launcherObject = world->createObject("WebsManger");
+    auto& launcher = launcherObject.addComponent<WebsManger>();
+    engine::GameObject& steps = world->createObject("Steps_parent", &launcherObject);
+    buildStepObjects(*world, steps);
+    launcher.Steps_parent = engine::Ref<engine::GameObject>(&steps);
+    // Started, as the map's launcher is long before a step is pressed (it clears the title).
+    world->advanceFrames(1);
+    if (!launcher.startStep(step)) return false;
+    world->advanceFrames(3);
+    return world->activeSceneName() == scene;
+  }
+
+  Manger_base& frame() { return *Manger_base::instance; }
+  CoinsManger& wallet() { return *CoinsManger::instance; }
+  engine::KeyValueStore& store() { return prefs.store(); }
+
+  engine::TemporaryPrefs prefs;
+  std::unique_ptr<engine::World> world;
+
+ private:
+  void boot() {
+    world = std::make_unique<engine::World>();
+    prefs.attach(*world);
+    world->service<engine::Resources>().setRoot(HURUF_SOURCE_DIR "/assets");
+    world->service<engine::PointerInput>().attach(*world);
+    world->platform().screenWidth = 414;
+    world->platform().screenHeight = 896;
+    registerGameContent(*world);
+    world->loadScene("Main");
+    world->advanceFrames(2);
+  }
+};
