@@ -79,7 +79,7 @@ Manger_base& buildFrame(World& world) {
 
   GameObject& video = modal(world, "panel_video", root, "تلميح مجاني", "شاهد إعلاناً قصيراً\nواحصل على حرف مجاناً", {360, 344});
   button(world, "btn_watch", cardOf(video), {0, -72}, {220, 64}, "شاهد الإعلان", kAccent, [] {
-    if (AdsManger::instance) AdsManger::instance->showVideo();
+    if (AdsManger::instance) AdsManger::instance->playVideo();
   });
   hideOnClick(button(world, "btn_close", cardOf(video), {0, -136}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), video);
   frame.panel_video = Ref<GameObject>(&video);
