@@ -13,6 +13,7 @@
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/AdsManger.h"
+#include "game/Script_main/TrackingPermission.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
@@ -158,5 +159,7 @@ void buildSounds(World& world) {
 void buildKeptObjects(World& world) {
   buildWallet(world, buildFrame(world));
   buildSounds(world);
-  world.createObject("AdsManger").addComponent<AdsManger>();
+  GameObject& ads = world.createObject("AdsManger");
+  ads.addComponent<AdsManger>();
+  ads.addComponent<TrackingPermission>();
 }

@@ -17,6 +17,10 @@ TEST_F(AdsMangerTest, ConsentNotNeededLoadsOneOfEachKindForThePlatformsUnits) {
   EXPECT_TRUE(log.contains("Interstitial ad loaded with response : {ResponseId: local-huruf-interstitial"));
   EXPECT_TRUE(log.contains("Rewarded ad loaded with response : "));
   EXPECT_FALSE(ads().IsShowAdsBtn);
+  openScene("Map");
+  openScene("Main");
+  EXPECT_EQ(log.count("Tracking authorization status not queried: the platform is not iOS."), 1);
+  EXPECT_EQ(service->interstitialRequests().size(), 1u) << "consent is gathered once per run";
 }
 
 class BelowFrontierThree : public AdsFixture, public ::testing::WithParamInterface<int> {};
