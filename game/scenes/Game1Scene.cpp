@@ -1,4 +1,5 @@
 #include "game/scenes/Game1Scene.h"
+#include "game/scenes/VideoReadyBadge.h"
 
 #include <algorithm>
 
@@ -198,6 +199,7 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
           onController(world, [](Manger1& m) { m.useCoins(kClueHintPrice); }));
   hintKey(world, "btn_video", tray, -70, "1f3ac", "مجاناً", false,
           onController(world, [](Manger1& m) { m.useVideo(); }));
+  addVideoReadyBadge(world, tray);
 
   GameObject& card = node(world, "hint_panel", &panel, {kClueCardX, 0}, kClueCardSize);
   image(card, panelSprite(), kCard);

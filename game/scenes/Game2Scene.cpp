@@ -1,4 +1,5 @@
 #include "game/scenes/Game2Scene.h"
+#include "game/scenes/VideoReadyBadge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -263,6 +264,7 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger2& manger) {
           onController(world, [](Manger2& m) { m.useCoins(); }));
   hintKey(world, "btn_video", tray, -36, "1f3ac", "مجاناً", false,
           onController(world, [](Manger2& m) { m.useVideo(); }));
+  addVideoReadyBadge(world, tray);
 
   GameObject& card = node(world, "picture_card", &panel, {kPictureCardX, 0}, kPictureCardSize);
   image(card, panelSprite(), kCard);

@@ -1,4 +1,5 @@
 #include "game/scenes/Game4Scene.h"
+#include "game/scenes/VideoReadyBadge.h"
 
 #include <string>
 
@@ -258,6 +259,7 @@ void buildHintBar(World& world, GameObject& canvas, Manger4& manger) {
           onController(world, [](Manger4& m) { m.useCoins(); }));
   hintKey(world, "btn_video", panel, -96, "1f3ac", "حرف", "",
           onController(world, [](Manger4& m) { m.useVideo(); }));
+  addVideoReadyBadge(world, panel);
 }
 
 // A canvas of its own, over the tutorial's hint (which would otherwise cover the picture) and under the

@@ -1,4 +1,5 @@
 #include "game/scenes/Game6Scene.h"
+#include "game/scenes/VideoReadyBadge.h"
 
 #include <algorithm>
 
@@ -286,6 +287,7 @@ void buildToolRow(World& world, GameObject& panel, float y, Manger6& manger) {
           std::to_string(Manger6::hintPrice), true, onController(world, [](Manger6& m) { m.useCoins(); }));
   hintKey(world, "btn_video", tools, hintsRight - kHintKey.x * 1.5f - 8, "1f3ac", "مجاناً", false,
           onController(world, [](Manger6& m) { m.useVideo(); }));
+  addVideoReadyBadge(world, tools);
 }
 
 float standHeight(std::size_t rows) {

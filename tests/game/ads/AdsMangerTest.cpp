@@ -3,7 +3,9 @@
 // and the periodic check.
 #include "tests/game/ads/AdsFixture.h"
 
+#include "engine/ui/Image.h"
 #include "game/Script_main/MainBtns.h"
+#include "game/scenes/VideoReadyBadge.h"
 
 namespace {
 
@@ -120,6 +122,23 @@ TEST_F(AdsMangerTest, ARewardedVideoSkippedEarlyPaysNothingAndIsOfferedAgain) {
   EXPECT_TRUE(shown(&Manger_base::panel_video)) << "the offer stays as it was";
   EXPECT_EQ(service->rewardedRequests().size(), 1u);
   EXPECT_TRUE(ads().checkIfVideoRedy());
+}
+
+TEST_F(AdsMangerTest, TheVideoKeysBadgeShowsWhetherAVideoIsReady) {
+  startWith("");
+  openScene("Game1");
+  auto& badge = required(world.findObjectOfType<VideoReadyBadge>(true), "no badge on the video key");
+  // The hint panel shows once a question is chosen.
+  for (engine::GameObject* o = &badge.gameObject(); o; o = o->parent()) o->setActive(true);
+  world.advanceFrames(1);
+  const engine::Color ready = badge.dot->color;
+  EXPECT_EQ(ready.a, 1);
+  ads().rewardedAd = nullptr;
+  world.advanceFrames(1);
+  EXPECT_LT(badge.dot->color.a, ready.a) << "dimmed without a video";
+  ads().LoadRewardedAd();
+  world.advanceFrames(2);
+  EXPECT_EQ(badge.dot->color.a, ready.a);
 }
 
 TEST_F(AdsMangerTest, TheCheckEveryHundredSecondsAsksOnlyForTheMissingKind) {
