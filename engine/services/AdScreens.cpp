@@ -81,7 +81,8 @@ AdScreen buildAdScreen(World& world, bool rewarded, std::function<void()> onClos
 }
 
 GameObject& buildConsentForm(World& world, const std::string& name, const std::string& title,
-                             const std::string& body, std::function<void()> agree, std::function<void()> refuse) {
+                             const std::string& body, std::function<void()> agree,
+                             std::function<void()> refuse) {
   World::BuildScope scope(world);
   GameObject& root = cover(world, name, {0, 0, 0, 0.55f});
   GameObject& card = place(world, "card", root, {}, kFormSize);

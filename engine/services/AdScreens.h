@@ -27,6 +27,7 @@ AdScreen buildAdScreen(World& world, bool rewarded, std::function<void()> onClos
 
 // A form with a title, a text and two answers: "<name>/card/btn_agree" and "<name>/card/btn_refuse".
 GameObject& buildConsentForm(World& world, const std::string& name, const std::string& title,
-                             const std::string& body, std::function<void()> agree, std::function<void()> refuse);
+                             const std::string& body, std::function<void()> agree,
+                             std::function<void()> refuse);
 
 }  // namespace engine::ads

@@ -15,8 +15,8 @@ struct Choice {
 using Consent = LocalAdOptions::Consent;
 using Fill = LocalAdOptions::Fill;
 constexpr Choice<Consent> kConsents[] = {
-    {"none", Consent::None},         {"required", Consent::Required},     {"obtained", Consent::Obtained},
-    {"denied", Consent::Denied},     {"error", Consent::UpdateError},     {"formerror", Consent::FormFails},
+    {"none", Consent::None},     {"required", Consent::Required}, {"obtained", Consent::Obtained},
+    {"denied", Consent::Denied}, {"error", Consent::UpdateError}, {"formerror", Consent::FormFails},
 };
 constexpr Choice<Fill> kFills[] = {{"ok", Fill::Ok}, {"none", Fill::NoFill}, {"error", Fill::Error}};
 constexpr Choice<bool> kFails[] = {{"ok", false}, {"fail", true}};

@@ -60,7 +60,9 @@ bool destroyedAd(const FullScreenAd& ad) {
   return false;
 }
 
-std::string seconds(double remaining) { return std::to_string(static_cast<int>(std::ceil(remaining))); }
+std::string seconds(double remaining) {
+  return std::to_string(static_cast<int>(std::ceil(remaining)));
+}
 
 }  // namespace
 
@@ -175,7 +177,8 @@ void LocalAdService::loadInterstitial(const std::string& unitId, const AdRequest
   load<InterstitialAd>(unitId, std::move(done));
 }
 
-void LocalAdService::loadRewarded(const std::string& unitId, const AdRequest&, LoadCallback<RewardedAd> done) {
+void LocalAdService::loadRewarded(const std::string& unitId, const AdRequest&,
+                                  LoadCallback<RewardedAd> done) {
   rewardedUnits_.push_back(unitId);
   load<RewardedAd>(unitId, std::move(done));
 }
@@ -183,7 +186,8 @@ void LocalAdService::loadRewarded(const std::string& unitId, const AdRequest&, L
 void LocalAdService::present(std::shared_ptr<FullScreenAd> ad, std::function<void(const Reward&)> onReward) {
   auto fail = [this, ad](std::string message) {
     world_.post([ad, message] {
-      if (auto failed = ad->onAdFullScreenContentFailed; failed && !destroyedAd(*ad)) failed(AdError{1, message});
+      if (auto failed = ad->onAdFullScreenContentFailed; failed && !destroyedAd(*ad))
+        failed(AdError{1, message});
     });
   };
   if (options_.showFails) return fail("The advert could not be shown (--ads show=fail).");

@@ -39,7 +39,8 @@ class LocalAdService final : public AdService,
   void initialize(std::function<void()> done) override;
   void loadInterstitial(const std::string& unitId, const AdRequest& request,
                         LoadCallback<InterstitialAd> done) override;
-  void loadRewarded(const std::string& unitId, const AdRequest& request, LoadCallback<RewardedAd> done) override;
+  void loadRewarded(const std::string& unitId, const AdRequest& request,
+                    LoadCallback<RewardedAd> done) override;
 
   void update(const ConsentRequestParameters& request, Done done) override;
   void loadAndShowConsentFormIfRequired(Done done) override;

@@ -36,8 +36,12 @@ auto AdsManger::whileAlive(F f) {
   };
 }
 
-ads::AdService& AdsManger::ads() { return world().service<ads::Advertising>().ads(world()); }
-ads::ConsentService& AdsManger::consent() { return world().service<ads::Advertising>().consent(world()); }
+ads::AdService& AdsManger::ads() {
+  return world().service<ads::Advertising>().ads(world());
+}
+ads::ConsentService& AdsManger::consent() {
+  return world().service<ads::Advertising>().consent(world());
+}
 
 void AdsManger::awake() {
   claimSingleton(*this, instance);
@@ -56,18 +60,19 @@ void AdsManger::OnConsentInfoUpdated(std::optional<ads::FormError> consentError)
     engine::log::error(consentError->toString());
     return;
   }
-  consent().loadAndShowConsentFormIfRequired(whileAlive([](AdsManger& m, std::optional<ads::FormError> formError) {
-    if (formError) {
-      engine::log::error(formError->toString());
-      return;
-    }
-    m.IsShowAdsBtn =
-        m.consent().privacyOptionsRequirementStatus() == ads::PrivacyOptionsRequirementStatus::Required;
-    if (m.world().activeSceneName() == "Main")
-      if (auto* menu = m.world().findObjectOfType<MainBtns>(true); menu && menu->AdsBtn)
-        menu->AdsBtn->setActive(m.IsShowAdsBtn);
-    if (m.consent().canRequestAds()) m.mStart();
-  }));
+  consent().loadAndShowConsentFormIfRequired(
+      whileAlive([](AdsManger& m, std::optional<ads::FormError> formError) {
+        if (formError) {
+          engine::log::error(formError->toString());
+          return;
+        }
+        m.IsShowAdsBtn =
+            m.consent().privacyOptionsRequirementStatus() == ads::PrivacyOptionsRequirementStatus::Required;
+        if (m.world().activeSceneName() == "Main")
+          if (auto* menu = m.world().findObjectOfType<MainBtns>(true); menu && menu->AdsBtn)
+            menu->AdsBtn->setActive(m.IsShowAdsBtn);
+        if (m.consent().canRequestAds()) m.mStart();
+      }));
 }
 
 void AdsManger::mStart() {
@@ -89,19 +94,21 @@ void AdsManger::LoadInterstitialAd() {
   }
   const BuildSettings& settings = BuildSettings::of(world());
   const bool ios = world().platform().isIos();
-  ads().loadInterstitial(
-      ios ? settings.ad_interstitial_ios : settings.ad_interstitial_android, ads::AdRequest{},
-      whileAlive([](AdsManger& m, std::shared_ptr<ads::InterstitialAd> ad, std::optional<ads::LoadAdError> error) {
-        if (!ad || error) {
-          engine::log::error("interstitial ad failed to load an ad with error : " +
-                             (error ? error->toString() : std::string()));
-          return;
-        }
-        auto info = ad->getResponseInfo();
-        engine::log::info("Interstitial ad loaded with response : " + (info ? info->toString() : std::string()));
-        m.interstitialAd = ad;
-        m.RegisterReloadHandler(*ad);
-      }));
+  ads().loadInterstitial(ios ? settings.ad_interstitial_ios : settings.ad_interstitial_android,
+                         ads::AdRequest{},
+                         whileAlive([](AdsManger& m, std::shared_ptr<ads::InterstitialAd> ad,
+                                       std::optional<ads::LoadAdError> error) {
+                           if (!ad || error) {
+                             engine::log::error("interstitial ad failed to load an ad with error : " +
+                                                (error ? error->toString() : std::string()));
+                             return;
+                           }
+                           auto info = ad->getResponseInfo();
+                           engine::log::info("Interstitial ad loaded with response : " +
+                                             (info ? info->toString() : std::string()));
+                           m.interstitialAd = ad;
+                           m.RegisterReloadHandler(*ad);
+                         }));
 }
 
 void AdsManger::RegisterReloadHandler(ads::InterstitialAd& ad) {
@@ -123,7 +130,8 @@ void AdsManger::LoadRewardedAd() {
   const bool ios = world().platform().isIos();
   ads().loadRewarded(
       ios ? settings.ad_rewarded_ios : settings.ad_rewarded_android, ads::AdRequest{},
-      whileAlive([](AdsManger& m, std::shared_ptr<ads::RewardedAd> ad, std::optional<ads::LoadAdError> error) {
+      whileAlive([](AdsManger& m, std::shared_ptr<ads::RewardedAd> ad,
+                    std::optional<ads::LoadAdError> error) {
         if (!ad || error) {
           engine::log::error("Rewarded ad failed to load an ad with error : " +
                              (error ? error->toString() : std::string()));
@@ -159,9 +167,13 @@ void AdsManger::playVideo() {
   }));
 }
 
-void AdsManger::finshVideo() { giveVideoHint(world()); }
+void AdsManger::finshVideo() {
+  giveVideoHint(world());
+}
 
-bool AdsManger::checkIfVideoRedy() const { return rewardedAd && rewardedAd->canShowAd(); }
+bool AdsManger::checkIfVideoRedy() const {
+  return rewardedAd && rewardedAd->canShowAd();
+}
 
 void AdsManger::ShowPrivacyOptionsFormBtn() {
   engine::log::info("Showing privacy options form.");

@@ -1,5 +1,4 @@
 #include "game/scenes/Game19Scene.h"
-#include "game/scenes/VideoReadyBadge.h"
 
 #include <string>
 
@@ -21,6 +20,7 @@
 #include "game/puzzles/quick_question/SpaceRamadan.h"
 #include "game/puzzles/quick_question/Square19.h"
 #include "game/scenes/SceneBasics.h"
+#include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;

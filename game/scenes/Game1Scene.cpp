@@ -1,5 +1,4 @@
 #include "game/scenes/Game1Scene.h"
-#include "game/scenes/VideoReadyBadge.h"
 
 #include <algorithm>
 
@@ -18,6 +17,7 @@
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/crossword/Square1.h"
 #include "game/scenes/SceneBasics.h"
+#include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;

@@ -1,5 +1,4 @@
 #include "game/scenes/Game2Scene.h"
-#include "game/scenes/VideoReadyBadge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +21,7 @@
 #include "game/puzzles/scattered_letters/Panel_word.h"
 #include "game/puzzles/scattered_letters/TraceView.h"
 #include "game/scenes/SceneBasics.h"
+#include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;

@@ -1,5 +1,4 @@
 #include "game/scenes/Game4Scene.h"
-#include "game/scenes/VideoReadyBadge.h"
 
 #include <string>
 
@@ -22,6 +21,7 @@
 #include "game/puzzles/four_pictures/PictureZoom.h"
 #include "game/puzzles/four_pictures/Square4.h"
 #include "game/scenes/SceneBasics.h"
+#include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;

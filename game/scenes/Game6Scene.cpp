@@ -1,5 +1,4 @@
 #include "game/scenes/Game6Scene.h"
-#include "game/scenes/VideoReadyBadge.h"
 
 #include <algorithm>
 
@@ -17,6 +16,7 @@
 #include "game/puzzles/question_segments/Manger6.h"
 #include "game/puzzles/question_segments/Panel_qus_item.h"
 #include "game/scenes/SceneBasics.h"
+#include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;

@@ -41,11 +41,13 @@ TEST(AdsE2e, AVideoHintRevealsALetterAndTheWayBackToTheMapPassesAnInterstitial) 
       "tap Canvas/panel_squares_base/2/2\nwait 0.3\ndump before.json\n"
       "tap Canvas/help_panel/hint_btn_panel/btn_video\nwait 0.5\ndump offer.json\n"
       "tap Manger_base/panel_video/card/btn_watch\nwait 2\nscreenshot countdown.png\n"
-      "wait 3.5\ndump paid.json\ntap local_advert/btn_close\nwait 1\ndump hinted.json\nscreenshot hinted.png\n"
+      "wait 3.5\ndump paid.json\ntap local_advert/btn_close\nwait 1\ndump hinted.json\nscreenshot "
+      "hinted.png\n"
       "tap Canvas/btn_back\nwait 1\n"
       "dump advert.json\nscreenshot interstitial.png\n"
       "wait 3\ntap local_advert/btn_close\nwait 1.5\ndump map.json\n";
-  ASSERT_EQ(run.play(script, "--screen 414x896 --step 1 --ads video=5,close=3,latency=0.3"), 0) << run.errors();
+  ASSERT_EQ(run.play(script, "--screen 414x896 --step 1 --ads video=5,close=3,latency=0.3"), 0)
+      << run.errors();
   for (const char* picture : {"countdown.png", "hinted.png", "interstitial.png"}) keep(run, picture);
 
   const auto before = run.dump("before.json");

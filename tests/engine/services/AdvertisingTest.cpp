@@ -12,7 +12,8 @@ namespace engine::ads {
 namespace {
 
 TEST(LocalAdOptionsTest, ReadsEveryKeyAndRejectsWhatItDoesNotKnow) {
-  ParsedAdOptions all = parseLocalAdOptions("consent=required,fill=none,show=fail,privacy=error,latency=0.5,video=2,close=1");
+  ParsedAdOptions all =
+      parseLocalAdOptions("consent=required,fill=none,show=fail,privacy=error,latency=0.5,video=2,close=1");
   ASSERT_EQ(all.error, "");
   EXPECT_EQ(all.options.consent, LocalAdOptions::Consent::Required);
   EXPECT_EQ(all.options.fill, LocalAdOptions::Fill::NoFill);
@@ -27,7 +28,8 @@ TEST(LocalAdOptionsTest, ReadsEveryKeyAndRejectsWhatItDoesNotKnow) {
   EXPECT_EQ(plain.fill, LocalAdOptions::Fill::Ok);
   EXPECT_LT(plain.latency, 1) << "the desktop's adverts arrive within a second";
 
-  for (const char* wrong : {"fill=maybe", "latency=-1", "latency=fast", "colour=red", "consent", "video=1e9"}) {
+  for (const char* wrong :
+       {"fill=maybe", "latency=-1", "latency=fast", "colour=red", "consent", "video=1e9"}) {
     SCOPED_TRACE(wrong);
     EXPECT_NE(parseLocalAdOptions(wrong).error, "");
   }

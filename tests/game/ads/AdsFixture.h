@@ -39,7 +39,8 @@ class AdsFixture : public GameFixture {
       if (slash == std::string::npos) break;
       start = slash + 1;
     }
-    required(required(o, path + " not on screen").getComponent<engine::Button>(), path + " is no button").click();
+    required(required(o, path + " not on screen").getComponent<engine::Button>(), path + " is no button")
+        .click();
     world.advanceFrames(2);
   }
 

@@ -1,11 +1,10 @@
 // The advertising manager against the local service: consent and its failures, the interstitial on the
 // way back to the map (only from frontier 3 on), the rewarded video and what its reward does in each scene,
 // and the periodic check.
-#include "tests/game/ads/AdsFixture.h"
-
 #include "engine/ui/Image.h"
 #include "game/Script_main/MainBtns.h"
 #include "game/scenes/VideoReadyBadge.h"
+#include "tests/game/ads/AdsFixture.h"
 
 namespace {
 
@@ -154,7 +153,8 @@ TEST_F(AdsMangerTest, TheCheckEveryHundredSecondsAsksOnlyForTheMissingKind) {
 
 TEST_F(AdsMangerTest, ALoadErrorIsRetriedByThePeriodicCheck) {
   startWith("fill=error");
-  EXPECT_TRUE(log.containsError("interstitial ad failed to load an ad with error : Code: 0, Message: Network"));
+  EXPECT_TRUE(
+      log.containsError("interstitial ad failed to load an ad with error : Code: 0, Message: Network"));
   world.advanceSeconds(99);
   EXPECT_EQ(service->interstitialRequests().size(), 1u);
   world.advanceSeconds(2);
@@ -187,11 +187,12 @@ TEST_P(NoConsent, MeansNoAdvertForTheRun) {
     EXPECT_EQ(world.activeSceneName(), "Map");
   }
 }
-INSTANTIATE_TEST_SUITE_P(Failures, NoConsent,
-                         ::testing::Values(NoConsentCase{"consent=error", "Consent information could not be updated"},
-                                           NoConsentCase{"consent=formerror", "The consent form could not be loaded"},
-                                           NoConsentCase{"consent=denied", nullptr}),
-                         [](const auto& param) { return std::to_string(param.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Failures, NoConsent,
+    ::testing::Values(NoConsentCase{"consent=error", "Consent information could not be updated"},
+                      NoConsentCase{"consent=formerror", "The consent form could not be loaded"},
+                      NoConsentCase{"consent=denied", nullptr}),
+    [](const auto& param) { return std::to_string(param.index); });
 
 TEST_F(AdsMangerTest, TheConsentFormOnMainShowsThePrivacyButtonAndAgreeingStartsAdverts) {
   startWith("consent=required");
