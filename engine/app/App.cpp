@@ -20,6 +20,7 @@
 #include "engine/render/FrameSignature.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/LocalAdService.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/DrawList.h"
 
@@ -42,6 +43,8 @@ class Session {
     platform.screenHeight = screenHeight;
     resources().setRoot(options.assets.empty() ? Resources::defaultRoot() : options.assets);
     useLocalPurchases(world, options.store, setup.storeCatalogue, options.dataDir);
+    auto ads = ads::LocalAdService::make(world, options.ads);
+    world.service<ads::Advertising>().use(ads, ads);
     world.service<PointerInput>().attach(world);
     // The root objects fill the visible area, which follows the main camera and the screen's shape:
     // settled before the frame's input (hit tests) and again after its updates (a camera fitted to the

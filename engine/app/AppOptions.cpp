@@ -22,7 +22,7 @@ bool parseScreen(const std::string& text, int& width, int& height) {
 
 const char* appUsage() {
   return "usage: huruf [--headless] [--script FILE] [--data-dir DIR] [--platform NAME] [--seed N] [--screen WxH]\n"
-         "             [--assets DIR] [--frames N] [--scene NAME] [--step N] [--store OPTIONS] [--show-redraws]"
+         "             [--assets DIR] [--frames N] [--scene NAME] [--step N] [--store OPTIONS] [--ads OPTIONS] [--show-redraws]"
          " [--quit-after S]";
 }
 
@@ -108,6 +108,14 @@ ParsedOptions parseAppOptions(const std::vector<std::string>& arguments) {
         break;
       }
       o.store = std::move(store.options);
+    } else if (arg == "--ads") {
+      if (!value(v)) break;
+      ads::ParsedAdOptions ads = ads::parseLocalAdOptions(v);
+      if (!ads.error.empty()) {
+        parsed.error = "--ads: " + ads.error;
+        break;
+      }
+      o.ads = ads.options;
     } else {
       parsed.error = "unknown option '" + arg + "'";
       break;

@@ -10,6 +10,8 @@
 //   --frames N            headless without a script: frames to run (default 60)
 //   --store OPTIONS       how the local purchase service behaves (LocalStoreOptions.h), e.g.
 //                         init=ok,latency=0.5,purchase=sheet,unavailable=ID
+//   --ads OPTIONS         how the local advert and consent service behaves (LocalAdOptions.h), e.g.
+//                         fill=ok,consent=required,latency=0.5
 //   --scene NAME          open this scene once the game's first scene has started
 //   --step N              open step N of the game at start (for level authors and benchmarks)
 //   --show-redraws        log, each second, how many frames the window presented
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Platform.h"
+#include "engine/services/LocalAdOptions.h"
 #include "engine/services/LocalStoreOptions.h"
 
 namespace engine {
@@ -46,6 +49,7 @@ struct AppOptions {
   bool showRedraws = false;
   double quitAfter = 0;  // 0: never
   purchasing::LocalStoreOptions store;
+  ads::LocalAdOptions ads;
   bool help = false;
 };
 

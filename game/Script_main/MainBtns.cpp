@@ -4,6 +4,7 @@
 #include "engine/core/Links.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Script_main/AdsManger.h"
 #include "game/Script_main/BuildSettings.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
@@ -63,4 +64,7 @@ void MainBtns::goToStore() {
       BuildSettings::of(world()).storePage(ios, frame.ios_id, frame.android_packege));
 }
 
-void MainBtns::btnAds() {}
+void MainBtns::btnAds() {
+  clickSound();
+  if (AdsManger::instance) AdsManger::instance->ShowPrivacyOptionsFormBtn();
+}

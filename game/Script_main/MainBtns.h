@@ -28,7 +28,7 @@ class MainBtns : public engine::Component {
   void try_my_game(int id);
   // The game's own store page.
   void goToStore();
-  // Nothing: the privacy options are the advertising manager's.
+  // The consent service's privacy-options form.
   void btnAds();
 
  protected:

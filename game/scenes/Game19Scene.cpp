@@ -21,6 +21,7 @@
 #include "game/puzzles/quick_question/Square19.h"
 #include "game/scenes/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
+#include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -197,6 +198,7 @@ void buildSelectRow(World& world, GameObject& canvas, Manger19& manger) {
           onController(world, [](Manger19& m) { m.useCoins(); }));
   hintKey(world, "btn_video", canvas, {-166, kSelectY}, "1f3ac", "مجاناً", false,
           onController(world, [](Manger19& m) { m.useVideo(); }));
+  addVideoReadyBadge(world, canvas);
 
   GameObject& pill = node(world, "select_panel", &canvas, {0, kSelectY}, {236, 52});
   image(pill, panelSprite(), {1, 1, 1, 0.92f});

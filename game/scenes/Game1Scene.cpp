@@ -17,6 +17,7 @@
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/crossword/Square1.h"
 #include "game/scenes/SceneBasics.h"
+#include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -198,6 +199,7 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
           onController(world, [](Manger1& m) { m.useCoins(kClueHintPrice); }));
   hintKey(world, "btn_video", tray, -70, "1f3ac", "مجاناً", false,
           onController(world, [](Manger1& m) { m.useVideo(); }));
+  addVideoReadyBadge(world, tray);
 
   GameObject& card = node(world, "hint_panel", &panel, {kClueCardX, 0}, kClueCardSize);
   image(card, panelSprite(), kCard);

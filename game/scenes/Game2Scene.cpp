@@ -22,6 +22,7 @@
 #include "game/puzzles/scattered_letters/TraceView.h"
 #include "game/scenes/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
+#include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -232,6 +233,7 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger2& manger) {
           onController(world, [](Manger2& m) { m.useCoins(); }));
   hintKey(world, "btn_video", tray, -36, "1f3ac", "مجاناً", false,
           onController(world, [](Manger2& m) { m.useVideo(); }));
+  addVideoReadyBadge(world, tray);
 
   GameObject& card = node(world, "picture_card", &panel, {kPictureCardX, 0}, kPictureCardSize);
   image(card, panelSprite(), kCard);

@@ -22,6 +22,7 @@
 #include "game/puzzles/four_pictures/Square4.h"
 #include "game/scenes/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
+#include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -221,6 +222,7 @@ void buildHintBar(World& world, GameObject& canvas, Manger4& manger) {
           onController(world, [](Manger4& m) { m.useCoins(); }));
   hintKey(world, "btn_video", panel, -96, "1f3ac", "حرف", "",
           onController(world, [](Manger4& m) { m.useVideo(); }));
+  addVideoReadyBadge(world, panel);
 }
 
 // A canvas of its own, over the tutorial's hint (which would otherwise cover the picture) and under the

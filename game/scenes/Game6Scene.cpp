@@ -17,6 +17,7 @@
 #include "game/puzzles/question_segments/Panel_qus_item.h"
 #include "game/scenes/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
+#include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -249,6 +250,7 @@ void buildToolRow(World& world, GameObject& panel, float y, Manger6& manger) {
           std::to_string(Manger6::hintPrice), true, onController(world, [](Manger6& m) { m.useCoins(); }));
   hintKey(world, "btn_video", tools, hintsRight - kHintKey.x * 1.5f - 8, "1f3ac", "مجاناً", false,
           onController(world, [](Manger6& m) { m.useVideo(); }));
+  addVideoReadyBadge(world, tools);
 }
 
 float standHeight(std::size_t rows) {

@@ -13,6 +13,7 @@
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/AdsManger.h"
+#include "game/Script_main/TrackingPermission.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
@@ -79,7 +80,7 @@ Manger_base& buildFrame(World& world) {
 
   GameObject& video = modal(world, "panel_video", root, "تلميح مجاني", "شاهد إعلاناً قصيراً\nواحصل على حرف مجاناً", {360, 344});
   button(world, "btn_watch", cardOf(video), {0, -72}, {220, 64}, "شاهد الإعلان", kAccent, [] {
-    if (AdsManger::instance) AdsManger::instance->showVideo();
+    if (AdsManger::instance) AdsManger::instance->playVideo();
   });
   hideOnClick(button(world, "btn_close", cardOf(video), {0, -136}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), video);
   frame.panel_video = Ref<GameObject>(&video);
@@ -158,5 +159,7 @@ void buildSounds(World& world) {
 void buildKeptObjects(World& world) {
   buildWallet(world, buildFrame(world));
   buildSounds(world);
-  world.createObject("AdsManger").addComponent<AdsManger>();
+  GameObject& ads = world.createObject("AdsManger");
+  ads.addComponent<AdsManger>();
+  ads.addComponent<TrackingPermission>();
 }
