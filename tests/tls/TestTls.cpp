@@ -5,6 +5,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 
@@ -117,6 +118,27 @@ LoopbackGiftService::LoopbackGiftService(const TestCa& ca) {
 std::vector<std::string> LoopbackGiftService::log() const {
   std::lock_guard lock(*linesMutex);
   return *lines;
+}
+
+ScriptedPeer::ScriptedPeer(const CertFiles& files, httplib::Server::Handler handler)
+    : server(files.cert.c_str(), files.key.c_str()) {
+  server.Post("/check", [this, handler](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard lock(mutex);
+      lastCode = req.get_param_value("code");
+    }
+    ++requests;
+    handler(req, res);
+  });
+  port = server.bind_to_any_port("127.0.0.1");
+  thread = std::thread([this] { server.listen_after_bind(); });
+  for (int waited = 0; !server.is_running() && waited < 5000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+ScriptedPeer::~ScriptedPeer() {
+  server.stop();
+  thread.join();
 }
 
 }  // namespace testtls

@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include <httplib.h>
+
 #include "server/GiftCodeBook.h"
 #include "server/GiftCodeServer.h"
 
@@ -55,6 +61,20 @@ struct LoopbackGiftService {
   int port = -1;
   std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();
   std::shared_ptr<std::mutex> linesMutex = std::make_shared<std::mutex>();
+};
+
+// An HTTPS peer on 127.0.0.1 at a free port that answers POST /check as the test says.
+struct ScriptedPeer {
+  ScriptedPeer(const CertFiles& files, httplib::Server::Handler handler);
+  ~ScriptedPeer();
+  std::string base() const { return "https://127.0.0.1:" + std::to_string(port); }
+  httplib::SSLServer server;
+  std::thread thread;
+  int port = 0;
+  std::atomic<int> requests = 0;
+  // The last "code" form value it was sent.
+  std::string lastCode;
+  std::mutex mutex;
 };
 
 }  // namespace testtls

@@ -99,27 +99,7 @@ struct SilentPeer {
   int port = 0;
 };
 
-// An HTTPS peer that answers /check the way the case says.
-struct HostilePeer {
-  HostilePeer(const testtls::CertFiles& files, httplib::Server::Handler handler)
-      : server(files.cert.c_str(), files.key.c_str()) {
-    server.Post("/check", [this, handler](const httplib::Request& req, httplib::Response& res) {
-      ++requests;
-      handler(req, res);
-    });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~HostilePeer() {
-    server.stop();
-    thread.join();
-  }
-  httplib::SSLServer server;
-  std::thread thread;
-  int port = 0;
-  std::atomic<int> requests = 0;
-};
+using HostilePeer = testtls::ScriptedPeer;
 
 void okReply(const httplib::Request&, httplib::Response& res) {
   res.set_content(R"({"code":"AB123","coins":"50"})", "application/json");
