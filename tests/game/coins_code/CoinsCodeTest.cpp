@@ -15,6 +15,7 @@
 #include "game/Script_main/BuildSettings.h"
 #include "game/Script_main/StoredKeys.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/coins_code/GiftService.h"
 #include "tests/tls/TestTls.h"
 
 namespace {
@@ -26,7 +27,6 @@ class CoinsCodeTest : public StartedGameFixture {
   void SetUp() override {
     StartedGameFixture::SetUp();
     ASSERT_GT(service.port, 0);
-    engine::webClient(world).setOptions({ca.caFile(), 2000, 4000, 16 * 1024});
     engine::GameObject& root = world.createObject("gift_test");
     auto& panel = world.createObject("coins_code_panel", &root);
     auto& err = world.createObject("err", &panel);
@@ -39,7 +39,7 @@ class CoinsCodeTest : public StartedGameFixture {
     code->err = engine::Ref<engine::GameObject>(&err);
     code->panel_loading = engine::Ref<engine::GameObject>(&loading);
     code->inputField = engine::Ref<engine::InputField>(&field);
-    code->serviceAddress = service.base();
+    gift.attach(world, *code);
     world.advanceFrames(1);
   }
 
@@ -51,16 +51,7 @@ class CoinsCodeTest : public StartedGameFixture {
       field().insert(text.substr(start, i - start));
     }
   }
-  // Frames go on (as the game loop would) until every check has its reply.
-  void settle() {
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (code->waiting() > 0 && std::chrono::steady_clock::now() < giveUp) {
-      world.advanceFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(code->waiting(), 0);
-    world.advanceFrames(2);
-  }
+  void settle() { GiftService::settle(world, *code); }
   Codes storedCodes() {
     Codes codes;
     for (int n = 0; n < stored::countcodes.read(store()); ++n) codes.push_back(store().getString(stored::codeKey(n)));
@@ -70,9 +61,10 @@ class CoinsCodeTest : public StartedGameFixture {
   bool panelShown() { return code->coins_code_panel->activeSelf(); }
   bool loadingShown() { return code->panel_loading->activeSelf(); }
 
-  testtls::TempFolder folder;
-  testtls::TestCa ca{folder.path, "gift-test"};
-  testtls::LoopbackGiftService service{ca};
+  GiftService gift;
+  testtls::TempFolder& folder = gift.folder;
+  testtls::TestCa& ca = gift.ca;
+  testtls::LoopbackGiftService& service = gift.service;
   CoinsCode* code = nullptr;
 };
 
