@@ -35,10 +35,13 @@ struct BuildSettings {
   std::string ad_interstitial_ios;
   std::string ad_rewarded_android;
   std::string ad_rewarded_ios;
+  // The gift-code service's base address (https) and, when set, the CA bundle (PEM file) that signs its
+  // certificate instead of the system's CAs.
   std::string gift_code_service;
+  std::string gift_code_ca_bundle;
   HURUF_JSON_MEMBERS(BuildSettings, ios_store_prefix, android_store_prefix, social_profile, social_page,
                      other_game1, other_game2, ad_interstitial_android, ad_interstitial_ios, ad_rewarded_android,
-                     ad_rewarded_ios, gift_code_service)
+                     ad_rewarded_ios, gift_code_service, gift_code_ca_bundle)
 
   // The settings of this run (read on first use; a missing file is logged and the defaults kept).
   static const BuildSettings& of(engine::World& world);

@@ -19,6 +19,7 @@
 #include "game/Script_main/SoundsManger.h"
 #include "game/scenes/CoinPacks.h"
 #include "game/scenes/FollowOfferCard.h"
+#include "game/scenes/GiftCodePanel.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -130,6 +131,7 @@ void buildWallet(World& world, Manger_base& frame) {
   }, 24);
   Button& code = button(world, "BtnPanelCode", card, {0, -184}, {300, 56}, "لديك رمز هدية؟", kGood, nullptr, 24);
   wallet.BtnPanelCode = Ref<GameObject>(&code.gameObject());
+  buildGiftCodePanel(world, root, code);
   hideOnClick(button(world, "btn_close", card, {0, -248}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), buy);
   wallet.panel_buy_coins = Ref<GameObject>(&buy);
   // The frame's follow offer stands under the shop's card, where a player looks for coins.

@@ -1,0 +1,39 @@
+// The service's code table: a code pays only while it is enabled, unexpired and under its limit, and a
+// code full of SQL punctuation is just a code.
+#include <gtest/gtest.h>
+
+#include "server/GiftCodeBook.h"
+
+namespace {
+
+TEST(GiftCodeBook, RedeemsOnlyWithinItsLimitExpiryAndWhileEnabled) {
+  GiftCodeBook book(":memory:");
+  ASSERT_TRUE(book.ok()) << book.error();
+  book.add({"ONCE1", 50, std::nullopt, 1, 0, false});
+  book.add({"TWICE", 20, std::nullopt, 2, 0, false});
+  book.add({"ANY00", 5, std::nullopt, 0, 0, false});
+  book.add({"OLD00", 30, 1000, 1, 0, false});
+  book.add({"OFF00", 30, std::nullopt, 0, 0, false});
+  ASSERT_TRUE(book.disable("OFF00"));
+  EXPECT_FALSE(book.disable("NONE0"));
+
+  EXPECT_EQ(book.redeem("ONCE1", 10), 50);
+  EXPECT_EQ(book.redeem("ONCE1", 10), std::nullopt);
+  EXPECT_EQ(book.redeem("TWICE", 10), 20);
+  EXPECT_EQ(book.redeem("TWICE", 10), 20);
+  EXPECT_EQ(book.redeem("TWICE", 10), std::nullopt);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(book.redeem("ANY00", 10), 5);
+  EXPECT_EQ(book.redeem("OLD00", 999), 30);
+  book.add({"OLD01", 30, 1000, 1, 0, false});
+  EXPECT_EQ(book.redeem("OLD01", 1000), std::nullopt) << "expired at its time";
+  EXPECT_EQ(book.redeem("OFF00", 10), std::nullopt);
+  EXPECT_EQ(book.redeem("once1", 10), std::nullopt) << "codes are case-sensitive";
+  EXPECT_EQ(book.redeem("' OR 1=1 --", 10), std::nullopt);
+
+  auto codes = book.list();
+  ASSERT_EQ(codes.size(), 6u);
+  EXPECT_EQ(codes[0].code, "ANY00");
+  EXPECT_EQ(codes[0].redemptions, 5);
+}
+
+}  // namespace

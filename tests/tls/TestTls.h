@@ -1,0 +1,80 @@
+// Test TLS: a certificate authority made at test time, the server certificates it signs, and the gift-code
+// service served with them on a free loopback port. Only the test's web client is given the CA, so nothing
+// else trusts these certificates and no test turns verification off.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include <httplib.h>
+
+#include "server/GiftCodeBook.h"
+#include "server/GiftCodeServer.h"
+
+namespace testtls {
+
+// A fresh folder for one test's files, removed with the object.
+struct TempFolder {
+  TempFolder();
+  ~TempFolder();
+  std::filesystem::path path;
+};
+
+struct CertFiles {
+  std::string cert;
+  std::string key;
+};
+
+// A CA whose certificate is written to ca.pem in the folder; it signs server certificates for the
+// names given (DNS names, or IP addresses such as "127.0.0.1").
+class TestCa {
+ public:
+  TestCa(const std::filesystem::path& folder, const std::string& name);
+  ~TestCa();
+  TestCa(const TestCa&) = delete;
+  TestCa& operator=(const TestCa&) = delete;
+  const std::string& caFile() const { return caFile_; }
+  CertFiles issue(const std::string& fileStem, const std::vector<std::string>& names) const;
+
+ private:
+  std::filesystem::path folder_;
+  std::string caFile_;
+  void* key_ = nullptr;   // EVP_PKEY
+  void* cert_ = nullptr;  // X509
+};
+
+// The real gift-code service on 127.0.0.1 at a free port, with its codes in memory.
+struct LoopbackGiftService {
+  explicit LoopbackGiftService(const TestCa& ca);
+  std::string base() const { return "https://127.0.0.1:" + std::to_string(port); }
+  std::vector<std::string> log() const;
+
+  GiftCodeBook book{":memory:"};
+  std::unique_ptr<GiftCodeServer> server;
+  int port = -1;
+  std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();
+  std::shared_ptr<std::mutex> linesMutex = std::make_shared<std::mutex>();
+};
+
+// An HTTPS peer on 127.0.0.1 at a free port that answers POST /check as the test says.
+struct ScriptedPeer {
+  ScriptedPeer(const CertFiles& files, httplib::Server::Handler handler);
+  ~ScriptedPeer();
+  std::string base() const { return "https://127.0.0.1:" + std::to_string(port); }
+  httplib::SSLServer server;
+  std::thread thread;
+  int port = 0;
+  std::atomic<int> requests = 0;
+  // The last "code" form value it was sent.
+  std::string lastCode;
+  std::mutex mutex;
+};
+
+}  // namespace testtls
