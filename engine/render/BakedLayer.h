@@ -20,7 +20,7 @@ namespace engine {
 
 class BakedLayer {
  public:
-  static constexpr int kTileSize = 512;
+  static constexpr int kTileSize = 256;
   // A tile not drawn for this many frames in a row is released.
   static constexpr int kEvictAfterFrames = 120;
 
@@ -47,12 +47,15 @@ class BakedLayer {
     SDL_Texture* texture = nullptr;
     int idleFrames = 0;
   };
-  SDL_Texture* paintTile(int column, int row, const Painter& paint);
+  // The tile whose top-left corner is at (x, y) of the object's rectangle.
+  SDL_Texture* paintTile(int x, int y, const Painter& paint);
   void releaseAll();
 
   SDL_Renderer* renderer_;
   std::optional<std::uint64_t> look_;
   int width_ = 0, height_ = 0;
+  // Where the tiles' grid starts in the rectangle.
+  int gridX_ = 0, gridY_ = 0;
   std::map<std::pair<int, int>, Tile> tiles_;
   int painted_ = 0;
 };
