@@ -5,7 +5,8 @@
 // Then the game's own screens, a whole frame each (the world's step and the drawing), and the step alone:
 // the main menu as the baseline, the map in the middle of its first part, and the map while a finger
 // drags it (a pointer move every frame, so the hit test runs too). The "objects" counter is the size of
-// the scene's tree.
+// the scene's tree. The map's first frame is drawn by a renderer that has drawn nothing of it yet, as
+// after tapping play: its labels, textures and anything painted once are all made in that frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,22 @@ void BM_MapFrame(benchmark::State& state) {
   runFrames(state, screen, [](int) {});
 }
 BENCHMARK(BM_MapFrame)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_MapFirstFrame(benchmark::State& state) {
+  GameScreen screen("Map", 37);
+  OffscreenTarget target(kWidth, kHeight);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto renderer = std::make_unique<Renderer>(target.renderer(), fontsDir());
+    state.ResumeTiming();
+    renderer->render(screen.world, ViewMapping::of(screen.world));
+    SDL_RenderPresent(target.renderer());
+    state.PauseTiming();
+    renderer.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MapFirstFrame)->Unit(benchmark::kMillisecond);
 
 // A finger held on the map, going up and down by 40 pixels a frame: every frame has a pointer move.
 void BM_MapFrameWhileDragging(benchmark::State& state) {

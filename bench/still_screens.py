@@ -6,12 +6,16 @@ spell; once its attention animations have rested (after SETTLE seconds), the fra
 time of all its threads are counted over WINDOW seconds. The baseline is bench/bare_window.cpp: a window
 that drew one frame and sleeps in SDL_WaitEvent. Then the time from exec to the first presented frame,
 for the game and for the bare window (window, renderer, one font, one frame), with the audio device the
-machine has and with SDL's dummy audio driver standing in for a working one.
+machine has and with SDL's dummy audio driver standing in for a working one. Last, tapping play: the main
+menu opens, a click on its play button goes through XTest (as a player's would), and the game's redraw log
+gives the map's first frame (from the start of the frame that handled the click to its present) and the
+longest frame over the map's opening animation, beside the longest frame of the main menu's own animation.
 
 Needs a display; without DISPLAY it starts Debian's Xvfb on a free display number.
 
     python3 bench/still_screens.py BUILD_DIR     (scripts/bench passes build/release)
 """
+import ctypes
 import os
 import shutil
 import subprocess
@@ -23,6 +27,11 @@ import time
 SETTLE = 7.0
 WINDOW = 10.0
 FIRST_FRAME_RUNS = 5
+PLAY_RUNS = 5
+SCREEN = (414, 896)
+XVFB_SCREEN = (1080, 1920)
+# Seconds the map's opening animation takes (the marker's stage pop and the scroll to the frontier).
+STAGE = 3
 
 
 def cpu_seconds(pid):
@@ -39,7 +48,8 @@ def start_display():
         sys.exit("no DISPLAY and no Xvfb; install the xvfb package")
     for n in range(90, 120):
         if not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            server = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1080x1920x24"],
+            server = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0",
+                                       f"{XVFB_SCREEN[0]}x{XVFB_SCREEN[1]}x24"],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(1.0)
             os.environ["DISPLAY"] = f":{n}"
@@ -90,6 +100,62 @@ def first_frame(command, env):
     return times[len(times) // 2] if times else float("nan")
 
 
+def click(x, y):
+    """A left click at a point of the X screen, through the XTest extension."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    xtst = ctypes.CDLL("libXtst.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(x11.XOpenDisplay(None))
+    if not display:
+        sys.exit("cannot open the display for XTest")
+    xtst.XTestFakeMotionEvent(display, -1, x, y, 0)
+    x11.XFlush(display)
+    time.sleep(0.1)
+    xtst.XTestFakeButtonEvent(display, 1, 1, 0)
+    x11.XFlush(display)
+    time.sleep(0.05)
+    xtst.XTestFakeButtonEvent(display, 1, 0, 0)
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+def tap_play(command):
+    """The map's first frame after tapping play, its longest frame over the opening animation, the longest
+    after the first, and the longest frame of the main menu's animation before the tap (all in ms)."""
+    menu_seconds = 3.0
+    process, lines, started = watch(command + ["--quit-after", str(menu_seconds + STAGE + 1.5)])
+    time.sleep(menu_seconds)
+    # The window stands centred on the X screen (no window manager); play is just below its middle.
+    left = (XVFB_SCREEN[0] - SCREEN[0]) // 2
+    top = (XVFB_SCREEN[1] - SCREEN[1]) // 2
+    click(left + SCREEN[0] // 2, top + SCREEN[1] // 2 + 24)
+    process.wait()
+    map_at, first = None, float("nan")
+    for at, line in lines:
+        if "the scene 'Map' is presented" in line:
+            map_at, first = at, float(line.split("presented ")[1].split()[0])
+    menu_longest, map_longest, after_first = 0.0, 0.0, 0.0
+    second_began = 0.0
+    for at, line in lines:
+        if "frames presented in the last second, the longest" not in line:
+            continue
+        longest = float(line.split("the longest ")[1].split()[0])
+        if 1.5 <= at <= menu_seconds and (map_at is None or at < map_at):
+            menu_longest = max(menu_longest, longest)
+        if map_at is not None and map_at <= at <= map_at + STAGE + 1:
+            map_longest = max(map_longest, longest)
+            # Seconds that began after the map's first frame: the frames of its opening animation.
+            if second_began > map_at:
+                after_first = max(after_first, longest)
+        second_began = at
+    return first, max(map_longest, first), after_first, menu_longest
+
+
+def median(values):
+    values = sorted(v for v in values if v == v)
+    return values[len(values) // 2] if values else float("nan")
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
     root = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
@@ -99,7 +165,7 @@ def main():
     server = start_display()
     try:
         data = tempfile.mkdtemp(prefix="huruf-bench-")
-        base = [game, "--data-dir", data, "--screen", "414x896", "--show-redraws"]
+        base = [game, "--data-dir", data, "--screen", f"{SCREEN[0]}x{SCREEN[1]}", "--show-redraws"]
         cases = [("bare SDL_WaitEvent window", [bare, "--font", font]),
                  ("main menu", base),
                  ("map", base + ["--scene", "Map"]),
@@ -117,6 +183,11 @@ def main():
             ours = first_frame(base, env)
             theirs = first_frame([bare, "--font", font], env)
             print(f"  {audio:32s} game {ours:6.1f} ms  bare {theirs:6.1f} ms  ratio {ours / theirs:4.2f}")
+        runs = [tap_play(base) for _ in range(PLAY_RUNS)]
+        first, longest, later, menu = (median([r[i] for r in runs]) for i in range(4))
+        print(f"tapping play, median of {PLAY_RUNS} (one frame at 60 fps: 16.7 ms):")
+        print(f"  map's first frame {first:6.1f} ms  map's longest frame {longest:6.1f} ms"
+              f"  (after the first {later:6.1f} ms)  main menu's longest frame {menu:6.1f} ms")
         shutil.rmtree(data, ignore_errors=True)
     finally:
         if server:

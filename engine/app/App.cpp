@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/AutomationScript.h"
@@ -83,6 +84,13 @@ void startGame(World& world, const AppOptions& options, const GameSetup& setup) 
   }
   if (another) world.loadScene(options.scene);
   if (options.step > 0 && setup.openStep) setup.openStep(world, options.step);
+}
+
+// "12.3 ms", for the redraw log.
+std::string milliseconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f ms", seconds * 1000);
+  return text;
 }
 
 // One line on the error output, whatever the texts in it hold.
@@ -205,6 +213,9 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
     bool mustPresent = true;
     int presented = 0, presentedThisSecond = 0;
     double secondStart = started;
+    // For the redraw log: the scene last shown, and the longest presented frame of this second.
+    std::string shownScene;
+    double longestThisSecond = 0;
     while (!world.platform().quitRequested) {
       SDL_Event event;
       bool hadEvent = false;
@@ -242,6 +253,14 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
         mustPresent = false;
         ++presented;
         ++presentedThisSecond;
+        // From the frame's start (the events that opened a scene are handled in it) to its present.
+        const double took = seconds() - frameStart;
+        longestThisSecond = std::max(longestThisSecond, took);
+        if (options.showRedraws && world.activeSceneName() != shownScene) {
+          shownScene = world.activeSceneName();
+          log::info("redraws: the scene '" + shownScene + "' is presented " + milliseconds(took) +
+                    " after its frame began");
+        }
         // Slow device work waits until the first screen is up, so that it shows as fast as a bare window.
         if (presented == 1) {
           if (options.showRedraws) log::info("redraws: the first frame is presented");
@@ -251,8 +270,9 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
       if (options.showRedraws && frameStart - secondStart >= 1) {
         if (presentedThisSecond > 0)
           log::info("redraws: " + std::to_string(presentedThisSecond) +
-                    " frames presented in the last second");
+                    " frames presented in the last second, the longest " + milliseconds(longestThisSecond));
         presentedThisSecond = 0;
+        longestThisSecond = 0;
         secondStart = frameStart;
       }
 

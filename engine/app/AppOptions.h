@@ -14,7 +14,8 @@
 //                         fill=ok,consent=required,latency=0.5
 //   --scene NAME          open this scene once the game's first scene has started
 //   --step N              open step N of the game at start (for level authors and benchmarks)
-//   --show-redraws        log, each second, how many frames the window presented
+//   --show-redraws        log, each second, how many frames the window presented and the longest;
+//                         and how long the first frame of each scene took
 //   --quit-after SECONDS  close the window after that many seconds (benchmarks)
 // Every value must be non-empty. A script is at most kMaxScriptBytes.
 #pragma once

@@ -108,6 +108,13 @@ void addComponent(Hash& h, const Component& c) {
 
 }  // namespace
 
+uint64_t lookSignature(const GameObject& object) {
+  Hash h;
+  for (const auto& component : object.components())
+    if (component->isActiveAndEnabled()) addComponent(h, *component);
+  return h.value();
+}
+
 uint64_t frameSignature(World& world, const ViewMapping& mapping) {
   Hash h;
   h.add(mapping.screenWidth);

@@ -10,8 +10,11 @@
 
 namespace engine {
 
+class GameObject;
 class World;
 
 uint64_t frameSignature(World& world, const ViewMapping& mapping);
+// The fingerprint of what an object's own active graphics show, wherever it stands.
+uint64_t lookSignature(const GameObject& object);
 
 }  // namespace engine

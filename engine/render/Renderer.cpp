@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/BakedLayer.h"
 #include "engine/render/FontChain.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/TextCache.h"
@@ -89,6 +91,8 @@ Renderer::Renderer(SDL_Renderer* renderer, std::string fontsDir)
 
 // The caches hold SDL textures and fonts; they go before the font chain quits SDL2_ttf.
 Renderer::~Renderer() {
+  baked_.clear();
+  bakedLastFrame_.clear();
   texts_.reset();
   textures_.reset();
   fonts_.reset();
@@ -117,9 +121,16 @@ void Renderer::render(World& world, const ViewMapping& mapping) {
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
   SDL_RenderClear(renderer_);
 
+  // A baked batch keeps its tiles while it is drawn, frame after frame.
+  bakedLastFrame_.swap(baked_);
   for (const DrawItem& item : buildDrawList(world, mapping))
     if (drawItem(item, mapping)) ++stats_.itemsDrawn;
   setClip(std::nullopt);
+  bakedLastFrame_.clear();
+  for (auto& [batch, layer] : baked_) {
+    stats_.bakedTilesPainted += layer->takePaintedTiles();
+    layer->endFrame();
+  }
 
   texts_->endFrame();
   textures_->sweep();
@@ -145,6 +156,18 @@ bool Renderer::drawItem(const DrawItem& item, const ViewMapping& mapping) {
     setClip(std::nullopt);
   }
   const Rect pixels = mapping.toPixels(item.rect);
+  const auto* batch = item.object->getComponent<SpriteBatch>();
+  bool drew = batch && batch->bake && batch->isActiveAndEnabled() && item.rotation == 0 && item.alpha >= 1
+                  ? drawBaked(*batch, item, mapping, pixels)
+                  : drawGraphics(item, mapping, pixels);
+  // Particles fly over the object's own graphics.
+  if (auto* particles = item.object->getComponent<ParticleSystem>();
+      particles && particles->isActiveAndEnabled())
+    drew |= drawParticles(*particles, item, mapping);
+  return drew;
+}
+
+bool Renderer::drawGraphics(const DrawItem& item, const ViewMapping& mapping, const Rect& pixels) {
   bool drew = false;
   for (const auto& component : item.object->components()) {
     if (!component->isActiveAndEnabled()) continue;
@@ -157,10 +180,32 @@ bool Renderer::drawItem(const DrawItem& item, const ViewMapping& mapping) {
     else if (auto* batch = dynamic_cast<const SpriteBatch*>(component.get()))
       drew |= drawBatch(*batch, item, mapping);
   }
-  // Particles fly over the object's own graphics.
-  if (auto* particles = item.object->getComponent<ParticleSystem>();
-      particles && particles->isActiveAndEnabled())
-    drew |= drawParticles(*particles, item, mapping);
+  return drew;
+}
+
+bool Renderer::drawBaked(const SpriteBatch& batch, const DrawItem& item, const ViewMapping& mapping,
+                         const Rect& pixels) {
+  auto& layer = baked_[&batch];
+  if (auto last = bakedLastFrame_.find(&batch); !layer && last != bakedLastFrame_.end())
+    layer = std::move(last->second);
+  if (!layer) layer = std::make_unique<BakedLayer>(renderer_);
+  SDL_Rect visible{0, 0, mapping.screenWidth, mapping.screenHeight};
+  if (clip_) SDL_IntersectRect(&visible, &*clip_, &visible);
+  const float ppu = mapping.pixelsPerUnit();
+  const bool drew = layer->draw(lookSignature(*item.object), pixels, visible, [&](SDL_Point corner) {
+    // A screen the size of a tile at the same scale, with the object's top-left corner at `corner`.
+    ViewMapping tile = mapping;
+    tile.screenWidth = tile.screenHeight = BakedLayer::kTileSize;
+    tile.orthographicSize = BakedLayer::kTileSize / (2 * ppu);
+    const float half = tile.orthographicSize;
+    DrawItem moved = item;
+    moved.clip.reset();
+    moved.rect.x = float(corner.x) / ppu - half;
+    moved.rect.y = half - float(corner.y) / ppu - item.rect.h;
+    drawGraphics(moved, tile, tile.toPixels(moved.rect));
+  });
+  // Back on the screen: its clip again.
+  SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
   return drew;
 }
 

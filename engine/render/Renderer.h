@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 
 namespace engine {
 
+class BakedLayer;
 class FontChain;
 class TextCache;
 class TextureCache;
@@ -37,6 +39,8 @@ struct RenderStats {
   int textureUploads = 0;
   // Labels held by the text cache after the frame.
   int cachedLabels = 0;
+  // Tiles of baked sprite batches painted in the frame.
+  int bakedTilesPainted = 0;
 };
 
 class Renderer {
@@ -56,6 +60,10 @@ class Renderer {
 
  private:
   bool drawItem(const DrawItem& item, const ViewMapping& mapping);
+  // The object's own graphics and sprite batch, in draw order.
+  bool drawGraphics(const DrawItem& item, const ViewMapping& mapping, const Rect& pixels);
+  // The same from the batch's baked tiles.
+  bool drawBaked(const SpriteBatch& batch, const DrawItem& item, const ViewMapping& mapping, const Rect& pixels);
   bool drawImage(const Image& image, const DrawItem& item, const ViewMapping& mapping, const Rect& pixels);
   // A sprite stretched over the pixels, or fitted inside them; a plain rectangle when there is none.
   bool drawSprite(const Sprite* sprite, Color color, bool preserveAspect, const Rect& pixels, float angle,
@@ -70,6 +78,8 @@ class Renderer {
   std::unique_ptr<FontChain> fonts_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<TextureCache> textures_;
+  // Baked batches drawn in this frame, and those of the frame before until they are drawn again.
+  std::map<const SpriteBatch*, std::unique_ptr<BakedLayer>> baked_, bakedLastFrame_;
   RenderStats stats_;
   std::optional<SDL_Rect> clip_;
   bool reportedNoRenderer_ = false;

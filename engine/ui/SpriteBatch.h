@@ -29,6 +29,10 @@ class SpriteBatch : public Component {
 
   // The point of the object's rectangle (0..1 of its size) that the pieces' centres are measured from.
   Vec2 origin{0.5f, 0.5f};
+  // Scenery that never changes over an opaque ground (the object's own graphics fill its rectangle):
+  // the renderer paints the object once into tiles and copies those, cutting pieces at the rectangle's
+  // edge. Only while the object stands upright and fully opaque; otherwise it is drawn piece by piece.
+  bool bake = false;
 
   void add(std::shared_ptr<const Sprite> sprite, Vec2 centre, Vec2 size, Color color = Color::white(),
            bool preserveAspect = false) {

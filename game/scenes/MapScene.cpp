@@ -259,6 +259,8 @@ GameObject& buildMapArt(World& world, GameObject& view) {
   ground.material->setColor("_ColorC", kGroundLow);
   auto& pieces = art.addComponent<SpriteBatch>();
   pieces.origin = {0.5f, 0};
+  // Still scenery over the opaque ground: painted once into tiles, copied after that.
+  pieces.bake = true;
   buildLandscape(world, pieces);
   buildRoad(pieces);
   return art;

@@ -7,6 +7,7 @@
 
 #include "PointerTestUtil.h"
 #include "engine/core/Log.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -97,6 +98,38 @@ TEST_F(Scroll, GlidesAfterTheReleaseSlowingByTheRatePerSecondThenStops) {
   // The glide covered about speed / ln(1 / rate) units beyond the drag.
   const float glided = (atRelease - rest) * (20000 - 400);
   EXPECT_NEAR(glided, speed / std::log(1 / 0.135f), speed * 0.05f);
+}
+
+TEST_F(Scroll, AGlideGetsEveryFrameAndThenTheScreenIsStill) {
+  content.rect().setSize({300, 20000});
+  world.advanceFrames(1);
+  EXPECT_TRUE(std::isinf(world.idleFor())) << "nothing moves before the drag";
+  dragUp(100);
+  ASSERT_GT(scroll.velocity().y, 300);
+
+  // While it glides every frame is asked for, and every frame shows the content somewhere new.
+  const ViewMapping mapping = ViewMapping::of(world);
+  int glideFrames = 0;
+  uint64_t last = frameSignature(world, mapping);
+  while (scroll.velocity().y != 0 && glideFrames < 2000) {
+    EXPECT_EQ(world.idleFor(), 0) << "after " << glideFrames << " frames of the glide";
+    world.advanceFrames(1);
+    ++glideFrames;
+    const uint64_t now = frameSignature(world, mapping);
+    if (scroll.velocity().y != 0) {
+      EXPECT_NE(now, last) << "frame " << glideFrames << " drew nothing new";
+    }
+    last = now;
+  }
+  EXPECT_GT(glideFrames, 60) << "a fling of 600 units a second glides for more than a second";
+  EXPECT_LT(glideFrames, 2000) << "the glide comes to rest";
+
+  // At rest: no frame is asked for and what a frame would draw stays the same.
+  EXPECT_TRUE(std::isinf(world.idleFor()));
+  const uint64_t still = frameSignature(world, mapping);
+  world.advanceSeconds(2);
+  EXPECT_TRUE(std::isinf(world.idleFor()));
+  EXPECT_EQ(frameSignature(world, mapping), still);
 }
 
 TEST_F(Scroll, AGlideStopsAtTheEnd) {

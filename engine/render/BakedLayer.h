@@ -1,0 +1,63 @@
+// BakedLayer: a still object painted once into square tiles of screen pixels and copied from them
+// afterwards, so a frame over a big landscape is a few texture copies instead of thousands of
+// translucent pieces and a screen-high gradient. Tiles are painted when they first come into view and
+// released when they have gone undrawn for a while; a change of the object's look or of its size in
+// pixels paints them all again. The tiles are copied without blending: what is baked must cover its
+// rectangle with opaque paint, and anything reaching beyond the rectangle is cut at its edge.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class BakedLayer {
+ public:
+  static constexpr int kTileSize = 256;
+  // A tile not drawn for this many frames in a row is released.
+  static constexpr int kEvictAfterFrames = 120;
+
+  explicit BakedLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~BakedLayer();
+  BakedLayer(const BakedLayer&) = delete;
+  BakedLayer& operator=(const BakedLayer&) = delete;
+
+  // Paints the object into a tile: its rectangle's top-left corner at `corner`, in the tile's pixels.
+  using Painter = std::function<void(SDL_Point corner)>;
+
+  // Copies the tiles over `pixels` (the object's rectangle on the screen) that fall inside `visible`,
+  // painting the missing ones first. `look` is a fingerprint of what the object shows. False when
+  // nothing could be drawn (no room for a tile texture).
+  bool draw(std::uint64_t look, const Rect& pixels, const SDL_Rect& visible, const Painter& paint);
+  // Ends a frame: tiles that have gone undrawn too long are released.
+  void endFrame();
+  int tiles() const { return static_cast<int>(tiles_.size()); }
+  // Tiles painted since the last call.
+  int takePaintedTiles() { return std::exchange(painted_, 0); }
+
+ private:
+  struct Tile {
+    SDL_Texture* texture = nullptr;
+    int idleFrames = 0;
+  };
+  // The tile whose top-left corner is at (x, y) of the object's rectangle.
+  SDL_Texture* paintTile(int x, int y, const Painter& paint);
+  void releaseAll();
+
+  SDL_Renderer* renderer_;
+  std::optional<std::uint64_t> look_;
+  int width_ = 0, height_ = 0;
+  // Where the tiles' grid starts in the rectangle.
+  int gridX_ = 0, gridY_ = 0;
+  std::map<std::pair<int, int>, Tile> tiles_;
+  int painted_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+// A baked sprite batch looks as it does drawn piece by piece, is painted once, and is painted again
+// when what it shows changes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/SpriteBatch.h"
+
+using namespace engine;
+using rendertest::RenderScene;
+
+namespace {
+
+// A landscape bigger than one tile both ways: an opaque gradient ground under translucent pieces, some
+// of them across the tiles' edges.
+struct Landscape : RenderScene {
+  Landscape() : RenderScene(700, 1300) {
+    auto& land = add("land", {0, 0}, {600, 1200});
+    auto& ground = land.addComponent<Image>();
+    ground.material = std::make_shared<Material>();
+    ground.material->setColor("_ColorA", {0.95f, 0.74f, 0.62f, 1});
+    ground.material->setColor("_ColorB", {0.97f, 0.86f, 0.58f, 1});
+    ground.material->setColor("_ColorC", {0.62f, 0.84f, 0.49f, 1});
+    batch = &land.addComponent<SpriteBatch>();
+    for (int i = 0; i < 40; ++i)
+      batch->add(nullptr, {float(i % 5) * 110 - 220, float(i / 5) * 150 - 520}, {140, 90},
+                 {0.2f + 0.02f * float(i), 0.5f, 0.3f, 0.55f});
+    world.advanceFrames(1);
+  }
+  std::vector<std::uint8_t> drawn() {
+    frame();
+    return target.rgba();
+  }
+  SpriteBatch* batch = nullptr;
+};
+
+int largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  int most = 0;
+  for (size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+  return most;
+}
+
+TEST(BakedLayer, LooksAsDrawnPieceByPieceAndIsPaintedOnceUntilItChanges) {
+  Landscape scene;
+  const auto live = scene.drawn();
+
+  scene.batch->bake = true;
+  const auto baked = scene.drawn();
+  EXPECT_GT(scene.renderer.stats().bakedTilesPainted, 1) << "more than one tile covers the landscape";
+  EXPECT_LE(largestDifference(live, baked), 2);
+  EXPECT_EQ(scene.pixel(5, 5), scene.background) << "nothing outside the landscape";
+
+  EXPECT_EQ(scene.drawn(), baked);
+  EXPECT_EQ(scene.renderer.stats().bakedTilesPainted, 0) << "the next frame copies the tiles";
+
+  // A changed piece is painted in.
+  scene.batch->add(nullptr, {0, 0}, {300, 300}, {0.1f, 0.1f, 0.6f, 1});
+  const auto changed = scene.drawn();
+  EXPECT_GT(scene.renderer.stats().bakedTilesPainted, 0);
+  EXPECT_EQ(scene.pixel(350, 650), (rendertest::Pixel{26, 26, 153, 255}));
+  scene.batch->bake = false;
+  EXPECT_LE(largestDifference(scene.drawn(), changed), 2);
+}
+
+TEST(BakedLayer, FollowsItsObjectWithoutBeingPaintedAgain) {
+  Landscape scene;
+  scene.batch->bake = true;
+  scene.drawn();
+  // Moved by whole pixels: the same tiles, copied elsewhere.
+  scene.batch->gameObject().rect().anchoredPosition.y += 40;
+  scene.world.advanceFrames(1);
+  const auto moved = scene.drawn();
+  EXPECT_EQ(scene.renderer.stats().bakedTilesPainted, 0);
+  scene.batch->bake = false;
+  EXPECT_LE(largestDifference(scene.drawn(), moved), 2);
+}
+
+}  // namespace
