@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/ArabicText.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/HintDispatch.h"
@@ -16,6 +17,11 @@
 #include "game/Script_main/StoredKeys.h"
 
 engine::Ref<CoinsManger> CoinsManger::instance;
+
+namespace {
+constexpr const char* kBuyTitle = "اشترِ عملات";
+constexpr const char* kRefusedTitle = "عملاتك لا تكفي لهذا التلميح";
+}  // namespace
 
 void CoinsManger::awake() {
   claimSingleton(*this, instance);
@@ -30,6 +36,7 @@ void CoinsManger::loadBalance() {
 
 void CoinsManger::showBalance() {
   if (text) text->text = std::to_string(coins);
+  if (txt_buy_balance) txt_buy_balance->setText("رصيدك: " + std::to_string(coins));
 }
 
 void CoinsManger::setCoins(long long value) {
@@ -52,7 +59,7 @@ void CoinsManger::addCoins(int amount) {
 void CoinsManger::removeCoins(int amount) {
   const long long left = static_cast<long long>(coins) - amount;
   if (left < 0) {
-    if (panel_buy_coins) panel_buy_coins->setActive(true);
+    openBuyPanel(true);
     checkBtnCode();
     return;
   }
@@ -62,8 +69,14 @@ void CoinsManger::removeCoins(int amount) {
   giveCoinHint(world(), amount);
 }
 
-void CoinsManger::show_panel_coins() {
+void CoinsManger::openBuyPanel(bool hintRefused) {
+  if (txt_buy_title) txt_buy_title->setText(hintRefused ? kRefusedTitle : kBuyTitle);
+  showBalance();
   if (panel_buy_coins) panel_buy_coins->setActive(true);
+}
+
+void CoinsManger::show_panel_coins() {
+  openBuyPanel(false);
   if (SoundsManger::instance) SoundsManger::instance->clickSquare();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/AutoHide.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Manger1.h"
@@ -192,10 +193,12 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
   GameObject& tray = node(world, "hint_btn_panel", &panel, {kTrayX, 0}, kTraySize);
   Image& trayImage = image(tray, panelSprite(), Color::white());
   manger.hint_btn_panel = Ref<Image>(&trayImage);
-  hintKey(world, "btn_help_char", tray, 70, "1f4a1", std::to_string(Manger1::letterHintPrice), true,
-          onController(world, [](Manger1& m) { m.useCoins(Manger1::letterHintPrice); }));
-  hintKey(world, "btn_help_hint", tray, 0, "1f4dd", std::to_string(kClueHintPrice), true,
-          onController(world, [](Manger1& m) { m.useCoins(kClueHintPrice); }));
+  manger.btn_help_char =
+      Ref<Button>(&hintKey(world, "btn_help_char", tray, 70, "1f4a1", std::to_string(Manger1::letterHintPrice),
+                           true, onController(world, [](Manger1& m) { m.useCoins(Manger1::letterHintPrice); })));
+  manger.btn_help_hint =
+      Ref<Button>(&hintKey(world, "btn_help_hint", tray, 0, "1f4dd", std::to_string(kClueHintPrice), true,
+                           onController(world, [](Manger1& m) { m.useCoins(kClueHintPrice); })));
   hintKey(world, "btn_video", tray, -70, "1f3ac", "مجاناً", false,
           onController(world, [](Manger1& m) { m.useVideo(); }));
 
@@ -220,6 +223,7 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
   text.label().setStyle(kClueText);
   manger.txt_hint = Ref<ArabicText>(&text);
   addClip(clue, popClip("show", 0.8f, 1, 0.25f));
+
 
   panel.setActive(false);
 }
@@ -281,6 +285,18 @@ void buildStand(World& world, GameObject& canvas, Manger1& manger) {
   stand.setActive(false);
 }
 
+// Why a dimmed hint gives nothing: built last, so that it shows over the grid and the stand.
+void buildHintNote(World& world, GameObject& canvas, Manger1& manger) {
+  GameObject& note = node(world, "hint_note", &canvas, {0, -kRowTop - kHelpPanelSize.y - 30}, {380, 48});
+  note.rect().anchorMin = note.rect().anchorMax = {0.5f, 1};
+  image(note, panelSprite(), {0.10f, 0.12f, 0.24f, 0.9f}).raycastTarget = false;
+  manger.txt_hint_note = Ref<ArabicText>(&label(world, "text", note, {}, {360, 40}, "",
+                                                kPromptText.withSize(22).withColor(Color::white())));
+  note.addComponent<AutoHide>().seconds = 2.5;
+  note.setActive(false);
+  manger.hint_note = Ref<GameObject>(&note);
+}
+
 }  // namespace
 
 void buildGame1Scene(World& world) {
@@ -292,6 +308,7 @@ void buildGame1Scene(World& world) {
   buildHelpPanel(world, canvas, manger);
   buildGridArea(world, canvas, manger);
   buildStand(world, canvas, manger);
+  buildHintNote(world, canvas, manger);
 }
 
 void registerGame1Templates(World& world) {

@@ -120,8 +120,12 @@ void buildWallet(World& world, Manger_base& frame) {
 
   // The buy-coins panel: the three packs, the video offer and the gift-code entry (filled by the store,
   // the advertising manager and the gift codes).
-  GameObject& buy = modal(world, "panel_buy_coins", root, "اشترِ عملات", "", {380, 560});
+  // Taller than its packs need: the balance line sits under the title.
+  GameObject& buy = modal(world, "panel_buy_coins", root, "اشترِ عملات", "", {380, 620});
   GameObject& card = cardOf(buy);
+  wallet.txt_buy_title = Ref<ArabicText>(card.child(0).getComponent<ArabicText>());
+  wallet.txt_buy_balance =
+      Ref<ArabicText>(&label(world, "balance", card, {0, 212}, {340, 30}, "", kBodyText.withSize(22)));
   buildCoinPacks(world, card, root);
   GameObject& videoOffer = node(world, "video_offer", &card, {0, -110}, {300, 64});
   button(world, "btn_video", videoOffer, {}, {300, 64}, "شاهد إعلاناً: تلميح مجاني", kAccent, [] {
