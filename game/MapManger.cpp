@@ -135,7 +135,8 @@ Routine MapManger::starStep(int id) {
   showCountry(key);
   if (map_animation) map_animation->play(key);
   if (name_country) name_country->gameObject().setActive(false);
-  if (map_zoom_effect) map_zoom_effect->play();
+  // A sound effect like any other: silent while the player has turned effects off.
+  if (map_zoom_effect && (!SoundsManger::instance || SoundsManger::instance->effectsOn())) map_zoom_effect->play();
   co_await seconds(kAnimationSeconds);
 
   const bool opened = websManger && websManger->startStep(id);

@@ -46,6 +46,8 @@ class Manger_base : public engine::Component {
   engine::Ref<engine::GameObject> panel_Review;
   engine::Ref<engine::GameObject> panel_Qut;
   engine::Ref<engine::GameObject> panel_no_video;
+  // The sound settings, opened by the settings button of the menu and of every level.
+  engine::Ref<engine::GameObject> panel_settings;
   engine::Ref<engine::GameObject> panel_loading;
   // The follow-reward offer in the buy-coins panel; paying hides it and the main menu's (FollowOffer).
   engine::Ref<engine::GameObject> panel_price_follow;

@@ -1,3 +1,4 @@
+#include "game/scenes/SettingsButton.h"
 #include "game/scenes/Game1Scene.h"
 
 #include <algorithm>
@@ -161,6 +162,7 @@ void buildTopBar(World& world, GameObject& canvas, Manger1& manger) {
   Image& barImage = image(bar, panelSprite(), Color::white());
   manger.Top_panel = Ref<Image>(&barImage);
 
+  buildSettingsButton(world, canvas, {104, -38});
   GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
   back.rect().anchorMin = back.rect().anchorMax = {0, 1};
   image(back, keySprite(), kQuiet);

@@ -1,3 +1,4 @@
+#include "game/scenes/SettingsButton.h"
 #include "game/scenes/Game2Scene.h"
 
 #include <algorithm>
@@ -243,6 +244,7 @@ void buildTopBar(World& world, GameObject& canvas) {
   const Color barColor = Manger_base::instance ? Manger_base::instance->top_panel : kInk;
   image(bar, panelSprite(), barColor);
 
+  buildSettingsButton(world, canvas, {104, -38});
   GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
   back.rect().anchorMin = back.rect().anchorMax = {0, 1};
   image(back, keySprite(), kQuiet);

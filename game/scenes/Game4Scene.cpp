@@ -1,3 +1,4 @@
+#include "game/scenes/SettingsButton.h"
 #include "game/scenes/Game4Scene.h"
 
 #include <string>
@@ -129,6 +130,7 @@ void buildTopBar(World& world, GameObject& canvas) {
   bar.rect().sizeDelta = {0, kTopBarHeight + 40};
   image(bar, panelSprite(), puzzle::frameColor(&Manger_base::top_panel));
 
+  buildSettingsButton(world, canvas, {104, -38});
   GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
   back.rect().anchorMin = back.rect().anchorMax = {0, 1};
   image(back, keySprite(), kQuiet);

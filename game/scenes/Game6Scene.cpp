@@ -1,3 +1,4 @@
+#include "game/scenes/SettingsButton.h"
 #include "game/scenes/Game6Scene.h"
 
 #include <algorithm>
@@ -217,6 +218,7 @@ void buildTopBar(World& world, GameObject& canvas, Manger6& manger) {
   bar.rect().sizeDelta = {0, kTopBarHeight + 40};
   manger.Top_panel = Ref<Image>(&image(bar, panelSprite(), Color::white()));
 
+  buildSettingsButton(world, canvas, {104, -38});
   GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
   back.rect().anchorMin = back.rect().anchorMax = {0, 1};
   image(back, keySprite(), kQuiet);

@@ -15,6 +15,7 @@
 #include "game/Script_main/AdsManger.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
+#include "game/Script_main/SettingsPanel.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/scenes/CoinPacks.h"
 #include "game/scenes/FollowOfferCard.h"
@@ -88,6 +89,22 @@ Manger_base& buildFrame(World& world) {
   hideOnClick(button(world, "btn_ok", cardOf(noVideo), {0, -90}, {180, 64}, "حسناً", kPrimary, nullptr), noVideo);
   frame.panel_no_video = Ref<GameObject>(&noVideo);
 
+  GameObject& settings = modal(world, "panel_settings", root, "الإعدادات", "", {360, 340});
+  auto& switches = settings.addComponent<SettingsPanel>();
+  auto onSwitches = [ref = Ref<SettingsPanel>(&switches)](void (SettingsPanel::*toggle)()) {
+    return [ref, toggle] {
+      if (ref) ((*ref).*toggle)();
+    };
+  };
+  Button& effects = button(world, "btn_sound", cardOf(settings), {0, 50}, {300, 64}, "", kPrimary,
+                           onSwitches(&SettingsPanel::toggleEffects), 24);
+  switches.txt_effects = Ref<ArabicText>(effects.gameObject().child(0).getComponent<ArabicText>());
+  Button& music = button(world, "btn_music", cardOf(settings), {0, -26}, {300, 64}, "", kPrimary,
+                         onSwitches(&SettingsPanel::toggleMusic), 24);
+  switches.txt_music = Ref<ArabicText>(music.gameObject().child(0).getComponent<ArabicText>());
+  hideOnClick(button(world, "btn_close", cardOf(settings), {0, -110}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), settings);
+  frame.panel_settings = Ref<GameObject>(&settings);
+
   GameObject& loading = modal(world, "panel_loading", root, "جارٍ التحميل…", "", {300, 160});
   frame.panel_loading = Ref<GameObject>(&loading);
   return frame;
@@ -144,6 +161,9 @@ void buildSounds(World& world) {
   auto& source = root.addComponent<AudioSource>();
   auto& sounds = root.addComponent<SoundsManger>();
   sounds.audioSource = Ref<AudioSource>(&source);
+  auto& music = world.createObject("music", &root).addComponent<AudioSource>();
+  music.setVolume(0.5f);
+  sounds.musicSource = Ref<AudioSource>(&music);
   auto& resources = world.service<Resources>();
   sounds.start_web = resources.audioClip("sounds/start_web");
   sounds.click_square = resources.audioClip("sounds/click_square");
@@ -155,6 +175,7 @@ void buildSounds(World& world) {
   sounds.false_effect = resources.audioClip("sounds/false_effect");
   sounds.click_btn = resources.audioClip("sounds/click_btn");
   sounds.old_effect = resources.audioClip("sounds/old_effect");
+  sounds.music_loop = resources.audioClip("sounds/music_loop");
 }
 
 }  // namespace

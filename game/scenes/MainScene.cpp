@@ -1,3 +1,4 @@
+#include "game/scenes/SettingsButton.h"
 #include "game/scenes/MainScene.h"
 
 #include <string>
@@ -96,12 +97,14 @@ void buildSecondaryButtons(World& world, GameObject& parent, MainBtns& menu) {
   social.setActive(false);
   menu.BtnsFaceInsta = Ref<GameObject>(&social);
 
-  // Top-left, across from the balance; the advertising manager shows it when consent asks for it.
+  // Top-left, across from the balance: the settings, and beside them the privacy options, which the
+  // advertising manager shows when consent asks for it.
+  buildSettingsButton(world, parent, {40, -38});
   Button& ads = roundButton(world, "AdsBtn", parent, {}, 56, emoji(world, "1f6e1-fe0f"), "الخصوصية",
                             onMenu(menu, [](MainBtns& m) { m.btnAds(); }));
   RectTransform& adsRect = ads.gameObject().rect();
   adsRect.anchorMin = adsRect.anchorMax = {0, 1};
-  adsRect.anchoredPosition = {54, -42};
+  adsRect.anchoredPosition = {116, -42};
   ads.gameObject().setActive(false);
   menu.AdsBtn = Ref<GameObject>(&ads.gameObject());
 }
