@@ -126,7 +126,7 @@ void buildWallet(World& world, Manger_base& frame) {
   auto& amountText = amount.addComponent<Text>();
   amountText.setStyle(kBannerText);
   wallet.text = Ref<Text>(&amountText);
-  button(world, "btn_add", pill, {-60, 0}, {40, 40}, "+", kGood, [] {
+  button(world, "btn_add", pill, {-60, 0}, {44, 44}, "+", kGood, [] {
     if (CoinsManger::instance) CoinsManger::instance->show_panel_coins();
   }, 28);
 
