@@ -88,6 +88,15 @@ AnimationClip riseClip(const char* name, Vec2 rest, float drop, float seconds) {
   return clip;
 }
 
+// A wrong answer: the grid shakes sideways a few times and settles where it rests.
+AnimationClip shakeClip(Vec2 rest) {
+  AnimationClip clip;
+  clip.name = "shake";
+  clip.position = {{0, rest},         {0.05f, rest + Vec2{-12, 0}}, {0.12f, rest + Vec2{10, 0}},
+                   {0.19f, rest + Vec2{-7, 0}}, {0.26f, rest + Vec2{4, 0}}, {0.34f, rest}};
+  return clip;
+}
+
 // --- Templates
 
 GameObject& buildStrip(World& world, GameObject* parent) {
@@ -242,6 +251,7 @@ void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
 
   GameObject& board = node(world, "board", &canvas, centre, grid * scale + Vec2{14, 14});
   image(board, panelSprite(), {1, 1, 1, 0.18f}).raycastTarget = false;
+  manger.wrong_shake.push_back(Ref<Animation>(&addClip(board, shakeClip(centre))));
 
   GameObject& base = node(world, "panel_squares_base", &canvas, centre,
                           {static_cast<float>(Manger1::gridWidth), static_cast<float>(Manger1::gridWidth)});
@@ -251,6 +261,7 @@ void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
   layout.reverseArrangement = true;
   layout.childAlignment = TextAnchor::MiddleCenter;
   manger.panel_squares_base = Ref<GameObject>(&base);
+  manger.wrong_shake.push_back(Ref<Animation>(&addClip(base, shakeClip(centre))));
 }
 
 void buildStand(World& world, GameObject& canvas, Manger1& manger) {

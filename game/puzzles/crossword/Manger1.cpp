@@ -314,6 +314,8 @@ void Manger1::selectSquare() {
         if (Square1* cell = cellAt(index); cell && !cell->isSquareSolve)
           paint(*cell, frameColor(&Manger_base::red), frameSprite(&Manger_base::d3_square));
       withSounds([](SoundsManger& s) { s.run_false_effect(); });
+      for (const auto& shake : wrong_shake)
+        if (shake && shake->gameObject().activeInHierarchy()) shake->play("shake");
     }
     refreshHintKeys();
     return;

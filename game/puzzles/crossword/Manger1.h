@@ -61,6 +61,8 @@ class Manger1 : public engine::Component {
   engine::Ref<engine::Button> btn_help_char;
   engine::Ref<engine::Button> btn_help_hint;
   engine::Ref<engine::GameObject> hint_note;
+  // Played together on a wrong answer: the grid and its backdrop shake.
+  std::vector<engine::Ref<engine::Animation>> wrong_shake;
   engine::Ref<engine::ArabicText> txt_hint_note;
 
   // The grid's width in units, whatever the number of strips.

@@ -102,6 +102,7 @@ TEST_F(CrosswordPlayTest, AWrongAnswerTurnsRedUntilALetterIsTakenBack) {
   for (auto& ref : m.btns)
     if (!ref->isBtnClicked && ref->charNum != hamza) filler = ref.get();
   ASSERT_NE(filler, nullptr);
+  const engine::Vec2 rest = m.panel_squares_base->rect().anchoredPosition;
   press(*filler);
   EXPECT_EQ(m.nowSquareSelected.get(), nullptr);
   for (int k : {3, 4, 5}) {
@@ -109,6 +110,11 @@ TEST_F(CrosswordPlayTest, AWrongAnswerTurnsRedUntilALetterIsTakenBack) {
     EXPECT_FALSE(cell(k).isSquareSolve);
   }
   EXPECT_EQ(cell(5).text->text, Chars::letter(filler->charNum)) << "the letters stay";
+  // The grid shakes, then rests where it was.
+  for (const auto& shake : m.wrong_shake) EXPECT_TRUE(shake->isPlaying("shake"));
+  world->advanceSeconds(0.5);
+  for (const auto& shake : m.wrong_shake) EXPECT_FALSE(shake->isPlaying());
+  EXPECT_EQ(m.panel_squares_base->rect().anchoredPosition, rest);
   // A free button does nothing now, and neither do the hints.
   const int coins = wallet().coins;
   Btn1* free = nullptr;
