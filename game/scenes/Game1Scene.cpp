@@ -88,6 +88,14 @@ AnimationClip riseClip(const char* name, Vec2 rest, float drop, float seconds) {
   return clip;
 }
 
+// A solved cell swells a little and settles.
+AnimationClip solvedPopClip() {
+  AnimationClip clip;
+  clip.name = "pop";
+  clip.scale = {{0, {1, 1}}, {0.1f, {1.18f, 1.18f}}, {0.22f, {1, 1}}};
+  return clip;
+}
+
 // A wrong answer: the grid shakes sideways a few times and settles where it rests.
 AnimationClip shakeClip(Vec2 rest) {
   AnimationClip clip;
@@ -123,6 +131,8 @@ GameObject& buildCell(World& world, GameObject* parent) {
   auto& text = letter.addComponent<Text>();
   text.setStyle(kLetterText.withColor(kCellInk).withBestFit(10));
   square.text = Ref<Text>(&text);
+  // A solved answer's cells pop one after the other (Manger1).
+  addClip(cell, solvedPopClip());
   auto& button = cell.addComponent<Button>();
   button.targetGraphic = Ref<Graphic>(&background);
   button.onClick.addListener([ref = Ref<Square1>(&square)] {

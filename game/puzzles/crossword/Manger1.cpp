@@ -303,8 +303,13 @@ void Manger1::selectSquare() {
   if (checkIfCompletClickedChars()) {
     nowSquareSelected = nullptr;
     if (checkTrue()) {
+      std::vector<engine::Ref<Square1>> solved;
       for (int index : nowQus->ans)
-        if (Square1* cell = cellAt(index); cell && !cell->isSquareSolve) solveCell(*cell);
+        if (Square1* cell = cellAt(index)) {
+          if (!cell->isSquareSolve) solveCell(*cell);
+          solved.emplace_back(cell);
+        }
+      startRoutine(popInTurn(std::move(solved)));
       checkWon();
       withSounds([](SoundsManger& s) { s.run_true_effect(); });
       showObject(stand_btn, false);
@@ -365,6 +370,15 @@ void Manger1::checkWon() {
   }
   engine::log::info("won !!");
   if (Manger_base::instance) Manger_base::instance->won();
+}
+
+engine::Routine Manger1::popInTurn(std::vector<engine::Ref<Square1>> cells) {
+  for (const engine::Ref<Square1>& cell : cells) {
+    if (cell)
+      if (auto* pop = cell->gameObject().getComponent<engine::Animation>(); pop && pop->hasClip("pop"))
+        pop->play("pop");
+    co_await engine::seconds(0.07);
+  }
 }
 
 // --- Hints

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Texture.h"
 #include "game/puzzles/crossword/web_item1.h"
@@ -110,6 +111,8 @@ class Manger1 : public engine::Component {
   // Dims the hint keys that have nothing to give.
   void refreshHintKeys();
   void sayWhy(const std::string& why);
+  // The cells of a solved answer pop in turn, in reading order.
+  engine::Routine popInTurn(std::vector<engine::Ref<Square1>> cells);
 
   void paint(Square1& cell, engine::Color color, const std::shared_ptr<const engine::Sprite>& sprite);
   void clearCell(Square1& cell);

@@ -139,6 +139,14 @@ TEST_F(CrosswordPlayTest, ASolvedAnswerHidesTheStandAndPictureUntilTheNextQuesti
   ASSERT_TRUE(m.stand_btn->gameObject().activeSelf());
   ASSERT_TRUE(m.hint_panel->gameObject().activeSelf() && m.help_panel->gameObject().activeSelf());
   enter({meem, alef, hamza});
+  // Its cells pop in turn, from the first letter on, and settle at their size.
+  auto pops = [&](int k) { return cell(k).gameObject().getComponent<engine::Animation>()->isPlaying("pop"); };
+  EXPECT_TRUE(pops(3));
+  EXPECT_FALSE(pops(5)) << "the last letter waits its turn";
+  world->advanceSeconds(0.2);
+  EXPECT_TRUE(pops(5));
+  world->advanceSeconds(0.5);
+  for (int k : {3, 4, 5}) EXPECT_EQ(cell(k).rect().localScale, (engine::Vec2{1, 1}));
   EXPECT_FALSE(m.stand_btn->gameObject().activeSelf());
   EXPECT_FALSE(m.img_top->gameObject().activeSelf());
   EXPECT_TRUE(m.hint_panel->gameObject().activeSelf());
