@@ -35,6 +35,8 @@ void CoinsManger::loadBalance() {
 }
 
 void CoinsManger::showBalance() {
+  // Whatever was counting up gives way to the balance as it is.
+  ++changes_;
   if (text) text->text = std::to_string(coins);
   if (txt_buy_balance) txt_buy_balance->setText("رصيدك: " + std::to_string(coins));
 }
@@ -51,9 +53,26 @@ void CoinsManger::setCoins(long long value) {
 void CoinsManger::addCoins(int amount) {
   if (panel_buy_coins) panel_buy_coins->setActive(false);
   if (SoundsManger::instance) SoundsManger::instance->collect_coins_sound();
+  const int before = coins;
   setCoins(static_cast<long long>(coins) + amount);
   if (effect_coins) effect_coins->play();
-  showBalance();
+  if (coins <= before) return showBalance();
+  if (txt_gain) txt_gain->text = "+" + std::to_string(coins - before);
+  if (gain) {
+    gain->setActive(false);
+    gain->setActive(true);
+  }
+  startRoutine(countUp(before, ++changes_));
+}
+
+engine::Routine CoinsManger::countUp(long long from, int generation) {
+  constexpr int kSteps = 12;
+  for (int i = 1; i < kSteps && generation == changes_; ++i) {
+    const long long shown = from + (static_cast<long long>(coins) - from) * i / kSteps;
+    if (text) text->text = std::to_string(shown);
+    co_await engine::seconds(0.05);
+  }
+  if (generation == changes_) showBalance();
 }
 
 void CoinsManger::removeCoins(int amount) {

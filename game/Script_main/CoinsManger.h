@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class ArabicText;
@@ -25,6 +26,9 @@ class CoinsManger : public engine::Component {
   // The buy-coins panel's title (the reason when a hint could not be paid for) and its balance line.
   engine::Ref<engine::ArabicText> txt_buy_title;
   engine::Ref<engine::ArabicText> txt_buy_balance;
+  // "+N" by the balance while a gain counts up.
+  engine::Ref<engine::GameObject> gain;
+  engine::Ref<engine::Text> txt_gain;
 
   // Adds coins; the balance stops at the largest 32-bit value instead of wrapping round.
   void addCoins(int amount);
@@ -47,4 +51,7 @@ class CoinsManger : public engine::Component {
   void showBalance();
   // Opens the buy-coins panel, saying why when a hint was refused for want of coins.
   void openBuyPanel(bool hintRefused);
+  // The shown balance climbs from `from` to the balance in a moment; a newer change ends it.
+  engine::Routine countUp(long long from, int generation);
+  int changes_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Text.h"
+#include "game/AutoHide.h"
 #include "game/Script_main/AdsManger.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
@@ -129,6 +130,15 @@ void buildWallet(World& world, Manger_base& frame) {
   button(world, "btn_add", pill, {-60, 0}, {44, 44}, "+", kGood, [] {
     if (CoinsManger::instance) CoinsManger::instance->show_panel_coins();
   }, 28);
+
+  // Left of the pill, clear of the level title under it.
+  GameObject& gain = node(world, "gain", &pill, {-128, 0}, {80, 40});
+  auto& gainText = gain.addComponent<Text>();
+  gainText.setStyle(kBannerText.withSize(30).withColor(kCoin));
+  gain.addComponent<AutoHide>().seconds = 1.2;
+  gain.setActive(false);
+  wallet.gain = Ref<GameObject>(&gain);
+  wallet.txt_gain = Ref<Text>(&gainText);
 
   GameObject& effect = node(world, "effect_coins", &pill, {56, 0}, {10, 10});
   auto& particles = effect.addComponent<ParticleSystem>();
