@@ -6,10 +6,14 @@
 #include "game/Script_main/SoundsManger.h"
 
 namespace {
-const char* stateOf(bool on) { return on ? "تعمل" : "متوقفة"; }
+const char* stateOf(bool on) {
+  return on ? "تعمل" : "متوقفة";
+}
 }  // namespace
 
-void SettingsPanel::onEnable() { showState(); }
+void SettingsPanel::onEnable() {
+  showState();
+}
 
 void SettingsPanel::toggleEffects() {
   if (SoundsManger* sounds = SoundsManger::instance.get()) {
@@ -29,7 +33,8 @@ void SettingsPanel::toggleMusic() {
 
 void SettingsPanel::showState() {
   const SoundsManger* sounds = SoundsManger::instance.get();
-  if (txt_effects) txt_effects->setText(std::string("المؤثرات الصوتية: ") + stateOf(!sounds || sounds->effectsOn()));
+  if (txt_effects)
+    txt_effects->setText(std::string("المؤثرات الصوتية: ") + stateOf(!sounds || sounds->effectsOn()));
   if (txt_music) txt_music->setText(std::string("الموسيقى: ") + stateOf(!sounds || sounds->musicOn()));
 }
 
