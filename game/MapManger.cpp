@@ -1,5 +1,7 @@
 #include "game/MapManger.h"
 
+#include <utility>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -109,8 +111,26 @@ void MapManger::placeMarker(int first) {
   const bool shown = index >= 0 && index < kStepsPerPart && size_t(index) < parent_btns->childCount() &&
                      Manger_base::instance && step <= Manger_base::instance->total_step_count;
   frontier_marker->setActive(shown);
-  if (shown)
-    frontier_marker->rect().anchoredPosition = parent_btns->child(size_t(index)).rect().anchoredPosition;
+  if (!shown) return;
+  const engine::Vec2 to = parent_btns->child(size_t(index)).rect().anchoredPosition;
+  frontier_marker->rect().anchoredPosition = to;
+  const int passed = std::exchange(Manger_base::instance->passed_step, 0);
+  if (passed == step - 1 && index > 0)
+    startRoutine(travel(parent_btns->child(size_t(index - 1)).rect().anchoredPosition, to));
+}
+
+engine::Routine MapManger::travel(engine::Vec2 from, engine::Vec2 to) {
+  constexpr int kFrames = 30;  // half a second at 60 frames a second
+  for (int i = 0; i <= kFrames; ++i) {
+    if (!frontier_marker) co_return;
+    float u = static_cast<float>(i) / kFrames;
+    u = u * u * (3 - 2 * u);
+    // A small hop on the way, so it reads as the pin moving on rather than sliding.
+    const float hop = 40 * 4 * u * (1 - u);
+    frontier_marker->rect().anchoredPosition = from + (to - from) * u + engine::Vec2{0, hop};
+    world().requestFrame();
+    co_await engine::seconds(1.0 / 60);
+  }
 }
 
 void MapManger::clickStep(int id) {
@@ -135,7 +155,8 @@ Routine MapManger::starStep(int id) {
   showCountry(key);
   if (map_animation) map_animation->play(key);
   if (name_country) name_country->gameObject().setActive(false);
-  if (map_zoom_effect) map_zoom_effect->play();
+  // A sound effect like any other: silent while the player has turned effects off.
+  if (map_zoom_effect && (!SoundsManger::instance || SoundsManger::instance->effectsOn())) map_zoom_effect->play();
   co_await seconds(kAnimationSeconds);
 
   const bool opened = websManger && websManger->startStep(id);

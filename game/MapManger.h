@@ -69,6 +69,8 @@ class MapManger : public engine::Component {
  private:
   void layOutButtons(int first);
   void placeMarker(int first);
+  // After a frontier win: the pin travels from the passed step's button to the new frontier's.
+  engine::Routine travel(engine::Vec2 from, engine::Vec2 to);
   // Shows the flag of the country about to play and hides the others.
   void showCountry(const std::string& key);
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Synthesises the game's short sound effects into assets/sounds/*.wav (44.1 kHz, 16-bit mono).
+"""Synthesises the game's short sound effects and its music loop into assets/sounds/*.wav (44.1 kHz, 16-bit mono).
 
 Every clip is made here from sine tones, a touch of noise and simple envelopes, so the sounds are our
 own and can be re-made or tuned: run `python3 tools/make_sounds.py` from the repository root.
@@ -51,6 +51,36 @@ def mix(*parts, offsets=None):
     return out
 
 
+def music_loop(seconds_per_chord=3.0):
+    """A calm loop: four soft chords under a slow arpeggio. Every note is mixed in round the loop's end, so
+    the last bar fades into the first and the loop has no seam."""
+    chords = [(261.63, 329.63, 392.00, 493.88),   # C maj7
+              (220.00, 261.63, 329.63, 392.00),   # A min7
+              (174.61, 220.00, 261.63, 329.63),   # F maj7
+              (196.00, 246.94, 293.66, 392.00)]   # G6 without the sixth's clash
+    length = int(RATE * seconds_per_chord * len(chords))
+    out = [0.0] * length
+
+    def add(freq, start, seconds, volume, attack, release):
+        n = int(RATE * seconds)
+        first = int(RATE * start)
+        step = 2 * math.pi * freq / RATE
+        for i in range(n):
+            t = i / RATE
+            env = min(1.0, t / attack) * min(1.0, (seconds - t) / release)
+            s = math.sin(step * i) + 0.15 * math.sin(2 * step * i)
+            out[(first + i) % length] += volume * env * s
+
+    for k, chord in enumerate(chords):
+        start = k * seconds_per_chord
+        for f in chord:
+            # A pad a little longer than its bar, so each chord melts into the next.
+            add(f / 2, start, seconds_per_chord + 1.0, 0.10, 0.8, 1.2)
+        for j, f in enumerate(chord + chord[2::-1]):
+            add(f * 2, start + j * seconds_per_chord / 7, 1.2, 0.05, 0.02, 1.0)
+    return out
+
+
 def write(name, samples):
     peak = max(1e-9, max(abs(s) for s in samples))
     scale = min(1.0, 0.9 / peak)
@@ -79,6 +109,8 @@ def main():
                               offsets=[0, 0.16]))
     write("old_effect", tone(440, 220, 0.5, 0.45, 5, (1.0, 0.2)))
     # The stage zoom on the map: a rising sweep over a soft whoosh of noise.
+    # The background music, looped while music is on.
+    write("music_loop", music_loop())
     write("zoom", mix(tone(180, 1200, 0.75, 0.45, 2.5, (1.0, 0.4, 0.15), attack=0.08), noise(0.8, 0.35, 3.5, seed=5)))
 
 

@@ -23,6 +23,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/LocalAdService.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/Settings.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ class Session {
   Session(const AppOptions& options, const GameSetup& setup, int screenWidth, int screenHeight) {
     if (options.seed) world.setRandomSeed(*options.seed);
     world.service<Prefs>().use(KeyValueStore::open(defaultStorePath(options.dataDir)));
+    world.service<Settings>().use(KeyValueStore::open(settingsStorePath(options.dataDir)));
     Platform& platform = world.platform();
     if (options.platform) platform.platform = *options.platform;
     platform.screenWidth = screenWidth;

@@ -39,6 +39,8 @@ std::string dataDirectory(const std::string& chosen) {
 
 std::string defaultStorePath(const std::string& chosen) { return dataDirectory(chosen) + "progress.db"; }
 
+std::string settingsStorePath(const std::string& chosen) { return dataDirectory(chosen) + "settings.db"; }
+
 std::string purchaseRecordsPath(const std::string& chosen) { return dataDirectory(chosen) + "purchases.db"; }
 
 std::string localStorePath(const std::string& chosen) { return dataDirectory(chosen) + "local-store.db"; }

@@ -12,6 +12,8 @@ namespace engine {
 std::string dataDirectory(const std::string& chosen = {});
 // The progress store's file: dataDirectory(chosen) + "progress.db".
 std::string defaultStorePath(const std::string& chosen = {});
+// The player's settings, a file apart from the progress.
+std::string settingsStorePath(const std::string& chosen = {});
 // The purchase records' file (PurchaseRecords.h): dataDirectory(chosen) + "purchases.db".
 std::string purchaseRecordsPath(const std::string& chosen = {});
 // The local purchase service's memory of purchases still to be completed: dataDirectory(chosen) +

@@ -19,18 +19,22 @@ class TemporaryPrefs {
   TemporaryPrefs& operator=(const TemporaryPrefs&) = delete;
 
   KeyValueStore& store() { return *store_; }
-  // Makes the store the world's Prefs.
+  // The player's settings, a file beside the progress.
+  KeyValueStore& settingsStore() { return *settings_; }
+  // Makes the store the world's Prefs, and the settings file its Settings.
   void attach(World& world);
   // The temporary folder, ending in a path separator.
   std::string directory() const { return directory_; }
   std::string path() const { return directory_ + "progress.db"; }
+  std::string settingsPath() const { return directory_ + "settings.db"; }
   // Closes the store and opens its file again (as the game restarting would). A world attached before
-  // keeps the old store: attach the new world. References to the old store() are no longer valid.
+  // keeps the old stores: attach the new world. References to the old store() are no longer valid.
   void reopen();
 
  private:
   std::string directory_;
   std::shared_ptr<KeyValueStore> store_;
+  std::shared_ptr<KeyValueStore> settings_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/ArabicText.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/HintDispatch.h"
@@ -16,6 +17,11 @@
 #include "game/Script_main/StoredKeys.h"
 
 engine::Ref<CoinsManger> CoinsManger::instance;
+
+namespace {
+constexpr const char* kBuyTitle = "اشترِ عملات";
+constexpr const char* kRefusedTitle = "عملاتك لا تكفي لهذا التلميح";
+}  // namespace
 
 void CoinsManger::awake() {
   claimSingleton(*this, instance);
@@ -29,7 +35,10 @@ void CoinsManger::loadBalance() {
 }
 
 void CoinsManger::showBalance() {
+  // Whatever was counting up gives way to the balance as it is.
+  ++changes_;
   if (text) text->text = std::to_string(coins);
+  if (txt_buy_balance) txt_buy_balance->setText("رصيدك: " + std::to_string(coins));
 }
 
 void CoinsManger::setCoins(long long value) {
@@ -44,15 +53,32 @@ void CoinsManger::setCoins(long long value) {
 void CoinsManger::addCoins(int amount) {
   if (panel_buy_coins) panel_buy_coins->setActive(false);
   if (SoundsManger::instance) SoundsManger::instance->collect_coins_sound();
+  const int before = coins;
   setCoins(static_cast<long long>(coins) + amount);
   if (effect_coins) effect_coins->play();
-  showBalance();
+  if (coins <= before) return showBalance();
+  if (txt_gain) txt_gain->text = "+" + std::to_string(coins - before);
+  if (gain) {
+    gain->setActive(false);
+    gain->setActive(true);
+  }
+  startRoutine(countUp(before, ++changes_));
+}
+
+engine::Routine CoinsManger::countUp(long long from, int generation) {
+  constexpr int kSteps = 12;
+  for (int i = 1; i < kSteps && generation == changes_; ++i) {
+    const long long shown = from + (static_cast<long long>(coins) - from) * i / kSteps;
+    if (text) text->text = std::to_string(shown);
+    co_await engine::seconds(0.05);
+  }
+  if (generation == changes_) showBalance();
 }
 
 void CoinsManger::removeCoins(int amount) {
   const long long left = static_cast<long long>(coins) - amount;
   if (left < 0) {
-    if (panel_buy_coins) panel_buy_coins->setActive(true);
+    openBuyPanel(true);
     checkBtnCode();
     return;
   }
@@ -62,8 +88,14 @@ void CoinsManger::removeCoins(int amount) {
   giveCoinHint(world(), amount);
 }
 
-void CoinsManger::show_panel_coins() {
+void CoinsManger::openBuyPanel(bool hintRefused) {
+  if (txt_buy_title) txt_buy_title->setText(hintRefused ? kRefusedTitle : kBuyTitle);
+  showBalance();
   if (panel_buy_coins) panel_buy_coins->setActive(true);
+}
+
+void CoinsManger::show_panel_coins() {
+  openBuyPanel(false);
   if (SoundsManger::instance) SoundsManger::instance->clickSquare();
 }
 

@@ -5,8 +5,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
+class ArabicText;
 class GameObject;
 class ParticleSystem;
 class Text;
@@ -21,6 +23,12 @@ class CoinsManger : public engine::Component {
   engine::Ref<engine::Text> text;
   engine::Ref<engine::GameObject> panel_buy_coins;
   engine::Ref<engine::GameObject> BtnPanelCode;
+  // The buy-coins panel's title (the reason when a hint could not be paid for) and its balance line.
+  engine::Ref<engine::ArabicText> txt_buy_title;
+  engine::Ref<engine::ArabicText> txt_buy_balance;
+  // "+N" by the balance while a gain counts up.
+  engine::Ref<engine::GameObject> gain;
+  engine::Ref<engine::Text> txt_gain;
 
   // Adds coins; the balance stops at the largest 32-bit value instead of wrapping round.
   void addCoins(int amount);
@@ -41,4 +49,9 @@ class CoinsManger : public engine::Component {
  private:
   void setCoins(long long value);
   void showBalance();
+  // Opens the buy-coins panel, saying why when a hint was refused for want of coins.
+  void openBuyPanel(bool hintRefused);
+  // The shown balance climbs from `from` to the balance in a moment; a newer change ends it.
+  engine::Routine countUp(long long from, int generation);
+  int changes_ = 0;
 };

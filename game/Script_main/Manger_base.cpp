@@ -97,6 +97,7 @@ void Manger_base::won() {
     });
     // A win the store could not keep took back the reward's write too: the wallet shows what is stored.
     if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
+    if (kept) passed_step = a;
   }
   if (now_step == total_step_count) {
     world().loadScene("finsh");

@@ -42,10 +42,14 @@ class Manger_base : public engine::Component {
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::ArabicText> text_step_type;
   int now_step = 0;
+  // The step a frontier win has just passed, for the map to move its pin from; 0 once the map has.
+  int passed_step = 0;
   engine::Ref<engine::GameObject> won_panel;
   engine::Ref<engine::GameObject> panel_Review;
   engine::Ref<engine::GameObject> panel_Qut;
   engine::Ref<engine::GameObject> panel_no_video;
+  // The sound settings, opened by the settings button of the menu and of every level.
+  engine::Ref<engine::GameObject> panel_settings;
   engine::Ref<engine::GameObject> panel_loading;
   // The follow-reward offer in the buy-coins panel; paying hides it and the main menu's (FollowOffer).
   engine::Ref<engine::GameObject> panel_price_follow;

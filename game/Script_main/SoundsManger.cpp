@@ -3,7 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/store/Settings.h"
 #include "game/Script_main/Singleton.h"
+#include "game/Script_main/StoredKeys.h"
 
 engine::Ref<SoundsManger> SoundsManger::instance;
 
@@ -11,8 +13,38 @@ void SoundsManger::awake() {
   claimSingleton(*this, instance);
 }
 
+void SoundsManger::start() {
+  engine::KeyValueStore& store = engine::settings(world());
+  effectsOn_ = stored::soundEffects.read(store) != 0;
+  musicOn_ = stored::music.read(store) != 0;
+  playMusicIfOn();
+}
+
+void SoundsManger::setEffects(bool on) {
+  effectsOn_ = on;
+  stored::soundEffects.write(engine::settings(world()), on ? 1 : 0);
+}
+
+void SoundsManger::setMusic(bool on) {
+  musicOn_ = on;
+  stored::music.write(engine::settings(world()), on ? 1 : 0);
+  playMusicIfOn();
+}
+
+void SoundsManger::playMusicIfOn() {
+  if (!musicSource) return;
+  if (!musicOn_) {
+    musicSource->stop();
+    return;
+  }
+  if (musicSource->isPlaying()) return;
+  musicSource->clip = music_loop;
+  musicSource->setLoop(true);
+  musicSource->play();
+}
+
 void SoundsManger::playClip(const std::shared_ptr<const engine::AudioClip>& clip) {
-  if (audioSource) audioSource->playOneShot(clip);
+  if (audioSource && effectsOn_) audioSource->playOneShot(clip);
 }
 
 void SoundsManger::drawPitch() {

@@ -1,6 +1,8 @@
 // SoundsManger: the game's short sound effects, all played as one-shots on one source so that they may
 // overlap. The two click effects then give the source a new random pitch, which stays on the source for
-// everything it plays afterwards. Kept through every scene; every other part plays sounds through instance.
+// everything it plays afterwards. The calm music loop plays on a second source. The player may turn either
+// off; the choice is kept in the settings store. Kept through every scene; every other part plays sounds
+// through instance.
 #pragma once
 
 #include <memory>
@@ -19,6 +21,8 @@ class SoundsManger : public engine::Component {
   static engine::Ref<SoundsManger> instance;
 
   engine::Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::AudioSource> musicSource;
+  std::shared_ptr<const engine::AudioClip> music_loop;
 
   // The clips, set by the scene that builds the object.
   std::shared_ptr<const engine::AudioClip> start_web;
@@ -41,11 +45,21 @@ class SoundsManger : public engine::Component {
   void run_false_effect();
   void run_old_effect();
 
+  bool effectsOn() const { return effectsOn_; }
+  bool musicOn() const { return musicOn_; }
+  // Each kept in the settings store at once.
+  void setEffects(bool on);
+  void setMusic(bool on);
+
  protected:
   void awake() override;
+  void start() override;
 
  private:
   void playClip(const std::shared_ptr<const engine::AudioClip>& clip);
   void drawPitch();
+  void playMusicIfOn();
   engine::Random random_;
+  bool effectsOn_ = true;
+  bool musicOn_ = true;
 };

@@ -32,6 +32,11 @@ std::string codeKey(int n);
 // "purchase_" followed by the transaction's id. Written together with the balance, gone a moment later.
 inline constexpr std::string_view purchasePrefix = "purchase_";
 
+// The player's sound settings, 1 on and 0 off. They live in the settings store (engine::settings), which
+// the wipe at a frontier win never touches.
+inline constexpr StoredInt soundEffects{"sound_effects", 1};
+inline constexpr StoredInt music{"music", 1};
+
 // The stored frontier, read as the nearest valid one (1 .. total_step_count + 1) when the store holds one
 // out of range (a damaged or hand-edited file); such a value is logged once per world. The last step is
 // the frame's total_step_count; without a frame only the lower bound applies.

@@ -205,7 +205,7 @@ void buildSelectRow(World& world, GameObject& canvas, Manger19& manger) {
   GameObject& selection = node(world, "select_text_ar", &pill, {20, 0}, {180, 46});
   manger.select_text_ar = Ref<ArabicText>(&oneLine(selection.addComponent<ArabicText>(), 30, kInk, 14));
 
-  GameObject& remove = node(world, "btn_remove", &pill, {-92, 0}, {40, 40});
+  GameObject& remove = node(world, "btn_remove", &pill, {-94, 0}, {44, 44});
   image(remove, dotSprite(), {0.93f, 0.36f, 0.36f, 1}, false);
   remove.addComponent<Button>().onClick.addListener(
       onController(world, [](Manger19& m) { m.removeSelect(); }));

@@ -1,3 +1,4 @@
+#include "game/scenes/SettingsButton.h"
 #include "game/scenes/Game1Scene.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/AutoHide.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Manger1.h"
@@ -87,6 +89,23 @@ AnimationClip riseClip(const char* name, Vec2 rest, float drop, float seconds) {
   return clip;
 }
 
+// A solved cell swells a little and settles.
+AnimationClip solvedPopClip() {
+  AnimationClip clip;
+  clip.name = "pop";
+  clip.scale = {{0, {1, 1}}, {0.1f, {1.18f, 1.18f}}, {0.22f, {1, 1}}};
+  return clip;
+}
+
+// A wrong answer: the grid shakes sideways a few times and settles where it rests.
+AnimationClip shakeClip(Vec2 rest) {
+  AnimationClip clip;
+  clip.name = "shake";
+  clip.position = {{0, rest},         {0.05f, rest + Vec2{-12, 0}}, {0.12f, rest + Vec2{10, 0}},
+                   {0.19f, rest + Vec2{-7, 0}}, {0.26f, rest + Vec2{4, 0}}, {0.34f, rest}};
+  return clip;
+}
+
 // --- Templates
 
 GameObject& buildStrip(World& world, GameObject* parent) {
@@ -113,6 +132,8 @@ GameObject& buildCell(World& world, GameObject* parent) {
   auto& text = letter.addComponent<Text>();
   text.setStyle(kLetterText.withColor(kCellInk).withBestFit(10));
   square.text = Ref<Text>(&text);
+  // A solved answer's cells pop one after the other (Manger1).
+  addClip(cell, solvedPopClip());
   auto& button = cell.addComponent<Button>();
   button.targetGraphic = Ref<Graphic>(&background);
   button.onClick.addListener([ref = Ref<Square1>(&square)] {
@@ -161,6 +182,7 @@ void buildTopBar(World& world, GameObject& canvas, Manger1& manger) {
   Image& barImage = image(bar, panelSprite(), Color::white());
   manger.Top_panel = Ref<Image>(&barImage);
 
+  buildSettingsButton(world, canvas, {104, -38});
   GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
   back.rect().anchorMin = back.rect().anchorMax = {0, 1};
   image(back, keySprite(), kQuiet);
@@ -193,10 +215,12 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
   GameObject& tray = node(world, "hint_btn_panel", &panel, {kTrayX, 0}, kTraySize);
   Image& trayImage = image(tray, panelSprite(), Color::white());
   manger.hint_btn_panel = Ref<Image>(&trayImage);
-  hintKey(world, "btn_help_char", tray, 70, "1f4a1", std::to_string(Manger1::letterHintPrice), true,
-          onController(world, [](Manger1& m) { m.useCoins(Manger1::letterHintPrice); }));
-  hintKey(world, "btn_help_hint", tray, 0, "1f4dd", std::to_string(kClueHintPrice), true,
-          onController(world, [](Manger1& m) { m.useCoins(kClueHintPrice); }));
+  manger.btn_help_char =
+      Ref<Button>(&hintKey(world, "btn_help_char", tray, 70, "1f4a1", std::to_string(Manger1::letterHintPrice),
+                           true, onController(world, [](Manger1& m) { m.useCoins(Manger1::letterHintPrice); })));
+  manger.btn_help_hint =
+      Ref<Button>(&hintKey(world, "btn_help_hint", tray, 0, "1f4dd", std::to_string(kClueHintPrice), true,
+                           onController(world, [](Manger1& m) { m.useCoins(kClueHintPrice); })));
   hintKey(world, "btn_video", tray, -70, "1f3ac", "مجاناً", false,
           onController(world, [](Manger1& m) { m.useVideo(); }));
   addVideoReadyBadge(world, tray);
@@ -223,6 +247,7 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
   manger.txt_hint = Ref<ArabicText>(&text);
   addClip(clue, popClip("show", 0.8f, 1, 0.25f));
 
+
   panel.setActive(false);
 }
 
@@ -238,6 +263,7 @@ void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
 
   GameObject& board = node(world, "board", &canvas, centre, grid * scale + Vec2{14, 14});
   image(board, panelSprite(), {1, 1, 1, 0.18f}).raycastTarget = false;
+  manger.wrong_shake.push_back(Ref<Animation>(&addClip(board, shakeClip(centre))));
 
   GameObject& base = node(world, "panel_squares_base", &canvas, centre,
                           {static_cast<float>(Manger1::gridWidth), static_cast<float>(Manger1::gridWidth)});
@@ -247,6 +273,7 @@ void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
   layout.reverseArrangement = true;
   layout.childAlignment = TextAnchor::MiddleCenter;
   manger.panel_squares_base = Ref<GameObject>(&base);
+  manger.wrong_shake.push_back(Ref<Animation>(&addClip(base, shakeClip(centre))));
 }
 
 void buildStand(World& world, GameObject& canvas, Manger1& manger) {
@@ -283,6 +310,18 @@ void buildStand(World& world, GameObject& canvas, Manger1& manger) {
   stand.setActive(false);
 }
 
+// Why a dimmed hint gives nothing: built last, so that it shows over the grid and the stand.
+void buildHintNote(World& world, GameObject& canvas, Manger1& manger) {
+  GameObject& note = node(world, "hint_note", &canvas, {0, -kRowTop - kHelpPanelSize.y - 30}, {380, 48});
+  note.rect().anchorMin = note.rect().anchorMax = {0.5f, 1};
+  image(note, panelSprite(), {0.10f, 0.12f, 0.24f, 0.9f}).raycastTarget = false;
+  manger.txt_hint_note = Ref<ArabicText>(&label(world, "text", note, {}, {360, 40}, "",
+                                                kPromptText.withSize(22).withColor(Color::white())));
+  note.addComponent<AutoHide>().seconds = 2.5;
+  note.setActive(false);
+  manger.hint_note = Ref<GameObject>(&note);
+}
+
 }  // namespace
 
 void buildGame1Scene(World& world) {
@@ -294,6 +333,7 @@ void buildGame1Scene(World& world) {
   buildHelpPanel(world, canvas, manger);
   buildGridArea(world, canvas, manger);
   buildStand(world, canvas, manger);
+  buildHintNote(world, canvas, manger);
 }
 
 void registerGame1Templates(World& world) {

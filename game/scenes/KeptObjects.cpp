@@ -12,10 +12,12 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Text.h"
+#include "game/AutoHide.h"
 #include "game/Script_main/AdsManger.h"
 #include "game/Script_main/TrackingPermission.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
+#include "game/Script_main/SettingsPanel.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/scenes/CoinPacks.h"
 #include "game/scenes/FollowOfferCard.h"
@@ -90,6 +92,22 @@ Manger_base& buildFrame(World& world) {
   hideOnClick(button(world, "btn_ok", cardOf(noVideo), {0, -90}, {180, 64}, "حسناً", kPrimary, nullptr), noVideo);
   frame.panel_no_video = Ref<GameObject>(&noVideo);
 
+  GameObject& settings = modal(world, "panel_settings", root, "الإعدادات", "", {360, 340});
+  auto& switches = settings.addComponent<SettingsPanel>();
+  auto onSwitches = [ref = Ref<SettingsPanel>(&switches)](void (SettingsPanel::*toggle)()) {
+    return [ref, toggle] {
+      if (ref) ((*ref).*toggle)();
+    };
+  };
+  Button& effects = button(world, "btn_sound", cardOf(settings), {0, 50}, {300, 64}, "", kPrimary,
+                           onSwitches(&SettingsPanel::toggleEffects), 24);
+  switches.txt_effects = Ref<ArabicText>(effects.gameObject().child(0).getComponent<ArabicText>());
+  Button& music = button(world, "btn_music", cardOf(settings), {0, -26}, {300, 64}, "", kPrimary,
+                         onSwitches(&SettingsPanel::toggleMusic), 24);
+  switches.txt_music = Ref<ArabicText>(music.gameObject().child(0).getComponent<ArabicText>());
+  hideOnClick(button(world, "btn_close", cardOf(settings), {0, -110}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), settings);
+  frame.panel_settings = Ref<GameObject>(&settings);
+
   GameObject& loading = modal(world, "panel_loading", root, "جارٍ التحميل…", "", {300, 160});
   frame.panel_loading = Ref<GameObject>(&loading);
   return frame;
@@ -111,9 +129,18 @@ void buildWallet(World& world, Manger_base& frame) {
   auto& amountText = amount.addComponent<Text>();
   amountText.setStyle(kBannerText);
   wallet.text = Ref<Text>(&amountText);
-  button(world, "btn_add", pill, {-60, 0}, {40, 40}, "+", kGood, [] {
+  button(world, "btn_add", pill, {-60, 0}, {44, 44}, "+", kGood, [] {
     if (CoinsManger::instance) CoinsManger::instance->show_panel_coins();
   }, 28);
+
+  // Left of the pill, clear of the level title under it.
+  GameObject& gain = node(world, "gain", &pill, {-128, 0}, {80, 40});
+  auto& gainText = gain.addComponent<Text>();
+  gainText.setStyle(kBannerText.withSize(30).withColor(kCoin));
+  gain.addComponent<AutoHide>().seconds = 1.2;
+  gain.setActive(false);
+  wallet.gain = Ref<GameObject>(&gain);
+  wallet.txt_gain = Ref<Text>(&gainText);
 
   GameObject& effect = node(world, "effect_coins", &pill, {56, 0}, {10, 10});
   auto& particles = effect.addComponent<ParticleSystem>();
@@ -122,8 +149,12 @@ void buildWallet(World& world, Manger_base& frame) {
 
   // The buy-coins panel: the three packs, the video offer and the gift-code entry (filled by the store,
   // the advertising manager and the gift codes).
-  GameObject& buy = modal(world, "panel_buy_coins", root, "اشترِ عملات", "", {380, 560});
+  // Taller than its packs need: the balance line sits under the title.
+  GameObject& buy = modal(world, "panel_buy_coins", root, "اشترِ عملات", "", {380, 620});
   GameObject& card = cardOf(buy);
+  wallet.txt_buy_title = Ref<ArabicText>(card.child(0).getComponent<ArabicText>());
+  wallet.txt_buy_balance =
+      Ref<ArabicText>(&label(world, "balance", card, {0, 212}, {340, 30}, "", kBodyText.withSize(22)));
   buildCoinPacks(world, card, root);
   GameObject& videoOffer = node(world, "video_offer", &card, {0, -110}, {300, 64});
   button(world, "btn_video", videoOffer, {}, {300, 64}, "شاهد إعلاناً: تلميح مجاني", kAccent, [] {
@@ -143,6 +174,9 @@ void buildSounds(World& world) {
   auto& source = root.addComponent<AudioSource>();
   auto& sounds = root.addComponent<SoundsManger>();
   sounds.audioSource = Ref<AudioSource>(&source);
+  auto& music = world.createObject("music", &root).addComponent<AudioSource>();
+  music.setVolume(0.5f);
+  sounds.musicSource = Ref<AudioSource>(&music);
   auto& resources = world.service<Resources>();
   sounds.start_web = resources.audioClip("sounds/start_web");
   sounds.click_square = resources.audioClip("sounds/click_square");
@@ -154,6 +188,7 @@ void buildSounds(World& world) {
   sounds.false_effect = resources.audioClip("sounds/false_effect");
   sounds.click_btn = resources.audioClip("sounds/click_btn");
   sounds.old_effect = resources.audioClip("sounds/old_effect");
+  sounds.music_loop = resources.audioClip("sounds/music_loop");
 }
 
 }  // namespace

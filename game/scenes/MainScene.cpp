@@ -1,3 +1,4 @@
+#include "game/scenes/SettingsButton.h"
 #include "game/scenes/MainScene.h"
 
 #include <string>
@@ -92,30 +93,41 @@ void buildSecondaryButtons(World& world, GameObject& parent, MainBtns& menu) {
   social.setActive(false);
   menu.BtnsFaceInsta = Ref<GameObject>(&social);
 
-  // Top-left, across from the balance; the advertising manager shows it when consent asks for it.
+  // Top-left, across from the balance: the settings, and beside them the privacy options, which the
+  // advertising manager shows when consent asks for it.
+  buildSettingsButton(world, parent, {40, -38});
   Button& ads = roundButton(world, "AdsBtn", parent, {}, 56, emoji(world, "1f6e1-fe0f"), "الخصوصية",
                             onMenu(menu, [](MainBtns& m) { m.btnAds(); }));
   RectTransform& adsRect = ads.gameObject().rect();
   adsRect.anchorMin = adsRect.anchorMax = {0, 1};
-  adsRect.anchoredPosition = {54, -42};
+  adsRect.anchoredPosition = {116, -42};
   ads.gameObject().setActive(false);
   menu.AdsBtn = Ref<GameObject>(&ads.gameObject());
 }
 
+// The maker's other games: a strip card between the title and the play button, so the menu stays usable
+// under it; the cross puts it away until the menu opens again.
 void buildOtherGames(World& world, GameObject& parent, MainBtns& menu) {
-  GameObject& panel = modal(world, "panel_my_game", parent, "ألعابنا الأخرى",
-                            "ألعاب مجانية أخرى من صنعنا\nجرّبها الآن", {360, 420});
-  GameObject& card = cardOf(panel);
-  roundButton(world, "btn_game1", card, {80, -36}, 96, emoji(world, "1f4dd"), "كلمات",
-              onMenu(menu, [](MainBtns& m) { m.try_my_game(1); }), kQuiet, kInk);
-  roundButton(world, "btn_game2", card, {-80, -36}, 96, emoji(world, "1f9e9"), "ألغاز",
-              onMenu(menu, [](MainBtns& m) { m.try_my_game(0); }), kQuiet, kInk);
+  GameObject& panel = node(world, "panel_my_game", &parent, {0, 68}, {396, 72});
+  GameObject& card = fill(world, "card", &panel);
+  image(card, panelSprite(), kCard);
+  label(world, "title", card, {136, 0}, {120, 56}, "ألعابنا الأخرى", kCaptionText.withSize(22).withColor(kInk));
+  auto gameButton = [&](const char* name, float x, const char* iconCode, const char* caption, int which) {
+    Button& b = button(world, name, card, {x, 0}, {106, 52}, caption, kQuiet,
+                       onMenu(menu, [which](MainBtns& m) { m.try_my_game(which); }), 22);
+    GameObject& object = b.gameObject();
+    if (GameObject* text = object.childNamed("label")) text->rect().anchoredPosition = {-14, 3};
+    picture(node(world, "icon", &object, {32, 3}, {30, 30}), emoji(world, iconCode));
+  };
+  gameButton("btn_game1", 18, "1f4dd", "كلمات", 1);
+  gameButton("btn_game2", -92, "1f9e9", "ألغاز", 0);
   button(
-      world, "btn_close", card, {0, -166}, {180, 56}, "لاحقاً", kQuiet,
+      world, "btn_close", card, {-172, 0}, {44, 44}, "×", kQuiet,
       [ref = Ref<GameObject>(&panel)] {
         if (ref) ref->setActive(false);
       },
-      24);
+      26);
+  panel.setActive(false);
   menu.panel_my_game = Ref<GameObject>(&panel);
 }
 
@@ -129,7 +141,6 @@ void buildMain(World& world) {
   buildSecondaryButtons(world, root, menu);
   // Last on the menu, under its other buttons.
   buildFollowOffer(world, "follow_offer", root);
-  // Last, so that it covers the menu.
   buildOtherGames(world, root, menu);
 }
 

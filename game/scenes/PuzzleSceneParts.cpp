@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/scenes/SettingsButton.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -21,6 +22,7 @@ Image& buildPuzzleTopBar(World& world, GameObject& canvas, float height) {
   bar.rect().sizeDelta = {0, height + 40};
   Image& barImage = image(bar, panelSprite(), puzzle::frameColor(&Manger_base::top_panel));
 
+  buildSettingsButton(world, canvas, {104, -38});
   GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
   back.rect().anchorMin = back.rect().anchorMax = {0, 1};
   image(back, keySprite(), kQuiet);

@@ -49,7 +49,7 @@ TEST(GiftCodeE2e, ACodeTypedInThePanelFromTheShopIsPaidAndShown) {
   const std::string script =
       "frames 3\ntap CoinsManger/balance/btn_add\nwait 0.5\n"
       "tap CoinsManger/panel_buy_coins/card/BtnPanelCode\nwait 0.5\ndump opened.json\n"
-      "type HADIA\nsettle_web\nwait 0.5\ndump paid.json\nscreenshot paid.png\n";
+      "type HADIA\nsettle_web\nwait 1\ndump paid.json\nscreenshot paid.png\n";
   e2e::Launch launch;
   launch.givenAssets = false;
   ASSERT_EQ(run.play(script, "--screen 414x896 --assets '" + assets.string() + "'", launch), 0) << run.errors();

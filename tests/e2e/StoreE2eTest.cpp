@@ -34,18 +34,22 @@ void keep(const e2e::HeadlessRun& run, const std::string& picture) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-// Step 1 opened from the map, its first question chosen, and the clue hint (20 coins) bought until the
-// 100 coins of a fresh install run out: the sixth asks for the buy-coins panel.
-const std::string kHintsUntilBroke = [] {
-  std::string script =
-      "frames 3\ntap btn_play\nwait 1\ntap Canvas/map_scroll/parent_btns/0\nwait 4\n"
-      "tap Canvas/panel_squares_base/2/2\nwait 0.3\n";
-  for (int i = 0; i < 6; ++i) script += "tap Canvas/help_panel/hint_btn_panel/btn_help_hint\nwait 0.3\n";
-  return script;
-}();
+// Step 1 opened from the map with 10 coins left, its first question chosen, and the letter hint (10 coins)
+// bought twice: the second asks for the buy-coins panel.
+const std::string kHintsUntilBroke =
+    "frames 3\ntap btn_play\nwait 1\ntap Canvas/map_scroll/parent_btns/0\nwait 4\n"
+    "tap Canvas/panel_squares_base/2/2\nwait 0.3\n"
+    "tap Canvas/help_panel/hint_btn_panel/btn_help_char\nwait 0.3\n"
+    "tap Canvas/help_panel/hint_btn_panel/btn_help_char\nwait 0.3\n";
+
+void startWithCoins(const e2e::HeadlessRun& run, int coins) {
+  std::filesystem::create_directories(run.file("data"));
+  engine::KeyValueStore::open(run.file("data/progress.db"))->setInt("coins", coins);
+}
 
 TEST(StoreE2e, AFailedHintOpensThePanelAndAPackBoughtOnTheSheetPaysAndClosesIt) {
   e2e::HeadlessRun run;
+  startWithCoins(run, 10);
   const std::string script =
       kHintsUntilBroke +
       "wait 0.5\ndump broke.json\nscreenshot buy_coins.png\n"
@@ -57,8 +61,11 @@ TEST(StoreE2e, AFailedHintOpensThePanelAndAPackBoughtOnTheSheetPaysAndClosesIt) 
 
   const auto broke = run.dump("broke.json");
   ASSERT_EQ(broke["scene"], "Game1");
-  EXPECT_TRUE(activeIn(broke, "panel_buy_coins")) << "the sixth hint could not be paid";
+  EXPECT_TRUE(activeIn(broke, "panel_buy_coins")) << "the second hint could not be paid";
   EXPECT_EQ(textOf(e2e::findInDump(*e2e::findInDump(broke, "balance"), "text")), "0");
+  const auto* buyCard = e2e::findInDump(*e2e::findInDump(broke, "panel_buy_coins"), "card");
+  EXPECT_EQ(textOf(e2e::findInDump(*buyCard, "title")), "عملاتك لا تكفي لهذا التلميح");
+  EXPECT_EQ(textOf(e2e::findInDump(*buyCard, "balance")), "رصيدك: 0");
   EXPECT_EQ(textOf(e2e::findInDump(*e2e::findInDump(broke, "coin_250"), "text")), "1.99 USD");
 
   const auto sheet = run.dump("sheet.json");

@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -80,6 +82,7 @@ void Manger1::start() {
                    [](const engine::Ref<Square1>& s) { return s && !s->isHide && !s->isSquareSolve; }))
     checkWon();
   learnEvent();
+  refreshHintKeys();
 }
 
 bool Manger1::buildGrid() {
@@ -245,7 +248,9 @@ void Manger1::clickSquare(Square1& square) {
       txt_hint->rect().sizeDelta = kCaptionBox;
       txt_hint->setText(q.isHintOpen ? q.hint : "");
     }
+    clueShown_ = q.isHintOpen;
   } else {
+    clueShown_ = true;
     if (txt_hint) txt_hint->setText(q.hint);
     if (top_img) top_img->setEnabled(false);
     if (txt_hint) {
@@ -298,8 +303,13 @@ void Manger1::selectSquare() {
   if (checkIfCompletClickedChars()) {
     nowSquareSelected = nullptr;
     if (checkTrue()) {
+      std::vector<engine::Ref<Square1>> solved;
       for (int index : nowQus->ans)
-        if (Square1* cell = cellAt(index); cell && !cell->isSquareSolve) solveCell(*cell);
+        if (Square1* cell = cellAt(index)) {
+          if (!cell->isSquareSolve) solveCell(*cell);
+          solved.emplace_back(cell);
+        }
+      startRoutine(popInTurn(std::move(solved)));
       checkWon();
       withSounds([](SoundsManger& s) { s.run_true_effect(); });
       showObject(stand_btn, false);
@@ -309,7 +319,10 @@ void Manger1::selectSquare() {
         if (Square1* cell = cellAt(index); cell && !cell->isSquareSolve)
           paint(*cell, frameColor(&Manger_base::red), frameSprite(&Manger_base::d3_square));
       withSounds([](SoundsManger& s) { s.run_false_effect(); });
+      for (const auto& shake : wrong_shake)
+        if (shake && shake->gameObject().activeInHierarchy()) shake->play("shake");
     }
+    refreshHintKeys();
     return;
   }
 
@@ -327,6 +340,7 @@ void Manger1::selectSquare() {
       paint(*cell, frameColor(&Manger_base::select2), frameSprite(&Manger_base::d3_square));
     }
   }
+  refreshHintKeys();
 }
 
 bool Manger1::checkIfCompletClickedChars() {
@@ -358,6 +372,15 @@ void Manger1::checkWon() {
   if (Manger_base::instance) Manger_base::instance->won();
 }
 
+engine::Routine Manger1::popInTurn(std::vector<engine::Ref<Square1>> cells) {
+  for (const engine::Ref<Square1>& cell : cells) {
+    if (cell)
+      if (auto* pop = cell->gameObject().getComponent<engine::Animation>(); pop && pop->hasClip("pop"))
+        pop->play("pop");
+    co_await engine::seconds(0.07);
+  }
+}
+
 // --- Hints
 
 void Manger1::showChar() {
@@ -374,6 +397,8 @@ void Manger1::showHint() {
   withSounds([](SoundsManger& s) { s.collect_help_hint(); });
   if (txt_hint) txt_hint->setText(nowQus->hint);
   nowQus->isHintOpen = true;
+  clueShown_ = true;
+  refreshHintKeys();
 }
 
 void Manger1::help(int amount) {
@@ -384,11 +409,59 @@ void Manger1::help(int amount) {
 }
 
 void Manger1::useCoins(int amount) {
-  if (nowSquareSelected) puzzle::payForHint(amount);
+  const std::string why = amount == letterHintPrice ? letterHintRefusal() : clueHintRefusal();
+  if (!why.empty()) return sayWhy(why);
+  puzzle::payForHint(amount);
 }
 
 void Manger1::useVideo() {
-  if (nowSquareSelected) puzzle::offerVideoHint();
+  // The video gives a letter.
+  if (const std::string why = letterHintRefusal(); !why.empty()) return sayWhy(why);
+  puzzle::offerVideoHint();
+}
+
+std::string Manger1::letterHintRefusal() const {
+  if (!nowQus) return "اختر سؤالاً أولاً بالضغط على مربع";
+  if (questionSolved()) return "حللت هذا السؤال، اختر سؤالاً آخر";
+  if (!nowSquareSelected) return "لا مربع فارغ: امسح حرفاً أولاً";
+  return {};
+}
+
+std::string Manger1::clueHintRefusal() const {
+  if (!nowQus) return "اختر سؤالاً أولاً بالضغط على مربع";
+  if (questionSolved()) return "حللت هذا السؤال، اختر سؤالاً آخر";
+  if (clueShown_) return "الدليل ظاهر على البطاقة";
+  return {};
+}
+
+bool Manger1::questionSolved() const {
+  if (!nowQus) return false;
+  return std::all_of(nowQus->ans.begin(), nowQus->ans.end(), [this](int index) {
+    const Square1* cell = cellAt(index);
+    return !cell || cell->isSquareSolve;
+  });
+}
+
+namespace {
+void dimKey(engine::Button* key, bool offered) {
+  if (!key) return;
+  auto* group = key->gameObject().getComponent<engine::CanvasGroup>();
+  if (!group) group = &key->gameObject().addComponent<engine::CanvasGroup>();
+  group->alpha = offered ? 1.0f : 0.4f;
+}
+}  // namespace
+
+void Manger1::refreshHintKeys() {
+  dimKey(btn_help_char.get(), letterHintRefusal().empty());
+  dimKey(btn_help_hint.get(), clueHintRefusal().empty());
+}
+
+void Manger1::sayWhy(const std::string& why) {
+  if (txt_hint_note) txt_hint_note->setText(why);
+  if (!hint_note) return;
+  // Shown again, it waits its whole time again.
+  hint_note->setActive(false);
+  hint_note->setActive(true);
 }
 
 // --- Saved cells

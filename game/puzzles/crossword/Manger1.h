@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Texture.h"
 #include "game/puzzles/crossword/web_item1.h"
@@ -18,6 +19,7 @@
 namespace engine {
 class Animation;
 class ArabicText;
+class Button;
 class GameObject;
 class Image;
 class RawImage;
@@ -56,6 +58,13 @@ class Manger1 : public engine::Component {
   engine::Ref<engine::Image> Top_panel;
   engine::Ref<engine::Image> panel_help;
   engine::Ref<engine::Image> hint_btn_panel;
+  // The paid hint keys (dimmed while they have nothing to give) and the line that says why.
+  engine::Ref<engine::Button> btn_help_char;
+  engine::Ref<engine::Button> btn_help_hint;
+  engine::Ref<engine::GameObject> hint_note;
+  // Played together on a wrong answer: the grid and its backdrop shake.
+  std::vector<engine::Ref<engine::Animation>> wrong_shake;
+  engine::Ref<engine::ArabicText> txt_hint_note;
 
   // The grid's width in units, whatever the number of strips.
   static constexpr int gridWidth = 280;
@@ -72,9 +81,13 @@ class Manger1 : public engine::Component {
   void clickBtn(Btn1& btn);
   // The hint the wallet or the rewarded video pays for: 10 reveals a letter, any other amount the clue.
   void help(int amount);
-  // The paid hint buttons, each with its price; nothing without a cursor cell.
+  // The paid hint buttons, each with its price. A hint with nothing to give charges nothing and says why.
   void useCoins(int amount);
   void useVideo();
+  // Why a hint cannot be given now; empty when it can. The clue needs a selected, unsolved question whose
+  // clue is hidden; a letter needs a cursor cell.
+  std::string letterHintRefusal() const;
+  std::string clueHintRefusal() const;
   // The solved cells of the frontier step, as "square<index>" = 1.
   void saveStepData();
   void restoreStepData();
@@ -94,6 +107,12 @@ class Manger1 : public engine::Component {
   void showChar();
   void showHint();
   void learnEvent();
+  bool questionSolved() const;
+  // Dims the hint keys that have nothing to give.
+  void refreshHintKeys();
+  void sayWhy(const std::string& why);
+  // The cells of a solved answer pop in turn, in reading order.
+  engine::Routine popInTurn(std::vector<engine::Ref<Square1>> cells);
 
   void paint(Square1& cell, engine::Color color, const std::shared_ptr<const engine::Sprite>& sprite);
   void clearCell(Square1& cell);
@@ -107,4 +126,6 @@ class Manger1 : public engine::Component {
 
   engine::Random random_;
   bool built_ = false;
+  // Whether the selected question's clue is on the card.
+  bool clueShown_ = false;
 };

@@ -58,6 +58,7 @@ TEST_F(GiftCodePanelTest, OpenedFromTheBuyCoinsPanelItWaitsRefusesAndPays) {
 
   code->inputField->insert("HADIA");
   GiftService::settle(world, *code);
+  world.advanceSeconds(1);  // the balance counts up to its new value
   EXPECT_FALSE(code->coins_code_panel->activeInHierarchy());
   EXPECT_FALSE(wallet().panel_buy_coins->activeInHierarchy()) << "a gain closes the shop";
   EXPECT_EQ(wallet().coins, 150);

@@ -7,6 +7,8 @@
 #include "engine/input/PointerInput.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -100,6 +102,7 @@ TEST_F(CrosswordPlayTest, AWrongAnswerTurnsRedUntilALetterIsTakenBack) {
   for (auto& ref : m.btns)
     if (!ref->isBtnClicked && ref->charNum != hamza) filler = ref.get();
   ASSERT_NE(filler, nullptr);
+  const engine::Vec2 rest = m.panel_squares_base->rect().anchoredPosition;
   press(*filler);
   EXPECT_EQ(m.nowSquareSelected.get(), nullptr);
   for (int k : {3, 4, 5}) {
@@ -107,6 +110,11 @@ TEST_F(CrosswordPlayTest, AWrongAnswerTurnsRedUntilALetterIsTakenBack) {
     EXPECT_FALSE(cell(k).isSquareSolve);
   }
   EXPECT_EQ(cell(5).text->text, Chars::letter(filler->charNum)) << "the letters stay";
+  // The grid shakes, then rests where it was.
+  for (const auto& shake : m.wrong_shake) EXPECT_TRUE(shake->isPlaying("shake"));
+  world->advanceSeconds(0.5);
+  for (const auto& shake : m.wrong_shake) EXPECT_FALSE(shake->isPlaying());
+  EXPECT_EQ(m.panel_squares_base->rect().anchoredPosition, rest);
   // A free button does nothing now, and neither do the hints.
   const int coins = wallet().coins;
   Btn1* free = nullptr;
@@ -131,6 +139,14 @@ TEST_F(CrosswordPlayTest, ASolvedAnswerHidesTheStandAndPictureUntilTheNextQuesti
   ASSERT_TRUE(m.stand_btn->gameObject().activeSelf());
   ASSERT_TRUE(m.hint_panel->gameObject().activeSelf() && m.help_panel->gameObject().activeSelf());
   enter({meem, alef, hamza});
+  // Its cells pop in turn, from the first letter on, and settle at their size.
+  auto pops = [&](int k) { return cell(k).gameObject().getComponent<engine::Animation>()->isPlaying("pop"); };
+  EXPECT_TRUE(pops(3));
+  EXPECT_FALSE(pops(5)) << "the last letter waits its turn";
+  world->advanceSeconds(0.2);
+  EXPECT_TRUE(pops(5));
+  world->advanceSeconds(0.5);
+  for (int k : {3, 4, 5}) EXPECT_EQ(cell(k).rect().localScale, (engine::Vec2{1, 1}));
   EXPECT_FALSE(m.stand_btn->gameObject().activeSelf());
   EXPECT_FALSE(m.img_top->gameObject().activeSelf());
   EXPECT_TRUE(m.hint_panel->gameObject().activeSelf());
@@ -177,11 +193,14 @@ TEST_F(CrosswordPlayTest, TheClueShowsAtOnceWithoutPictureAndOnlyWhenBoughtWithO
   ASSERT_TRUE(selected(0));
   EXPECT_EQ(clue.text(), "تدخل منه إلى البيت");
 
-  // Buying the clue of a question without picture still costs its price.
+  // A clue already on the card is not sold again: nothing is charged, and the note says why.
+  m.useCoins(20);
+  EXPECT_EQ(wallet().coins, coins - 20);
   press(cell(3));
   ASSERT_TRUE(selected(1));
   m.useCoins(20);
-  EXPECT_EQ(wallet().coins, coins - 40);
+  EXPECT_EQ(wallet().coins, coins - 20) << "the clue of a question without picture is shown already";
+  EXPECT_TRUE(m.hint_note->activeSelf());
 
   // A record that sets "isHintOpen" shows the clue with the picture at once.
   press(cell(4));
@@ -216,6 +235,58 @@ TEST_F(CrosswordPlayTest, ARevealedLetterFillsTheCursorAndMarksTheFirstButtonWit
   EXPECT_TRUE(first->isBtnClicked);
 }
 
+float keyAlpha(const engine::Ref<engine::Button>& key) {
+  const auto* group = key->gameObject().getComponent<engine::CanvasGroup>();
+  return group ? group->alpha : 1.0f;
+}
+
+TEST_F(CrosswordPlayTest, HintKeysDimWhileTheyHaveNothingToGiveAndSayWhyWhenPressed) {
+  web_item1 level = plusLevel();
+  Manger1& m = open(level, 5, {pictureOf(64, 64), nullptr});
+  const int coins = wallet().coins;
+  struct Case {
+    const char* what;
+    int price;
+    bool offered;
+    const char* why;
+  };
+  auto check = [&](const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      const engine::Ref<engine::Button>& key = c.price == Manger1::letterHintPrice ? m.btn_help_char : m.btn_help_hint;
+      EXPECT_EQ(keyAlpha(key) == 1.0f, c.offered);
+      if (c.offered) continue;
+      m.hint_note->setActive(false);
+      m.useCoins(c.price);
+      EXPECT_EQ(wallet().coins, coins);
+      EXPECT_TRUE(m.hint_note->activeSelf());
+      EXPECT_EQ(m.txt_hint_note->text(), c.why);
+    }
+  };
+  // Nothing selected yet.
+  check({{"letter, no question", 10, false, "اختر سؤالاً أولاً بالضغط على مربع"},
+         {"clue, no question", 20, false, "اختر سؤالاً أولاً بالضغط على مربع"}});
+  // A picture question: both hints have something to give.
+  press(cell(1));
+  check({{"letter, cursor", 10, true, ""}, {"clue, hidden", 20, true, ""}});
+  // A question without picture shows its clue already.
+  press(cell(3));
+  check({{"letter, cursor", 10, true, ""}, {"clue, shown", 20, false, "الدليل ظاهر على البطاقة"}});
+  // Its answer entered wrong: no empty cell for a letter.
+  enter({meem, alef});
+  for (auto& ref : m.btns)
+    if (!ref->isBtnClicked && ref->charNum != hamza) {
+      press(*ref);
+      break;
+    }
+  ASSERT_EQ(m.nowSquareSelected.get(), nullptr);
+  check({{"letter, answer full", 10, false, "لا مربع فارغ: امسح حرفاً أولاً"}});
+  // The note goes by itself.
+  m.useCoins(10);
+  world->advanceSeconds(3.0);
+  EXPECT_FALSE(m.hint_note->activeSelf());
+}
+
 TEST_F(CrosswordPlayTest, HintsNeedACursorAndTheVideoOffersTheNoVideoNotice) {
   Manger1& m = open(plusLevel());
   const int coins = wallet().coins;
@@ -232,6 +303,12 @@ TEST_F(CrosswordPlayTest, HintsNeedACursorAndTheVideoOffersTheNoVideoNotice) {
   m.useCoins(10);
   EXPECT_TRUE(wallet().panel_buy_coins->activeSelf());
   EXPECT_FALSE(cell(1).isSquareSolve);
+  // The panel says why and shows the balance; opened by its own button, it only offers coins.
+  EXPECT_EQ(wallet().txt_buy_title->text(), "عملاتك لا تكفي لهذا التلميح");
+  EXPECT_EQ(wallet().txt_buy_balance->text(), "رصيدك: 5");
+  wallet().panel_buy_coins->setActive(false);
+  wallet().show_panel_coins();
+  EXPECT_EQ(wallet().txt_buy_title->text(), "اشترِ عملات");
 }
 
 TEST_F(CrosswordPlayTest, TheLevelIsWonOnceTheLastCellIsSolvedAndTheFrontierMovesOn) {

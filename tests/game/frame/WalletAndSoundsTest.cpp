@@ -68,7 +68,17 @@ TEST_F(WalletTest, EveryGainClosesTheBuyPanelAndTheBalanceNeverWraps) {
     EXPECT_FALSE(wallet().panel_buy_coins->activeSelf());
   }
   EXPECT_EQ(wallet().coins, 150);
+  // The shown balance counts up to it, with the gain beside it.
+  EXPECT_EQ(wallet().txt_gain->text, "+25");
+  EXPECT_TRUE(wallet().gain->activeSelf());
+  const int early = std::stoi(wallet().text->text);
+  EXPECT_GE(early, 125);
+  EXPECT_LT(early, 150);
+  world.advanceSeconds(0.25);
+  EXPECT_GT(std::stoi(wallet().text->text), early);
+  world.advanceSeconds(1.5);
   EXPECT_EQ(wallet().text->text, "150");
+  EXPECT_FALSE(wallet().gain->activeSelf());
   engine::LogCapture log;
   wallet().addCoins(INT_MAX);
   EXPECT_EQ(wallet().coins, INT_MAX);

@@ -41,6 +41,22 @@ class MainBtnsTest : public GameFixture {
   }
 };
 
+TEST_F(MainBtnsTest, TheOtherGamesCardLeavesThePlayButtonFreeAndPutsItselfAway) {
+  store().setInt("step", 8);
+  openScene("Main");
+  ASSERT_TRUE(menu().panel_my_game->activeSelf());
+  const engine::Rect card = menuObject("panel_my_game")->worldRect();
+  const engine::Rect play = menuObject("btn_play")->worldRect();
+  // Clear of the play button even at the top of its pulse.
+  EXPECT_GT(card.y, play.y + play.h * 1.05f) << "the card stands above the play button";
+  tap("btn_close");
+  EXPECT_FALSE(menu().panel_my_game->activeSelf());
+  openScene("Main");
+  ASSERT_TRUE(menu().panel_my_game->activeSelf()) << "back with the menu";
+  tap("btn_play");
+  EXPECT_EQ(world.activeSceneName(), "Map") << "the play button answers with the card up";
+}
+
 TEST_F(MainBtnsTest, GroupsShownByTheFrontier) {
   struct Case {
     int step;  // 0: nothing stored
@@ -112,7 +128,7 @@ TEST_F(MainBtnsTest, ButtonsOpenTheirLinksOnEachPlatform) {
       const std::string& expected = platform == RuntimePlatform::Android ? c.androidLink : c.iosLink;
       ASSERT_FALSE(expected.empty());
       openedLinks.clear();
-      // The other games sit on their panel, which covers the menu; the rest are under it.
+      // The other games sit on their card, which is shown for them only.
       menu().panel_my_game->setActive(std::string(c.button).rfind("btn_game", 0) == 0);
       const int before = voices();
       tap(c.button);

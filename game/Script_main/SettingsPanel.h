@@ -1,0 +1,28 @@
+// SettingsPanel: the sound settings, two switches (sound effects, music) whose captions say their state.
+// Each press turns its sound on or off at once and keeps the choice (SoundsManger).
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class ArabicText;
+class World;
+}  // namespace engine
+
+class SettingsPanel : public engine::Component {
+ public:
+  engine::Ref<engine::ArabicText> txt_effects;
+  engine::Ref<engine::ArabicText> txt_music;
+
+  void toggleEffects();
+  void toggleMusic();
+  // Opens the world's settings panel (the frame's); nothing when there is none.
+  static void open();
+
+ protected:
+  void onEnable() override;
+
+ private:
+  void showState();
+};

@@ -1,0 +1,22 @@
+#include "game/scenes/SettingsButton.h"
+
+#include "engine/app/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/Script_main/SettingsPanel.h"
+#include "game/scenes/Widgets.h"
+
+using namespace engine;
+using namespace widgets;
+
+Button& buildSettingsButton(World& world, GameObject& parent, Vec2 position) {
+  GameObject& key = node(world, "btn_settings", &parent, position, {56, 56});
+  key.rect().anchorMin = key.rect().anchorMax = {0, 1};
+  image(key, keySprite(), kQuiet);
+  auto& button = key.addComponent<Button>();
+  button.onClick.addListener([] { SettingsPanel::open(); });
+  picture(node(world, "icon", &key, {0, 3}, {34, 34}), world.service<Resources>().sprite("emoji/2699-fe0f"));
+  return button;
+}
