@@ -18,6 +18,7 @@
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/crossword/Square1.h"
+#include "game/scenes/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
@@ -61,7 +62,6 @@ constexpr float kGridRoomWidth = 384;
 constexpr Color kCellInk = kInk;
 constexpr Color kStandTray{0.23f, 0.25f, 0.45f, 1};
 
-constexpr TextStyle kPriceText{.fontStyle = FontStyle::Bold, .color = kInk, .wrap = false};
 constexpr TextStyle kIntroText{.fontSize = 28, .fontStyle = FontStyle::Bold, .wrap = false};
 // A long clue wraps, then shrinks until it fits its card.
 constexpr TextStyle kClueText{
@@ -144,26 +144,6 @@ GameObject& buildCell(World& world, GameObject* parent) {
 
 // --- Scene parts
 
-// A hint key: its picture above its price (a coin and the number), or a caption for the free one.
-Button& hintKey(World& world, const std::string& name, GameObject& parent, float y, const char* iconCodePoint,
-                const std::string& price, bool coin, std::function<void()> onClick) {
-  GameObject& key = node(world, name, &parent, {0, y}, {60, 60});
-  image(key, keySprite(), Color::white());
-  auto& button = key.addComponent<Button>();
-  button.onClick.addListener(std::move(onClick));
-  GameObject& art = node(world, "icon", &key, {0, 10}, {30, 30});
-  picture(art, icon(world, iconCodePoint));
-  GameObject& tag = node(world, "price", &key, {coin ? 6.0f : 0.0f, -15}, {coin ? 36.0f : 56.0f, 24});
-  auto& text = tag.addComponent<ArabicText>();
-  text.label().setStyle(kPriceText.withSize(coin ? 22 : 16));
-  text.setText(price);
-  if (coin) {
-    GameObject& dot = node(world, "coin", &key, {-16, -15}, {14, 14});
-    image(dot, dotSprite(), kCoin, false).raycastTarget = false;
-  }
-  return button;
-}
-
 template <class F>
 std::function<void()> onController(World& world, F call) {
   return [&world, call] {
@@ -216,12 +196,12 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
   Image& trayImage = image(tray, panelSprite(), Color::white());
   manger.hint_btn_panel = Ref<Image>(&trayImage);
   manger.btn_help_char =
-      Ref<Button>(&hintKey(world, "btn_help_char", tray, 70, "1f4a1", std::to_string(Manger1::letterHintPrice),
+      Ref<Button>(&buildHintKey(world, "btn_help_char", tray, {0, 70}, 60, "1f4a1", std::to_string(Manger1::letterHintPrice),
                            true, onController(world, [](Manger1& m) { m.useCoins(Manger1::letterHintPrice); })));
   manger.btn_help_hint =
-      Ref<Button>(&hintKey(world, "btn_help_hint", tray, 0, "1f4dd", std::to_string(kClueHintPrice), true,
+      Ref<Button>(&buildHintKey(world, "btn_help_hint", tray, {0, 0}, 60, "1f4dd", std::to_string(kClueHintPrice), true,
                            onController(world, [](Manger1& m) { m.useCoins(kClueHintPrice); })));
-  hintKey(world, "btn_video", tray, -70, "1f3ac", "مجاناً", false,
+  buildHintKey(world, "btn_video", tray, {0, -70}, 60, "1f3ac", "مجاناً", false,
           onController(world, [](Manger1& m) { m.useVideo(); }));
   addVideoReadyBadge(world, tray);
 

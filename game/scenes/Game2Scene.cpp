@@ -194,28 +194,6 @@ GameObject& buildWordLabel(World& world, GameObject* parent) {
 
 // --- Scene parts
 
-Button& hintKey(World& world, const std::string& name, GameObject& parent, float y, const char* iconCodePoint,
-                const std::string& price, bool coin, std::function<void()> onClick) {
-  GameObject& key = node(world, name, &parent, {0, y}, {60, 64});
-  image(key, keySprite(), Color::white());
-  auto& button = key.addComponent<Button>();
-  button.onClick.addListener(std::move(onClick));
-  GameObject& art = node(world, "icon", &key, {0, 11}, {30, 30});
-  picture(art, emoji(world, iconCodePoint));
-  GameObject& tag = node(world, "price", &key, {coin ? 6.0f : 0.0f, -15}, {coin ? 36.0f : 56.0f, 24});
-  auto& text = tag.addComponent<ArabicText>();
-  text.label().fontSize = coin ? 22 : 16;
-  text.label().fontStyle = FontStyle::Bold;
-  text.label().color = kInk;
-  text.label().wrap = false;
-  text.setText(price);
-  if (coin) {
-    GameObject& dot = node(world, "coin", &key, {-16, -15}, {14, 14});
-    image(dot, dotSprite(), kCoin, false).raycastTarget = false;
-  }
-  return button;
-}
-
 template <class F>
 std::function<void()> onController(World& world, F call) {
   return [&world, call] {
@@ -229,9 +207,9 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger2& manger) {
 
   GameObject& tray = node(world, "hint_btn_panel", &panel, {kTrayX, 0}, kTraySize);
   image(tray, panelSprite(), Manger_base::instance ? Manger_base::instance->ColorA : kPrimary);
-  hintKey(world, "btn_help_char", tray, 36, "1f4a1", std::to_string(Manger2::hintPrice), true,
+  buildHintKey(world, "btn_help_char", tray, {0, 36}, 64, "1f4a1", std::to_string(Manger2::hintPrice), true,
           onController(world, [](Manger2& m) { m.useCoins(); }));
-  hintKey(world, "btn_video", tray, -36, "1f3ac", "مجاناً", false,
+  buildHintKey(world, "btn_video", tray, {0, -36}, 64, "1f3ac", "مجاناً", false,
           onController(world, [](Manger2& m) { m.useVideo(); }));
   addVideoReadyBadge(world, tray);
 

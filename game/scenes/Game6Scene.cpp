@@ -191,27 +191,6 @@ std::function<void()> onController(World& world, F call) {
   };
 }
 
-// A hint key: its picture above its price (a coin and the number), or a caption for the free one.
-void hintKey(World& world, const std::string& name, GameObject& parent, float x, const char* iconCodePoint,
-             const std::string& price, bool coin, std::function<void()> onClick) {
-  GameObject& key = node(world, name, &parent, {x, 0}, kHintKey);
-  image(key, keySprite(), Color::white());
-  key.addComponent<Button>().onClick.addListener(std::move(onClick));
-  GameObject& art = node(world, "icon", &key, {0, 10}, {30, 30});
-  picture(art, emoji(world, iconCodePoint));
-  GameObject& tag = node(world, "price", &key, {coin ? 6.0f : 0.0f, -15}, {coin ? 36.0f : 56.0f, 24});
-  auto& text = tag.addComponent<ArabicText>();
-  text.label().fontSize = coin ? 22 : 16;
-  text.label().fontStyle = FontStyle::Bold;
-  text.label().color = kInk;
-  text.label().wrap = false;
-  text.setText(price);
-  if (coin) {
-    GameObject& dot = node(world, "coin", &key, {-16, -15}, {14, 14});
-    image(dot, dotSprite(), kCoin, false).raycastTarget = false;
-  }
-}
-
 // The tool row: the selection line on the reading side (right), with its clear key at its end, and the
 // two hints on the left.
 void buildToolRow(World& world, GameObject& panel, float y, Manger6& manger) {
@@ -246,9 +225,9 @@ void buildToolRow(World& world, GameObject& panel, float y, Manger6& manger) {
   manger.btn_remove = Ref<GameObject>(&remove);
 
   const float hintsRight = kContentWidth / 2 - kSelectionWidth - 10;
-  hintKey(world, "btn_help_char", tools, hintsRight - kHintKey.x / 2, "1f4a1",
+  buildHintKey(world, "btn_help_char", tools, {hintsRight - kHintKey.x / 2, 0}, kHintKey.y, "1f4a1",
           std::to_string(Manger6::hintPrice), true, onController(world, [](Manger6& m) { m.useCoins(); }));
-  hintKey(world, "btn_video", tools, hintsRight - kHintKey.x * 1.5f - 8, "1f3ac", "مجاناً", false,
+  buildHintKey(world, "btn_video", tools, {hintsRight - kHintKey.x * 1.5f - 8, 0}, kHintKey.y, "1f3ac", "مجاناً", false,
           onController(world, [](Manger6& m) { m.useVideo(); }));
   addVideoReadyBadge(world, tools);
 }
