@@ -246,10 +246,12 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
       world.step(dt);
 
       const ViewMapping mapping = ViewMapping::of(world);
-      const uint64_t signature = frameSignature(world, mapping);
+      // Built once: the signature reads it, and the renderer draws it when it changed.
+      const std::vector<DrawItem> items = buildDrawList(world, mapping);
+      const uint64_t signature = frameSignature(world, mapping, items);
       const bool changed = signature != shown || mustPresent;
       if (changed) {
-        renderer.render(world, mapping);
+        renderer.render(world, mapping, items);
         SDL_RenderPresent(sdl);
         shown = signature;
         mustPresent = false;

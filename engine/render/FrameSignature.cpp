@@ -116,6 +116,10 @@ uint64_t lookSignature(const GameObject& object) {
 }
 
 uint64_t frameSignature(World& world, const ViewMapping& mapping) {
+  return frameSignature(world, mapping, buildDrawList(world, mapping));
+}
+
+uint64_t frameSignature(World& world, const ViewMapping& mapping, const std::vector<DrawItem>& items) {
   Hash h;
   h.add(mapping.screenWidth);
   h.add(mapping.screenHeight);
@@ -123,7 +127,7 @@ uint64_t frameSignature(World& world, const ViewMapping& mapping) {
   h.add(mapping.cameraPosition);
   const Camera* camera = world.findObjectOfType<Camera>();
   h.add(camera ? camera->backgroundColor : Color::black());
-  for (const DrawItem& item : buildDrawList(world, mapping)) {
+  for (const DrawItem& item : items) {
     h.add(item.object);
     h.add(item.rect);
     h.add(item.clip.has_value());

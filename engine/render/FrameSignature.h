@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/ui/DrawList.h"
 
@@ -14,6 +15,8 @@ class GameObject;
 class World;
 
 uint64_t frameSignature(World& world, const ViewMapping& mapping);
+// The same with the world's draw list already built for this frame (so a drawn frame builds it once).
+uint64_t frameSignature(World& world, const ViewMapping& mapping, const std::vector<DrawItem>& items);
 // The fingerprint of what an object's own active graphics show, wherever it stands.
 uint64_t lookSignature(const GameObject& object);
 

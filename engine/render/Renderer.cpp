@@ -103,6 +103,10 @@ void Renderer::setTextEvictionFrames(int frames) {
 }
 
 void Renderer::render(World& world, const ViewMapping& mapping) {
+  render(world, mapping, buildDrawList(world, mapping));
+}
+
+void Renderer::render(World& world, const ViewMapping& mapping, const std::vector<DrawItem>& items) {
   stats_ = {};
   if (!renderer_) {
     if (!reportedNoRenderer_)
@@ -123,7 +127,7 @@ void Renderer::render(World& world, const ViewMapping& mapping) {
 
   // A baked batch keeps its tiles while it is drawn, frame after frame.
   bakedLastFrame_.swap(baked_);
-  for (const DrawItem& item : buildDrawList(world, mapping))
+  for (const DrawItem& item : items)
     if (drawItem(item, mapping)) ++stats_.itemsDrawn;
   setClip(std::nullopt);
   bakedLastFrame_.clear();

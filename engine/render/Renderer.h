@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/DrawList.h"
 
@@ -53,6 +54,8 @@ class Renderer {
 
   // Clears with the main camera's background colour (black without a camera) and draws the world.
   void render(World& world, const ViewMapping& mapping);
+  // The same with the world's draw list already built (buildDrawList) for this frame.
+  void render(World& world, const ViewMapping& mapping, const std::vector<DrawItem>& items);
   RenderStats stats() const { return stats_; }
   // A label that goes undrawn this many frames in a row has its texture released (120 by default).
   void setTextEvictionFrames(int frames);
