@@ -19,6 +19,7 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/StepRecords.h"
 #include "game/Script_main/WebsManger.h"
+#include "tests/game/LaunchShipped.h"
 
 class RestartableGameFixture : public ::testing::Test {
  protected:
@@ -34,18 +35,7 @@ class RestartableGameFixture : public ::testing::Test {
 
   // Opens a shipped step through the level launcher, as the map does; false when the launcher refuses it
   // or a scene other than `scene` opens.
-  bool launchShipped(int step, const std::string& scene) {
-    engine::GameObject& launcherObject = world->createObject("WebsManger");
-    auto& launcher = launcherObject.addComponent<WebsManger>();
-    engine::GameObject& steps = world->createObject("Steps_parent", &launcherObject);
-    buildStepObjects(*world, steps);
-    launcher.Steps_parent = engine::Ref<engine::GameObject>(&steps);
-    // Started, as the map's launcher is long before a step is pressed (it clears the title).
-    world->advanceFrames(1);
-    if (!launcher.startStep(step)) return false;
-    world->advanceFrames(3);
-    return world->activeSceneName() == scene;
-  }
+  bool launchShipped(int step, const std::string& scene) { return launchShippedStep(*world, step, scene); }
 
   Manger_base& frame() { return *Manger_base::instance; }
   CoinsManger& wallet() { return *CoinsManger::instance; }

@@ -17,6 +17,7 @@
 #include "game/puzzles/four_pictures/Btn4.h"
 #include "game/puzzles/four_pictures/Manger4.h"
 #include "game/puzzles/four_pictures/Square4.h"
+#include "tests/game/LaunchShipped.h"
 #include "tests/game/GameFixture.h"
 
 class FourPicturesFixture : public StartedGameFixture {
@@ -36,17 +37,7 @@ class FourPicturesFixture : public StartedGameFixture {
   }
 
   // Opens a shipped step through the level launcher, as the map does; false when it refuses it.
-  bool launch(int step) {
-    engine::GameObject& launcherObject = world.createObject("WebsManger");
-    auto& launcher = launcherObject.addComponent<WebsManger>();
-    engine::GameObject& steps = world.createObject("Steps_parent", &launcherObject);
-    buildStepObjects(world, steps);
-    launcher.Steps_parent = engine::Ref<engine::GameObject>(&steps);
-    world.advanceFrames(1);
-    if (!launcher.startStep(step)) return false;
-    world.advanceFrames(3);
-    return world.activeSceneName() == "Game4";
-  }
+  bool launch(int step) { return launchShippedStep(world, step, "Game4"); }
 
   // Leaves the level for the map, as its back button does.
   void leave() {

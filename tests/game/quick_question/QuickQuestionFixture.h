@@ -21,6 +21,7 @@
 #include "game/puzzles/quick_question/Manger19.h"
 #include "game/puzzles/quick_question/SpaceRamadan.h"
 #include "game/puzzles/quick_question/Square19.h"
+#include "tests/game/LaunchShipped.h"
 #include "tests/game/GameFixture.h"
 
 class QuickQuestionFixture : public StartedGameFixture {
@@ -37,17 +38,7 @@ class QuickQuestionFixture : public StartedGameFixture {
   }
 
   // Opens a shipped step through the level launcher, as the map does; false when it refuses it.
-  bool launch(int step) {
-    engine::GameObject& launcherObject = world.createObject("WebsManger");
-    auto& launcher = launcherObject.addComponent<WebsManger>();
-    engine::GameObject& steps = world.createObject("Steps_parent", &launcherObject);
-    buildStepObjects(world, steps);
-    launcher.Steps_parent = engine::Ref<engine::GameObject>(&steps);
-    world.advanceFrames(1);
-    if (!launcher.startStep(step)) return false;
-    world.advanceFrames(3);
-    return world.activeSceneName() == "Game19";
-  }
+  bool launch(int step) { return launchShippedStep(world, step, "Game19"); }
 
   Manger19& controller() { return required(world.findObjectOfType<Manger19>(), "no Manger19 in the scene"); }
 
