@@ -234,3 +234,13 @@ def show(level, codes):
         print(" ".join(grid.get((c, r), "·") for c in reversed(range(level.hh))))
     for n, (column, row, direction, word, clue, picture) in enumerate(level.words):
         print(f"{n + 1:2}. {word} ({column}, {row}, {direction}) {clue}" + (f"  [{picture}]" if picture else ""))
+
+
+def answers(level):
+    """The words a player must find."""
+    return [word for _, _, _, word, _, _ in level.words]
+
+
+def clues(level):
+    """The questions the player reads."""
+    return [clue for _, _, _, _, clue, _ in level.words]

@@ -109,3 +109,13 @@ def show(level, codes):
         # Button 0 is on the right.
         print(" ".join(reversed(row)))
     print("pictures: " + " ".join(level.pictures))
+
+
+def answers(level):
+    """The words a player must find."""
+    return [level.answer]
+
+
+def clues(level):
+    """The pictures are the question: no text to read."""
+    return []

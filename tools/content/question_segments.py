@@ -239,3 +239,13 @@ def show(level, codes):
     for n, (question, parts) in enumerate(level.questions, 1):
         print(f"{n}. {question} -> {' + '.join(parts)}")
     print(f"decoys: {' + '.join(level.decoys)}")
+
+
+def answers(level):
+    """The words a player must find."""
+    return ["".join(segments) for _, segments in level.questions]
+
+
+def clues(level):
+    """The questions the player reads."""
+    return [question for question, _ in level.questions]

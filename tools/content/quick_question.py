@@ -104,3 +104,13 @@ def show(level, codes):
     print(r["TopQus"])
     print(f"  [picture {level.picture}]" if level.picture else f"  {r['hint']}")
     print("  " + " ".join(w["str"] if not w["isOpen"] else "[" + w["str"] + "]" for w in r["ans"]))
+
+
+def answers(level):
+    """The words a player must find: the single word, or a phrase's words in brackets."""
+    return [word for word, find in words_of(level.answer) if find] if "[" in level.answer else [level.answer]
+
+
+def clues(level):
+    """The question the player reads."""
+    return [level.question]

@@ -370,6 +370,16 @@ def generate(hh, vv, blanks, seed, words, codes, tries=400):
     sys.exit("no layout found; try another seed")
 
 
+def answers(level):
+    """The words a player must find."""
+    return list(level.words)
+
+
+def clues(level):
+    """The theme names the words; it asks no question."""
+    return []
+
+
 if __name__ == "__main__":
     if len(sys.argv) < 6:
         sys.exit(__doc__.split("Layouts are made")[1].split("Built into")[0].strip())
