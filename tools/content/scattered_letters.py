@@ -1,7 +1,8 @@
 """The scattered-letters levels (type 2): a grid of letter tiles in which every word of a theme is hidden as a
 path of neighbouring tiles, built into level records.
 
-A level is its theme, its picture and its grid, row by row, with the hidden words in play order:
+A level is its theme, its picture and its grid, row by row, with the hidden words in play order (LEVELS, in
+play order, are kept in scattered_letters_levels.py):
 
     Level("theme", "emoji code point", ["row 0", "row 1", ...], ["word", ...])
 
@@ -29,13 +30,14 @@ Built into assets/steps/steps.json by tools/build_steps.py, at the steps tools/c
 import os
 import random
 import sys
-from collections import namedtuple
 
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     from content.common import alphabet, part_folder
+    from content.scattered_letters_levels import LEVELS, Level
 else:
     from content.common import part_folder
+    from content.scattered_letters_levels import LEVELS, Level
 
 TYPE = 2
 BLANK = "·"
@@ -43,94 +45,6 @@ SPACE = -3
 # The word boxes of the scene "Game2": their width, and the spacing between labels.
 BOX_WIDTH = 404
 LABEL_SPACING = 8
-
-Level = namedtuple("Level", "theme picture rows words")
-
-LEVELS = [
-    Level("حيوانات", "1f981", [
-        "ةأف",
-        "طدر",
-        "قسأ",
-    ], ["أسد", "قطة", "فأر"]),
-    Level("فواكه", "1f347", [
-        "زركن",
-        "نبوي",
-        "عزتم",
-    ], ["موز", "عنب", "تين", "كرز"]),
-    Level("ألوان", "1f3a8", [
-        "أحزأ",
-        "رمقر",
-        "أصخأ",
-        "رضفر",
-    ], ["أحمر", "أزرق", "أصفر", "أخضر"]),
-    Level("جسم الإنسان", "1f9d2", [
-        "قنأن",
-        "دفسي",
-        "ذمأع",
-        "أن·ر",
-    ], ["رأس", "عين", "أنف", "قدم", "أذن"]),
-    Level("البحر", "1f433", [
-        "لاتحس",
-        "مةونم",
-        "رجواك",
-        "مرجمة",
-    ], ["سمكة", "حوت", "موجة", "رمال", "مرجان"]),
-    Level("المطبخ", "1f373", [
-        "حنقدر",
-        "صكوبن",
-        "كةنفر",
-        "سيكوة",
-        "ملعقش",
-    ], ["ملعقة", "شوكة", "سكين", "صحن", "كوب", "قدر", "فرن"]),
-    Level("السماء", "26c5", [
-        "يرمشن",
-        "حسب·ج",
-        "·قثاو",
-        "رلرحم",
-        "بجمقس",
-    ], ["شمس", "قمر", "نجوم", "سحاب", "ثلج", "برق", "ريح"]),
-    Level("الرياضة", "26bd", [
-        "مفابرك",
-        "لحرةسل",
-        "ةعيماق",
-        "مفبقدر",
-        "حكدهجي",
-    ], ["كرة القدم", "سباحة", "ملعب", "فريق", "هدف", "حكم", "جري"]),
-    Level("المدرسة", "1f392", [
-        "لققحم",
-        "ميرطس",
-        "مبمةس",
-        "ةعلبك",
-        "رفروت",
-        "تةداب",
-    ], ["قلم", "كتاب", "دفتر", "مسطرة", "حقيبة", "معلم", "سبورة"]),
-    Level("وسائل النقل", "1f697", [
-        "·يسارد",
-        "نفةجنة",
-        "طةاحطا",
-        "ةاشرقر",
-        "رئفةاي",
-        "·لةاحس",
-    ], ["سيارة", "قطار", "طائرة", "سفينة", "دراجة", "حافلة", "شاحنة"]),
-    Level("المهن", "1f477", [
-        "طبنجلف",
-        "مليازا",
-        "عيرباح",
-        "مطربيط",
-        "رسخا··",
-        "شدنهم·",
-    ], ["طبيب", "مهندس", "معلم", "خباز", "نجار", "طيار", "شرطي", "فلاح"]),
-    Level("الحديقة", "1f33b", [
-        "زهغلحن",
-        "رصنةفو",
-        "رةونصر",
-        "اجذراع",
-        "ةمرةتس",
-        "دجثارب",
-        "ورششةف",
-    ], ["شجرة", "وردة", "عصفور", "فراشة", "نحلة", "زهرة", "بستان", "غصن", "جذور", "ثمار"]),
-]
-
 
 def neighbours(cell, hh, vv):
     row, column = divmod(cell, vv)
