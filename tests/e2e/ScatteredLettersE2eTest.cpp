@@ -40,7 +40,7 @@ std::string tilePath(int k) {
   return "Canvas/panel_btns_base/" + std::to_string(k / 3) + "/" + std::to_string(k % 3);
 }
 
-// Step 7's words, each as its tiles in reading order: أسد, قطة, فأر.
+// Step 7's words, each as its tiles in reading order: أسد, ذئب, فأر.
 const std::vector<std::vector<int>> kWords = {{8, 7, 4}, {6, 3, 0}, {2, 1, 5}};
 
 std::string traceLines(const std::vector<int>& tiles, bool lift = true) {

@@ -57,6 +57,18 @@ class ScatteredFixture : public RestartableGameFixture {
   // Opens a shipped step through the level launcher, as the map does; false when it refuses it.
   bool launch(int step) { return launchShipped(step, "Game2"); }
 
+  // The first shipped scattered-letters step whose level `wanted` accepts, 0 when there is none: the plan
+  // may move the kind's steps, so tests look them up by what they hold.
+  int shippedStepWhere(const std::function<bool(const web_item2&)>& wanted) {
+    const StepRecords records = StepRecords::load(world->service<engine::Resources>());
+    for (size_t i = 0; i < records.steps.size(); ++i) {
+      if (records.steps[i].type != 2) continue;
+      const auto level = engine::fromJsonValue<web_item2>(records.steps[i].json);
+      if (level && wanted(*level)) return static_cast<int>(i) + 1;
+    }
+    return 0;
+  }
+
   Manger2& controller() { return *world->findObjectOfType<Manger2>(); }
 
   Btn2& tile(int index) { return *controller().tileAt(index); }

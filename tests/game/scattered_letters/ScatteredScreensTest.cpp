@@ -4,6 +4,8 @@
 // tiles, the line and the colours are really drawn where they stand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Text.h"
 #include "game/Script_main/LearnManger.h"
 #include "game/puzzles/scattered_letters/TraceView.h"
@@ -40,9 +42,14 @@ class ScatteredScreensTest : public ScatteredFixture {
 };
 
 TEST_F(ScatteredScreensTest, ALevelFromItsStartThroughTracingHintsAndTheWin) {
-  // Sports, 5 x 6; its first word is the two words "كرة القدم".
-  store().setInt("step", 33);
-  ASSERT_TRUE(launch(33));
+  // A level whose first word is two words (a space between them) and whose next word has four letters.
+  const int step = shippedStepWhere([](const web_item2& level) {
+    return level.qus.size() >= 2 && level.qus[1].ans.size() >= 4 &&
+           std::find(level.qus[0].ans.begin(), level.qus[0].ans.end(), -3) != level.qus[0].ans.end();
+  });
+  ASSERT_GT(step, 0);
+  store().setInt("step", step);
+  ASSERT_TRUE(launch(step));
   Manger2& m = controller();
   world->advanceSeconds(0.5);
   const std::vector<int> word0 = Manger2::web.qus[0].ans;

@@ -24,10 +24,16 @@ TEST_F(ShippedScatteredLevels, EachOneIsWonByTracingItsWords) {
     const ScatteredSolve solve = solveScattered(*world);
     EXPECT_EQ(solve.failure, "");
     EXPECT_EQ(solve.traces, static_cast<int>(Manger2::web.qus.size()));
-    EXPECT_TRUE(frame().won_panel->activeSelf());
     EXPECT_EQ(store().getInt("step"), step + 1);
     EXPECT_GE(wallet().coins, coins + 10);
     EXPECT_LE(wallet().coins, coins + 29);
+    if (step == frame().total_step_count) {
+      // The map's last step ends the game in the end scene, not on the won panel.
+      world->advanceFrames(2);
+      EXPECT_EQ(world->activeSceneName(), "finsh");
+      continue;
+    }
+    EXPECT_TRUE(frame().won_panel->activeSelf());
     frame().won_panel->setActive(false);
     if (frame().panel_Review) frame().panel_Review->setActive(false);
   }
