@@ -23,6 +23,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import plan  # noqa: E402
+from content.checks import check_words  # noqa: E402
 from content.common import ASSETS, ROOT, STEPS, alphabet  # noqa: E402
 
 # The type of each kind, for its steps that have no level yet.
@@ -56,13 +57,14 @@ def planned_steps(faults):
 
 
 def entries(codes, faults):
-    """The step entries in step order, and every picture they need: (step, path, emoji or None)."""
+    """The step entries in step order, every picture they need: (step, path, emoji or None), and the words of
+    each authored step: (step, kind, answers, clues)."""
     by_step, last = planned_steps(faults)
     sources = {kind: level_source(kind) for kind in plan.KINDS}
     for kind, source in sources.items():
         if source and len(source.LEVELS) > len(plan.KINDS[kind]):
             faults.append(f"{kind}: {len(source.LEVELS)} levels but {len(plan.KINDS[kind])} steps in the plan")
-    out, pictures = [], []
+    out, pictures, placed = [], [], []
     for step in range(1, last + 1):
         kind = by_step.get(step)
         source = sources.get(kind)
@@ -78,7 +80,8 @@ def entries(codes, faults):
             record = None
         out.append({"type": source.TYPE, "img_url": img_url, "json": record})
         pictures += [(step, path, emoji) for path, emoji in source.pictures(level, step, img_url)]
-    return out, pictures
+        placed.append((step, kind, source.answers(level), source.clues(level)))
+    return out, pictures, placed
 
 
 def steps_text(steps):
@@ -104,7 +107,8 @@ def main():
         return
 
     faults = []
-    steps, pictures = entries(codes, faults)
+    steps, pictures, placed = entries(codes, faults)
+    check_words(placed, faults)
     text = steps_text(steps)
     if args.write and not faults:
         with open(STEPS, "w", encoding="utf-8") as f:
