@@ -111,11 +111,14 @@ def main():
 
     faults = []
     steps, pictures, placed = entries(codes, faults)
+    # A word fault (spelling, a repeat, a pattern) fails the check but leaves the records whole: they are
+    # still written, so that one kind's words under review do not hold up the others.
+    record_faults = len(faults)
     check_words([entry[:4] for entry in placed], faults)
     text = steps_text(steps)
     readme = open(README, encoding="utf-8").read()
     counted = with_table(readme, table([(step, kind, words, level) for step, kind, words, _, level in placed]))
-    if args.write and not faults:
+    if args.write and not faults[:record_faults]:
         with open(STEPS, "w", encoding="utf-8") as f:
             f.write(text)
         with open(README, "w", encoding="utf-8") as f:
