@@ -56,9 +56,9 @@ LEVELS = [
     Level(11, "بيت", "منزلكوخعش", ("1f3e0", "1f3e1", "1f3d8-fe0f", "1f6d6")),
     # A money bag, a banknote, a coin, money with wings. Tempting: ذهب, بنك, عملة (no ق, د: نقد would fit).
     Level(12, "مال", "ذهبنكعةور", ("1f4b0", "1f4b5", "1fa99", "1f4b8")),
-    # A mountain, a snow-capped peak, sunrise over the mountains, a mountain railway. Tempting: قمة, تل, بركان,
-    # ثلج.
-    Level(13, "جبل", "قمةتركانث", ("26f0-fe0f", "1f3d4-fe0f", "1f304", "1f69e")),
+    # A mountain, a valley between mountains, sunrise over the mountains, a mountain railway. Tempting: قمة,
+    # تل, بركان, ثلج.
+    Level(13, "جبل", "قمةتركانث", ("26f0-fe0f", "1f3de-fe0f", "1f304", "1f69e")),
     # A cartwheel, a bicycle, a roller skate, a Ferris wheel. Tempting: إطار, دراجة, دائرة, دولاب.
     Level(14, "عجلة", "درائإطوب", ("1f6de", "1f6b2", "1f6fc", "1f3a1")),
     # A watch, an alarm clock, a mantelpiece clock, a stopwatch. Tempting: وقت, زمن, منبه.
