@@ -36,48 +36,48 @@ LEVELS = [
     Level(1, "بحر", "موجسكاءشط", ("1f30a", "1f420", "26f5", "1f41a")),
     # A raised hand, a waving hand, clapping hands, a glove. Tempting: سلام, قفاز, إصبع (no ف: كف would fit).
     Level(2, "يد", "سلامقزإصبع", ("270b", "1f44b", "1f44f", "1f9e4")),
+    # Lips, a bitten lip, an open mouth, an astonished face. Tempting: شفاه, لسان, ثغر.
+    Level(3, "فم", "شاهلسنثغرك", ("1f444", "1fae6", "1f62e", "1f632")),
     # A bear's face, a teddy bear, a panda, a polar bear. Tempting: باندا, دمية, عسل.
-    Level(3, "دب", "اانميةعسلر", ("1f43b", "1f9f8", "1f43c", "1f43b-200d-2744-fe0f")),
+    Level(4, "دب", "اانميةعسلر", ("1f43b", "1f9f8", "1f43c", "1f43b-200d-2744-fe0f")),
     # Flames, a candle, a volcano, a fire extinguisher. Tempting: حريق, شمعة, بركان.
-    Level(4, "نار", "حيقشمعةبك", ("1f525", "1f56f-fe0f", "1f30b", "1f9ef")),
-    # An egg, a fried egg in the pan, a hatching chick, a nest with eggs. Tempting: دجاجة, عش, عجة, فرخ.
-    Level(5, "بيض", "دجاجةعشرخ", ("1f95a", "1f373", "1f423", "1faba")),
+    Level(5, "نار", "حيقشمعةبك", ("1f525", "1f56f-fe0f", "1f30b", "1f9ef")),
     # A sleeping face, a bed, the crescent moon, zzz. Tempting: ليل, سرير, حلم, تعب.
     Level(6, "نوم", "لليسرحتعب", ("1f634", "1f6cf-fe0f", "1f319", "1f4a4")),
-    # A red heart, a broken heart, the heart as an organ, a heart with an arrow. Tempting: حب, نبض, دم, عشق.
-    Level(7, "قلب", "حنضدمعشةر", ("2764-fe0f", "1f494", "1fac0", "1f498")),
-    # A monkey, a monkey's face, the see-no-evil and hear-no-evil monkeys. Tempting: موز, غوريلا.
-    Level(8, "قرد", "موزغيلانب", ("1f412", "1f435", "1f648", "1f649")),
+    # Tears of joy, rolling on the floor, a grin with shut eyes, a laughing cat. Tempting: سعادة, نكتة (no ر:
+    # فرح would fit).
+    Level(7, "ضحك", "نتةسعادبف", ("1f602", "1f923", "1f606", "1f639")),
+    # A money bag, a banknote, a coin, money with wings. Tempting: ذهب, بنك, عملة (no ق, د: نقد would fit).
+    Level(8, "مال", "ذهبنكعةور", ("1f4b0", "1f4b5", "1fa99", "1f4b8")),
     # A white heart, a cloud, a glass of milk, a swan. Tempting: سحاب, حليب, ثلج, لون, and plain ا for أ.
     Level(9, "أبيض", "لوناحثجس", ("1f90d", "2601-fe0f", "1f95b", "1f9a2")),
-    # A loaf, a baguette, a flatbread, a sandwich. Tempting: رغيف, عجين, فرن, كعك.
-    Level(10, "خبز", "رغيفعجنكط", ("1f35e", "1f956", "1fad3", "1f96a")),
+    # A bone, an X-ray, meat on the bone, a skull. Tempting: هيكل, عظام, جمجمة, لحم.
+    Level(10, "عظم", "هيكلجةبحا", ("1f9b4", "1fa7b", "1f356", "1f480")),
     # A house, a house with a garden, houses, a hut. Tempting: منزل, كوخ, عش (no د, ا: دار would fit).
     Level(11, "بيت", "منزلكوخعش", ("1f3e0", "1f3e1", "1f3d8-fe0f", "1f6d6")),
-    # A money bag, a banknote, a coin, money with wings. Tempting: ذهب, بنك, عملة (no ق, د: نقد would fit).
-    Level(12, "مال", "ذهبنكعةور", ("1f4b0", "1f4b5", "1fa99", "1f4b8")),
-    # A mountain, a valley between mountains, sunrise over the mountains, a mountain railway. Tempting: قمة,
-    # تل, بركان, ثلج.
-    Level(13, "جبل", "قمةتركانث", ("26f0-fe0f", "1f3de-fe0f", "1f304", "1f69e")),
+    # A shoe, a trainer, a high heel, a boot. Tempting: قدم, رجل, كعب (no ن, ل together: نعال would fit).
+    Level(12, "حذاء", "قدمرجلكب", ("1f45e", "1f45f", "1f460", "1f97e")),
+    # A bird, an eagle, a parrot, an owl. Tempting: جناح, ريش, طير, and ي for ئ (no و: طيور would fit).
+    Level(13, "طائر", "عصفيشجنح", ("1f426", "1f985", "1f99c", "1f989")),
     # A cartwheel, a bicycle, a roller skate, a Ferris wheel. Tempting: إطار, دراجة, دائرة, دولاب.
     Level(14, "عجلة", "درائإطوب", ("1f6de", "1f6b2", "1f6fc", "1f3a1")),
-    # A watch, an alarm clock, a mantelpiece clock, a stopwatch. Tempting: وقت, زمن, منبه.
-    Level(15, "ساعة", "وقتزمنبه", ("231a", "23f0", "1f570-fe0f", "23f1-fe0f")),
-    # A shoe, a trainer, a high heel, a boot. Tempting: قدم, رجل, كعب (no ن, ل together: نعال would fit).
-    Level(16, "حذاء", "قدمرجلكب", ("1f45e", "1f45f", "1f460", "1f97e")),
-    # A bird, an eagle, a parrot, an owl. Tempting: جناح, ريش, طير, and ي for ئ (no و: طيور would fit).
-    Level(17, "طائر", "عصفيشجنح", ("1f426", "1f985", "1f99c", "1f989")),
     # A sweet, a lollipop, a chocolate bar, a doughnut. Tempting: حلوي (ي for ى), سكر, كعك.
-    Level(18, "حلوى", "سكرعشاةي", ("1f36c", "1f36d", "1f36b", "1f369")),
-    # A top hat, a cap, a straw hat, a graduation cap. Tempting: خوذة, طاقية, رأس.
-    Level(19, "قبعة", "خوذطايرس", ("1f3a9", "1f9e2", "1f452", "1f393")),
+    Level(15, "حلوى", "سكرعشاةي", ("1f36c", "1f36d", "1f36b", "1f369")),
+    # Theatre masks, a medical mask, a diving mask, a disguise. Tempting: كمامة, مسرح, تنكر.
+    Level(16, "قناع", "كممةترسح", ("1f3ad", "1f637", "1f93f", "1f978")),
     # A rocket, a ringed planet, an astronaut, a satellite. Tempting: سماء (the same length), صاروخ, كوكب.
-    Level(20, "فضاء", "سمصروخكب", ("1f680", "1fa90", "1f9d1-200d-1f680", "1f6f0-fe0f")),
+    Level(17, "فضاء", "سمصروخكب", ("1f680", "1fa90", "1f9d1-200d-1f680", "1f6f0-fe0f")),
     # A maple leaf, leaves in the wind, a sprig, a sheet of paper: both kinds of ورقة. Tempting: شجرة, خريف,
     # صفحة, غصن.
-    Level(21, "ورقة", "شجخيفصحن", ("1f341", "1f343", "1f33f", "1f4c4")),
+    Level(18, "ورقة", "شجخيفصحن", ("1f341", "1f343", "1f33f", "1f4c4")),
     # A T-shirt, jeans, a dress, a coat. Tempting: ثياب, قميص, فستان.
-    Level(22, "ملابس", "ثياقصفت", ("1f455", "1f456", "1f457", "1f9e5")),
+    Level(19, "ملابس", "ثياقصفت", ("1f455", "1f456", "1f457", "1f9e5")),
+    # A parcel, a toolbox, a ballot box, a card file box. Tempting: علبة, طرد.
+    Level(20, "صندوق", "علبةطري", ("1f4e6", "1f9f0", "1f5f3-fe0f", "1f5c3-fe0f")),
+    # A city skyline by day, at dusk, at sunset and by night. Tempting: مبنى, برج, ليل (no ا: عمارة).
+    Level(21, "مدينة", "بىرجللش", ("1f3d9-fe0f", "1f306", "1f307", "1f303")),
+    # A hammer, a spanner, a screwdriver, a clamp. Tempting: مطرقة, عدة.
+    Level(22, "أدوات", "مطرقةعف", ("1f528", "1f527", "1fa9b", "1f5dc-fe0f")),
     # A cow, a tractor, a hen, a sheaf of rice. Tempting: بقرة, ريف, حقل, and ه for ة.
     Level(23, "مزرعة", "بقيفحله", ("1f404", "1f69c", "1f414", "1f33e")),
     # --- Part 2 (steps 101-200): categories, places and actions.
