@@ -9,6 +9,7 @@
 #include "engine/app/ObjectPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/MapManger.h"
@@ -139,6 +140,7 @@ TEST_F(FrameWinTest, LastStepOpensTheEndSceneAndNoPanel) {
   EXPECT_FALSE(frame().won_panel->activeSelf());
   world.advanceFrames(2);
   EXPECT_EQ(world.activeSceneName(), "finsh");
+  EXPECT_EQ(frame().text_step_type->text(), "") << "the end scene names no step";
 
   // Replaying the last step later: the end scene again, the store as it was.
   const int coins = wallet().coins;
