@@ -8,7 +8,7 @@ exception names a fault), pictures(level, step, img_url) -> [(path under assets,
 number in LEVELS, from 1.
 
     python3 tools/build_steps.py                  check steps.json and the pictures against the sources
-    python3 tools/build_steps.py --write          write steps.json
+    python3 tools/build_steps.py --write          write steps.json and the table of tools/content/README.md
     python3 tools/build_steps.py --emoji DIR      copy the pictures from DIR (the emoji package's assets
                                                   folder, see assets/emoji/README.md)
     python3 tools/build_steps.py --show KIND N    print level N of a kind
@@ -23,7 +23,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import plan  # noqa: E402
+from content.checks import check_words  # noqa: E402
 from content.common import ASSETS, ROOT, STEPS, alphabet  # noqa: E402
+from content.table import table, with_table  # noqa: E402
+
+README = os.path.join(ROOT, "tools", "content", "README.md")
 
 # The type of each kind, for its steps that have no level yet.
 TYPES = {"crossword": 1, "scattered_letters": 2, "four_pictures": 4, "question_segments": 6, "quick_question": 19}
@@ -56,13 +60,14 @@ def planned_steps(faults):
 
 
 def entries(codes, faults):
-    """The step entries in step order, and every picture they need: (step, path, emoji or None)."""
+    """The step entries in step order, every picture they need: (step, path, emoji or None), and the words of
+    each authored step: (step, kind, answers, clues, level)."""
     by_step, last = planned_steps(faults)
     sources = {kind: level_source(kind) for kind in plan.KINDS}
     for kind, source in sources.items():
         if source and len(source.LEVELS) > len(plan.KINDS[kind]):
             faults.append(f"{kind}: {len(source.LEVELS)} levels but {len(plan.KINDS[kind])} steps in the plan")
-    out, pictures = [], []
+    out, pictures, placed = [], [], []
     for step in range(1, last + 1):
         kind = by_step.get(step)
         source = sources.get(kind)
@@ -78,7 +83,8 @@ def entries(codes, faults):
             record = None
         out.append({"type": source.TYPE, "img_url": img_url, "json": record})
         pictures += [(step, path, emoji) for path, emoji in source.pictures(level, step, img_url)]
-    return out, pictures
+        placed.append((step, kind, source.answers(level), source.clues(level), level))
+    return out, pictures, placed
 
 
 def steps_text(steps):
@@ -104,13 +110,24 @@ def main():
         return
 
     faults = []
-    steps, pictures = entries(codes, faults)
+    steps, pictures, placed = entries(codes, faults)
+    # A word fault (spelling, a repeat, a pattern) fails the check but leaves the records whole: they are
+    # still written, so that one kind's words under review do not hold up the others.
+    record_faults = len(faults)
+    check_words([entry[:4] for entry in placed], faults)
     text = steps_text(steps)
-    if args.write and not faults:
+    readme = open(README, encoding="utf-8").read()
+    counted = with_table(readme, table([(step, kind, words, level) for step, kind, words, _, level in placed]))
+    if args.write and not faults[:record_faults]:
         with open(STEPS, "w", encoding="utf-8") as f:
             f.write(text)
-    elif not args.write and open(STEPS, encoding="utf-8").read() != text:
-        faults.append(f"{os.path.relpath(STEPS, ROOT)} differs from the level sources; run with --write")
+        with open(README, "w", encoding="utf-8") as f:
+            f.write(counted)
+    elif not args.write:
+        if open(STEPS, encoding="utf-8").read() != text:
+            faults.append(f"{os.path.relpath(STEPS, ROOT)} differs from the level sources; run with --write")
+        if readme != counted:
+            faults.append(f"{os.path.relpath(README, ROOT)}: its table differs from the level sources; run with --write")
     for step, path, emoji in pictures:
         file = os.path.join(ASSETS, path)
         if emoji and args.emoji:

@@ -7,6 +7,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/ArabicText.h"
 #include "engine/ui/Material.h"
 #include "game/Resources/game_data/GameData.h"
 #include "game/Script_main/AdsManger.h"
@@ -100,6 +101,8 @@ void Manger_base::won() {
     if (kept) passed_step = a;
   }
   if (now_step == total_step_count) {
+    // The end scene names no step: the title of the last one goes with its board.
+    if (text_step_type) text_step_type->setText("");
     world().loadScene("finsh");
     return;
   }

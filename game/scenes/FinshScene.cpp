@@ -15,14 +15,17 @@ namespace {
 
 void buildFinsh(World& world) {
   GameObject& canvas = buildSceneBasics(world);
-  GameObject& card = node(world, "card", &canvas, {0, 40}, {360, 420});
+  GameObject& card = node(world, "card", &canvas, {0, 40}, {360, 500});
   image(card, panelSprite(), kCard);
-  GameObject& trophy = node(world, "trophy", &card, {0, 110}, {120, 120});
-  image(trophy, dotSprite(), kCoin, false);
-  label(world, "title", card, {0, 10}, {320, 56}, "تهانينا!", kTitleText.withSize(44));
-  label(world, "message", card, {0, -60}, {320, 80}, "أنهيت جميع المراحل\nانتظر مراحل جديدة قريباً",
+  picture(node(world, "trophy", &card, {0, 160}, {140, 140}), emoji(world, "1f3c6"));
+  label(world, "title", card, {0, 55}, {320, 56}, "تهانينا!", kTitleText.withSize(44));
+  label(world, "message", card, {0, -20}, {320, 80}, "أنهيت جميع المراحل\nعُد إلى الخريطة لتلعبها من جديد",
         kBodyText);
-  button(world, "btn_main", card, {0, -150}, {260, 68}, "القائمة الرئيسية", kPrimary, [&world] { world.loadScene("Main"); });
+  // The map stays open after the last step: every step on it can be played again.
+  button(world, "btn_map", card, {0, -120}, {260, 68}, "العودة إلى الخريطة", kPrimary,
+         [&world] { world.loadScene("Map"); });
+  button(world, "btn_main", card, {0, -200}, {260, 60}, "القائمة الرئيسية", kQuiet,
+         [&world] { world.loadScene("Main"); });
 }
 
 }  // namespace

@@ -156,8 +156,8 @@ AnimationClip loopClip(const std::string& name, Track<Vec2> scale, Track<Vec2> p
 void buildRoad(SpriteBatch& art) {
   std::vector<Vec2> points{{0, -40}, {0, 150}};
   for (int i = 0; i < MapManger::kStepsPerPart; ++i) points.push_back(stepPoint(i));
-  points.push_back({0, kFinishY - 40});
-  points.push_back({0, kFinishY + 200});
+  // The road ends at the rim of the trophy's disc rather than running over the trophy.
+  points.push_back({0, kFinishY - 70});
 
   // Catmull-Rom through the points, sampled densely enough that round dots make a smooth band.
   std::vector<Vec2> samples;

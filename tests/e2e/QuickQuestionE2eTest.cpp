@@ -16,6 +16,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/puzzles/quick_question/web_item_Ramadan.h"
 #include "tests/e2e/HeadlessRun.h"
+#include "tests/game/quick_question/ShippedQuickQuestions.h"
 
 namespace {
 
@@ -144,21 +145,31 @@ class QuickQuestionRun {
   std::vector<std::string> used_;
 };
 
+// The first quick question of each mode on the map.
+int singleWordStep() { return firstShippedStep(isSingleWordWithPicture); }
+int phraseStep() { return firstShippedStep([](const web_item_Ramadan& level) { return isPhraseWithClue(level); }); }
+
 TEST(QuickQuestionE2e, ASingleWordStepOpenedFromTheMapIsWonByTaps) {
-  QuickQuestionRun level(49, "414x896");
+  const int step = singleWordStep();
+  ASSERT_NE(step, 0);
+  QuickQuestionRun level(step, "414x896");
   std::string error;
   ASSERT_TRUE(level.read(error)) << error;
   const auto start = level.run.dump("start.json");
   ASSERT_EQ(start["scene"], "Game19");
-  EXPECT_EQ((*e2e::findInDump(start, "text_step_type"))["arabic"]["logical"], "49 - سؤال سريع");
+  EXPECT_EQ((*e2e::findInDump(start, "text_step_type"))["arabic"]["logical"],
+            std::to_string(step) + " - سؤال سريع");
   ASSERT_EQ(level.pool.size(), 16u);
   // The export is the shipped level: its question, its picture and its one word.
-  EXPECT_EQ(level.exported.TopQus, "ما اسم هذا الحيوان؟");
+  web_item_Ramadan shipped;
+  for (const ShippedQuickQuestion& s : shippedQuickQuestions())
+    if (s.step == step) shipped = s.level;
+  EXPECT_EQ(level.exported.TopQus, shipped.TopQus);
   EXPECT_EQ(level.exported.isImg, 1);
-  EXPECT_EQ(level.exported.ImgUrl, "1");
+  EXPECT_EQ(level.exported.ImgUrl, shipped.ImgUrl);
   ASSERT_EQ(level.exported.ans.size(), 1u);
   const std::string word = level.exported.ans[0].str;
-  EXPECT_EQ(word, "جمل");
+  EXPECT_EQ(word, shipped.ans[0].str);
 
   const std::vector<std::string> letters = lettersOf(word);
   const std::string first = level.taps(letters[0]);
@@ -172,12 +183,14 @@ TEST(QuickQuestionE2e, ASingleWordStepOpenedFromTheMapIsWonByTaps) {
   for (const auto& square : (*squares)["children"]) spelled += textOf(*child(square, "text"));
   EXPECT_EQ(spelled, word);
   auto store = engine::KeyValueStore::open(level.run.file("data/progress.db"));
-  EXPECT_EQ(store->getInt("step"), 50);
+  EXPECT_EQ(store->getInt("step"), step + 1);
   EXPECT_GE(store->getInt("coins"), 110);
 }
 
 TEST(QuickQuestionE2e, APhraseStepIsWonWordByWord) {
-  QuickQuestionRun level(50, "414x896");
+  const int step = phraseStep();
+  ASSERT_NE(step, 0);
+  QuickQuestionRun level(step, "414x896");
   std::string error;
   ASSERT_TRUE(level.read(error)) << error;
   std::vector<std::string> toFind;
@@ -199,13 +212,13 @@ TEST(QuickQuestionE2e, APhraseStepIsWonWordByWord) {
   const auto won = level.run.dump("won.json");
   EXPECT_TRUE((*e2e::findInDump(won, "won_panel"))["active"]);
   auto store = engine::KeyValueStore::open(level.run.file("data/progress.db"));
-  EXPECT_EQ(store->getInt("step"), 51);
+  EXPECT_EQ(store->getInt("step"), step + 1);
 }
 
 // Both modes on a small and a large screen: the board fits, and the level is still won by taps.
 TEST(QuickQuestionE2e, BothModesPlayOnSmallAndLargeScreens) {
   for (const char* screen : {"360x640", "768x1024"}) {
-    for (int step : {49, 50}) {
+    for (int step : {singleWordStep(), phraseStep()}) {
       SCOPED_TRACE(std::string(screen) + " step " + std::to_string(step));
       QuickQuestionRun level(step, screen);
       std::string error;
@@ -216,7 +229,7 @@ TEST(QuickQuestionE2e, BothModesPlayOnSmallAndLargeScreens) {
       const std::vector<std::string> letters = lettersOf(all);
       const std::string middle = level.taps(letters[0] + letters[1]);
       const std::string end = level.taps(all.substr(letters[0].size() + letters[1].size()));
-      ASSERT_TRUE(level.play(middle, end, std::string(step == 49 ? "single_" : "phrase_") + screen, error))
+      ASSERT_TRUE(level.play(middle, end, std::string(step == singleWordStep() ? "single_" : "phrase_") + screen, error))
           << error;
       EXPECT_TRUE((*e2e::findInDump(level.run.dump("won.json"), "won_panel"))["active"]);
     }

@@ -1,6 +1,6 @@
 // The question-segments tutorial step played black-box through the game binary: a player whose frontier is
-// step 9 opens it from the map, sees its tutorial panel, solves every question by taps on the keys, wins,
-// and the store holds frontier 10. The same play is rendered on a small phone and on a tablet.
+// the tutorial's step opens it from the map, sees its tutorial panel, solves every question by taps on the
+// keys, wins, and the store holds the next frontier. The same play is rendered on a small phone and on a tablet.
 //
 // The board has no chance in it: the taps are planned from the shipped level record, the keys by their
 // place on the board (key k of the board shows segment n - 1 - k, row k / vv, place k % vv in its row).
@@ -17,8 +17,6 @@
 #include "tests/game/question_segments/SegmentPlan.h"
 
 namespace {
-
-constexpr int kStep = 9;
 
 const engine::Json* child(const engine::Json& node, const std::string& name) {
   for (const auto& c : node["children"])
@@ -38,12 +36,22 @@ std::string stepButtonPath(const engine::Json& mapDump, int step) {
   return {};
 }
 
-engine::Json shippedLevel(int step) {
-  std::ifstream in(HURUF_SOURCE_DIR "/assets/steps/steps.json");
+engine::Json shippedFile(const std::string& path) {
+  std::ifstream in(std::string(HURUF_SOURCE_DIR "/assets/") + path);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  auto parsed = engine::parseJson(text, "steps.json");
-  if (!parsed) return {};
-  return (*parsed)["steps"][size_t(step - 1)]["json"];
+  auto parsed = engine::parseJson(text, path);
+  return parsed ? *parsed : engine::Json{};
+}
+
+engine::Json shippedLevel(int step) {
+  const engine::Json steps = shippedFile("steps/steps.json");
+  return steps.is_object() ? steps["steps"][size_t(step - 1)]["json"] : engine::Json{};
+}
+
+// The tutorial's step, as the settings place it.
+int tutorialStep() {
+  const engine::Json settings = shippedFile("game_data/gamedata.json");
+  return settings.is_object() ? settings.value("LearnGame6", 0) : 0;
 }
 
 // The taps that solve the level, one answer after another, each tap followed by a short wait.
@@ -77,18 +85,20 @@ void keepShot(e2e::HeadlessRun& run, const std::string& shot, const std::string&
 }
 
 TEST(SegmentsE2e, TheTutorialStepFromTheMapSolvedByTapsAdvancesTheFrontier) {
-  const engine::Json level = shippedLevel(kStep);
-  ASSERT_TRUE(level.is_object()) << "step 9 has no level record";
+  const int tutorial = tutorialStep();
+  ASSERT_GT(tutorial, 0) << "the settings place no question-segments tutorial";
+  const engine::Json level = shippedLevel(tutorial);
+  ASSERT_TRUE(level.is_object()) << "step " << tutorial << " has no level record";
   const std::string taps = solvingTaps(level);
   ASSERT_FALSE(taps.empty()) << "no plan solves the shipped level";
 
   e2e::HeadlessRun run;
-  seedFrontier(run, kStep);
+  seedFrontier(run, tutorial);
   // From step 6 on, the menu opens on the maker's other games: "later" closes it.
   const std::string toMap = "frames 3\ntap panel_my_game/card/btn_close\nwait 0.2\ntap btn_play\nwait 1\n";
   ASSERT_EQ(run.play(toMap + "dump map.json\n", "--screen 414x896"), 0) << run.errors();
-  const std::string button = stepButtonPath(run.dump("map.json"), kStep);
-  ASSERT_FALSE(button.empty()) << "no button numbered 9 on the map";
+  const std::string button = stepButtonPath(run.dump("map.json"), tutorial);
+  ASSERT_FALSE(button.empty()) << "no button numbered " << tutorial << " on the map";
 
   const std::string play = toMap + "tap " + button + "\nwait 4\ndump start.json\nscreenshot start.png\n" +
                            taps + "wait 0.6\nscreenshot won.png\ndump won.json\n";
@@ -103,7 +113,7 @@ TEST(SegmentsE2e, TheTutorialStepFromTheMapSolvedByTapsAdvancesTheFrontier) {
   EXPECT_EQ(e2e::findInDump(won, "type6panel"), nullptr) << "the first tap ended the tutorial";
 
   auto store = engine::KeyValueStore::open(run.file("data/progress.db"));
-  EXPECT_EQ(store->getInt("step"), kStep + 1);
+  EXPECT_EQ(store->getInt("step"), tutorial + 1);
   EXPECT_FALSE(store->hasKey("qus0")) << "the won level's saved state is wiped";
   keepShot(run, "start.png", "e2e_segments_start.png");
   keepShot(run, "won.png", "e2e_segments_won.png");
@@ -112,7 +122,7 @@ TEST(SegmentsE2e, TheTutorialStepFromTheMapSolvedByTapsAdvancesTheFrontier) {
   for (const char* screen : {"360x640", "768x1024"}) {
     SCOPED_TRACE(screen);
     e2e::HeadlessRun other;
-    seedFrontier(other, kStep);
+    seedFrontier(other, tutorial);
     const std::string firstTaps = taps.substr(0, taps.find("wait 0.2\n") + 9);
     const std::string shots = toMap + "tap " + button + "\nwait 4\nscreenshot start.png\n" + firstTaps +
                               "wait 0.6\nscreenshot selection.png\n" + taps.substr(firstTaps.size()) +

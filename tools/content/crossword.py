@@ -4,137 +4,45 @@ A level is its grid size and its questions, each a word placed at (column, row, 
 
     Level(number, hh, vv, [(column, row, "h" | "v", word, clue, picture), ...])
 
-The number is the level's picture set (img_url): its pictures are web<number>/img<k>. Columns are the grid's
-strips, counted from the right-hand edge (strip 0 is the rightmost, as the board lays them out), rows from the
-top. "h" runs from the start cell to the left (the reading direction), "v" runs down. A word is spelled with
-the game's own letters (game/Script_main/Chars.cpp: hamza carriers, alef maksura and teh marbuta are letters
-of their own). The picture is an emoji code point of the Fluent Emoji 3D set, or None for a question shown by
-its clue alone.
+The levels themselves are in tools/content/crossword_levels.py (LEVELS, in play order). The number is the
+level's picture set (img_url): its pictures are web<number>/img<k>. Columns are the grid's strips, counted
+from the right-hand edge (strip 0 is the rightmost, as the board lays them out), rows from the top. "h" runs
+from the start cell to the left (the reading direction), "v" runs down. A word is spelled with the game's own
+letters (game/Script_main/Chars.cpp: hamza carriers, alef maksura and teh marbuta are letters of their own).
+The picture is an emoji code point of the Fluent Emoji 3D set, or None for a question shown by its clue
+alone (a question with a picture shows the picture and hides its clue until the player buys it, so the
+picture alone must name the answer).
 
 Checks: every letter is in the alphabet, every word fits the grid and has 1 to 10 letters, crossing words
 agree on their shared letter, no two words run into each other end to end or side by side (a letter touches
 another word only where it crosses it), all words hang together.
 
+Layouts are made with the generator and pasted in:
+
+    python3 tools/content/crossword.py HH VV SEED WORD...
+
+prints a placement of the words (in the order given) on a grid of at most HH strips by VV rows, trimmed to
+the cells it uses, as Level lines with the clue and picture to fill in. It places the longest word first,
+then each time the longest word left that can cross the words placed, where it crosses the most of them
+(ties broken by SEED), and backs up when the words left find no place; the same arguments always give the
+same layout.
+
 Built into assets/steps/steps.json by tools/build_steps.py, at the steps tools/content/plan.py gives the kind.
 """
-from collections import namedtuple
+import os
+import random
+import sys
 
-from content.common import part_folder
+if __package__ in (None, ""):
+    sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    from content.common import alphabet, part_folder
+    from content.crossword_levels import LEVELS, Level
+else:
+    from content.common import part_folder
+    from content.crossword_levels import LEVELS, Level  # noqa: F401 (LEVELS is read by build_steps)
 
 TYPE = 1
 MAX_ANSWER = 10
-
-Level = namedtuple("Level", "number hh vv words")
-
-LEVELS = [
-    Level(1, 5, 5, [
-        (1, 2, "h", "قطة", "حيوان أليف يموء", "1f431"),
-        (3, 0, "v", "كرة", "نلعب بها في الملعب", "26bd"),
-        (1, 2, "v", "قمر", "يضيء السماء في الليل", None),
-    ]),
-    Level(2, 5, 5, [
-        (1, 0, "v", "تفاحة", "فاكهة حمراء مستديرة", "1f34e"),
-        (0, 1, "h", "مفتاح", "يفتح القفل", "1f511"),
-        (3, 0, "v", "باريس", "عاصمة فرنسا", None),
-        (1, 3, "h", "حديد", "معدن قوي يجذبه المغناطيس", None),
-    ]),
-    Level(3, 6, 6, [
-        (3, 1, "v", "زرافة", "أطول الحيوانات رقبة", "1f992"),
-        (1, 2, "h", "بيروت", "عاصمة لبنان", None),
-        (1, 1, "v", "صبار", "نبات الصحراء الشوكي", "1f335"),
-        (5, 0, "v", "مستشفى", "مكان علاج المرضى", None),
-        (0, 4, "h", "خريف", "تتساقط فيه أوراق الشجر", None),
-    ]),
-    Level(4, 6, 6, [
-        (0, 0, "v", "شمعة", "تذوب لتضيء", "1f56f-fe0f"),
-        (0, 1, "h", "موسيقى", "فن الألحان", None),
-        (2, 1, "v", "سحابة", "تحمل المطر", "2601-fe0f"),
-        (4, 1, "v", "قهوة", "شراب الصباح المر", "2615"),
-        (1, 4, "h", "إبرة", "أداة للخياطة", None),
-    ]),
-    Level(5, 7, 6, [
-        (5, 3, "v", "شرق", "جهة شروق الشمس", None),
-        (2, 3, "h", "فراشة", "حشرة بأجنحة ملونة", "1f98b"),
-        (2, 0, "v", "هاتف", "نتصل به بأصدقائنا", "1f4f1"),
-        (2, 5, "h", "مطرقة", "أداة لدق المسامير", "1f528"),
-        (0, 1, "h", "طرابلس", "عاصمة ليبيا", None),
-        (0, 1, "v", "طائرة", "تحلق في السماء", "2708-fe0f"),
-    ]),
-    Level(6, 7, 6, [
-        (3, 1, "v", "مدرسة", "مكان التعلم", None),
-        (1, 3, "h", "سكر", "يحلي الشاي", None),
-        (3, 1, "h", "مطر", "ينزل من السحاب", None),
-        (0, 5, "h", "شجرة", "لها جذع وأغصان", "1f333"),
-        (5, 0, "v", "برتقال", "فاكهة لونها كاسمها", "1f34a"),
-        (1, 1, "v", "شمس", "نجم يضيء النهار", "2600-fe0f"),
-        (3, 4, "h", "سلام", "تحية المسلمين", None),
-    ]),
-    Level(7, 6, 7, [
-        (0, 6, "h", "صاروخ", "ينطلق إلى الفضاء", "1f680"),
-        (2, 3, "v", "حرير", "تصنعه دودة القز", None),
-        (0, 4, "h", "بارد", "عكس حار", None),
-        (0, 1, "v", "أرنب", "حيوان يحب الجزر", "1f407"),
-        (0, 1, "h", "أخطبوط", "له ثمانية أذرع", "1f419"),
-        (3, 0, "v", "جبن", "يصنع من الحليب", "1f9c0"),
-        (5, 1, "v", "طوكيو", "عاصمة اليابان", None),
-    ]),
-    Level(8, 7, 7, [
-        (0, 3, "v", "بعيد", "عكس قريب", None),
-        (0, 6, "h", "دراجة", "لها عجلتان ودواستان", "1f6b2"),
-        (4, 2, "v", "سيارة", "لها أربع عجلات", "1f697"),
-        (2, 2, "h", "موسكو", "عاصمة روسيا", None),
-        (2, 0, "v", "ليمون", "فاكهة صفراء حامضة", "1f34b"),
-        (6, 1, "v", "بوصلة", "تدل على الاتجاهات", "1f9ed"),
-        (0, 0, "h", "نخلة", "شجرة التمر", "1f334"),
-        (0, 4, "h", "عين", "عضو البصر", None),
-    ]),
-    Level(9, 8, 8, [
-        (4, 4, "h", "صلاة", "عماد الدين", None),
-        (4, 3, "v", "مصباح", "ينير الغرفة", "1f4a1"),
-        (6, 3, "v", "حافلة", "تنقل الركاب", "1f68c"),
-        (0, 3, "h", "طماطم", "خضار حمراء للسلطة", "1f345"),
-        (2, 0, "v", "ثعبان", "زاحف بلا أرجل", "1f40d"),
-        (2, 6, "h", "فراولة", "ثمرة حمراء بذورها على قشرتها", "1f353"),
-        (2, 1, "h", "عنكبوت", "ينسج بيته من الخيوط", "1f577-fe0f"),
-        (0, 3, "v", "طويل", "عكس قصير", None),
-    ]),
-    Level(10, 8, 7, [
-        (6, 0, "v", "سفينة", "تبحر في البحر", "1f6a2"),
-        (3, 4, "h", "نجمة", "تلمع في السماء ليلا", "2b50"),
-        (4, 2, "h", "هدية", "نقدمها لمن نحب", "1f381"),
-        (3, 4, "v", "نور", "عكس الظلام", None),
-        (1, 6, "h", "صحراء", "أرض رملية واسعة", None),
-        (0, 0, "h", "مغناطيس", "يجذب الحديد", "1f9f2"),
-        (0, 0, "v", "ملعقة", "نأكل بها الحساء", "1f944"),
-        (5, 4, "v", "ماء", "سر الحياة", None),
-        (2, 0, "v", "نيل", "نهر يجري في مصر", None),
-    ]),
-    Level(11, 8, 8, [
-        (6, 2, "v", "دجاجة", "تبيض لنا كل صباح", "1f414"),
-        (3, 4, "h", "ببغاء", "طائر يقلد الكلام", "1f99c"),
-        (2, 6, "h", "حديقة", "فيها أشجار وأزهار", None),
-        (4, 2, "h", "وردة", "زهرة جميلة الرائحة", "1f339"),
-        (4, 4, "v", "بطيخ", "فاكهة الصيف الكبيرة", "1f349"),
-        (5, 0, "v", "بئر", "نستخرج منها الماء", None),
-        (2, 0, "h", "مكتبة", "بيت الكتب", None),
-        (2, 5, "v", "بحر", "ماء مالح واسع", None),
-        (2, 0, "v", "ملكة", "زوجة الملك", None),
-        (0, 7, "h", "تمر", "ثمر النخيل", None),
-    ]),
-    Level(12, 8, 9, [
-        (1, 2, "h", "سلحفاة", "تحمل بيتها على ظهرها", "1f422"),
-        (1, 2, "v", "سؤال", "عكس جواب", None),
-        (0, 5, "h", "كلب", "حيوان وفي ينبح", "1f415"),
-        (4, 0, "v", "دلفين", "حيوان بحري ذكي", "1f42c"),
-        (2, 0, "v", "فيل", "أضخم حيوان بري", "1f418"),
-        (2, 5, "v", "بومة", "طائر يسهر الليل", "1f989"),
-        (1, 7, "h", "خميس", "اليوم الذي يسبق الجمعة", None),
-        (4, 4, "h", "نملة", "حشرة صغيرة نشيطة", "1f41c"),
-        (6, 4, "v", "لسان", "عضو الذوق", None),
-        (1, 0, "h", "حفيد", "ابن الابن", None),
-        (5, 6, "h", "شاي", "مشروب ساخن نقدمه للضيف", None),
-    ]),
-]
 
 
 def cells_of(column, row, direction, length):
@@ -244,3 +152,97 @@ def answers(level):
 def clues(level):
     """The questions the player reads."""
     return [clue for _, _, _, _, clue, _ in level.words]
+
+
+def fit(grid, word, column, row, direction, hh, vv):
+    """How many placed words the word crosses at (column, row, direction); -1 when it may not lie there.
+    grid: cell -> (letter, directions of the words through it)."""
+    step = (1, 0) if direction == "h" else (0, 1)
+    cells = cells_of(column, row, direction, len(word))
+    if not all(0 <= c < hh and 0 <= r < vv for c, r in cells):
+        return -1
+    for end in ((column - step[0], row - step[1]), (cells[-1][0] + step[0], cells[-1][1] + step[1])):
+        if end in grid:
+            return -1
+    crossings = 0
+    for (c, r), letter in zip(cells, word):
+        if (c, r) in grid:
+            if grid[(c, r)][0] != letter or direction in grid[(c, r)][1]:
+                return -1
+            crossings += 1
+        elif (c + step[1], r + step[0]) in grid or (c - step[1], r - step[0]) in grid:
+            return -1
+    return crossings
+
+
+def layout(hh, vv, words, seed, budget=200000):
+    """(column, row, direction) of each word, in the order given, trimmed to the cells used, and the
+    trimmed size (hh, vv); None when no layout is found."""
+    rng = random.Random(seed)
+    order = sorted(range(len(words)), key=lambda i: -len(words[i]))
+    grid, placed, tries = {}, {}, [0]
+
+    def put(word, column, row, direction):
+        for cell, letter in zip(cells_of(column, row, direction, len(word)), word):
+            grid.setdefault(cell, (letter, set()))[1].add(direction)
+
+    def take(word, column, row, direction):
+        for cell in cells_of(column, row, direction, len(word)):
+            grid[cell][1].discard(direction)
+            if not grid[cell][1]:
+                del grid[cell]
+
+    def options_for(word, first):
+        out = []
+        for direction in "hv":
+            for column in range(hh):
+                for row in range(vv):
+                    crossings = fit(grid, word, column, row, direction, hh, vv)
+                    if crossings > 0 or (first and crossings == 0):
+                        out.append((-crossings, rng.random(), column, row, direction))
+        return sorted(out)
+
+    def place(left):
+        if not left:
+            return True
+        # The longest word that crosses the grid somewhere; a word that crosses none yet waits.
+        for i in left:
+            options = options_for(words[i], len(left) == len(words))
+            if options:
+                break
+        else:
+            return False
+        rest = [j for j in left if j != i]
+        for _, _, column, row, direction in options:
+            tries[0] += 1
+            if tries[0] > budget:
+                return False
+            put(words[i], column, row, direction)
+            placed[i] = (column, row, direction)
+            if place(rest):
+                return True
+            take(words[i], column, row, direction)
+            del placed[i]
+        return False
+
+    if not place(order):
+        return None
+    left, top = min(c for c, _ in grid), min(r for _, r in grid)
+    size = (max(c for c, _ in grid) - left + 1, max(r for _, r in grid) - top + 1)
+    return [(c - left, r - top, d) for c, r, d in (placed[i] for i in range(len(words)))], size
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 5:
+        sys.exit(__doc__.split("Layouts are made")[1].split("Built into")[0].strip())
+    h, v, s = (int(x) for x in sys.argv[1:4])
+    found = layout(h, v, sys.argv[4:], s)
+    if not found:
+        sys.exit("no layout found; try another seed or a larger grid")
+    places, (h, v) = found
+    level = Level(0, h, v, [(c, r, d, w, "CLUE", None) for (c, r, d), w in zip(places, sys.argv[4:])])
+    show(level, alphabet())
+    print(f"    Level(N, {h}, {v}, [")
+    for c, r, d, w, _, _ in level.words:
+        print(f'        ({c}, {r}, "{d}", "{w}", "CLUE", None),')
+    print("    ]),")

@@ -16,11 +16,14 @@ the alphabet, every row of keys fits the board's width, and the level cannot be 
 builds the answers (any keys whose texts join into an answer solve it, also a decoy or another answer's
 keys), every answer left can still be built from the keys left.
 
-Built into assets/steps/steps.json by tools/build_steps.py, at the steps tools/content/plan.py gives the kind.
+The levels are in tools/content/question_segments_levels.py, in play order. Built into assets/steps/steps.json
+by tools/build_steps.py, at the steps tools/content/plan.py gives the kind.
 """
 import math
 import random
-from collections import Counter, namedtuple
+from collections import Counter
+
+from .question_segments_levels import LEVELS, Level  # noqa: F401 (Level: the format, for readers)
 
 TYPE = 6
 MIN_QUESTIONS, MAX_QUESTIONS = 3, 7
@@ -32,96 +35,6 @@ MAX_ANSWER = 10
 KEY_TYPE, KEY_LETTER, KEY_PADDING, KEY_MIN, KEY_SPACING, ROW_WIDTH = 26, 0.55, 30, 72, 8, 382
 # Question rows and key rows share the screen: more questions leave room for fewer rows of keys.
 MAX_KEY_ROWS = {3: 6, 4: 5, 5: 5, 6: 4, 7: 4}
-
-Level = namedtuple("Level", "number theme vv questions decoys")
-
-LEVELS = [
-    # The tutorial step: three short answers of two keys each, and one decoy pair.
-    Level(1, "animals", 4, [
-        ("ملك الغابة", ["أ", "سد"]),
-        ("سفينة الصحراء", ["ج", "مل"]),
-        ("حيوان أليف يموء", ["ق", "طة"]),
-    ], ["ن", "مر"]),
-    Level(2, "capitals", 4, [
-        ("عاصمة مصر", ["ال", "قا", "هرة"]),
-        ("عاصمة فرنسا", ["با", "ريس"]),
-        ("عاصمة اليابان", ["طو", "كيو"]),
-        ("عاصمة إيطاليا", ["رو", "ما"]),
-    ], ["ميلا", "نو"]),
-    Level(3, "science", 4, [
-        ("الكوكب الأحمر", ["ال", "مر", "يخ"]),
-        ("غاز نتنفسه لنعيش", ["ال", "أك", "سج", "ين"]),
-        ("أقرب نجم إلى الأرض", ["ال", "شم", "س"]),
-    ], ["زح", "ل"]),
-    Level(4, "sayings", 4, [
-        ("الصبر مفتاح ...", ["ال", "فر", "ج"]),
-        ("من جدّ ...", ["و", "جد"]),
-        ("الوقت كالسيف إن لم تقطعه ...", ["قط", "عك"]),
-        ("العلم في الصغر كالنقش على ...", ["ال", "حج", "ر"]),
-    ], ["ال", "ماء"]),
-    Level(5, "grammar", 4, [
-        ("تبدأ به الجملة الاسمية", ["مب", "تدأ"]),
-        ("اسم مرفوع قام بالفعل", ["فا", "عل"]),
-        ("يتمّ معنى المبتدأ", ["خ", "بر"]),
-        ("علامة رفع الاسم المفرد", ["الض", "مة"]),
-        ("علامة نصب الاسم المفرد", ["الف", "تحة"]),
-    ], ["الكس", "رة"]),
-    Level(6, "animals", 4, [
-        ("أطول الحيوانات رقبة", ["الز", "را", "فة"]),
-        ("طائر لا يطير يعيش في القطب", ["الب", "طر", "يق"]),
-        ("أضخم حيوان على اليابسة", ["ال", "فيل"]),
-        ("حشرة تصنع العسل", ["الن", "حلة"]),
-        ("زاحف بطيء يحمل بيته على ظهره", ["ال", "سل", "حف", "اة"]),
-    ], ["الن", "ملة"]),
-    Level(7, "capitals", 4, [
-        ("عاصمة السعودية", ["الر", "يا", "ض"]),
-        ("عاصمة المغرب", ["الر", "با", "ط"]),
-        ("عاصمة الأردن", ["عم", "ان"]),
-        ("عاصمة العراق", ["بغ", "داد"]),
-        ("عاصمة سوريا", ["دم", "شق"]),
-    ], ["حل", "ب"]),
-    Level(8, "science", 4, [
-        ("أكبر كواكب المجموعة الشمسية", ["الم", "شت", "ري"]),
-        ("عالم وضع قوانين الحركة", ["ني", "وتن"]),
-        ("قوة تجذب الأجسام نحو الأرض", ["الجا", "ذب", "ية"]),
-        ("جهاز يكبّر الأشياء الدقيقة", ["الم", "جه", "ر"]),
-        ("تتحول إليها اليرقة قبل الفراشة", ["الشر", "نقة"]),
-    ], ["التل", "سكوب"]),
-    Level(9, "grammar", 4, [
-        ("كلمة تدل على حدث وزمن", ["ال", "فعل"]),
-        ("كلمة لا يظهر معناها إلا مع غيرها", ["ال", "حرف"]),
-        ("كلمة تدل على إنسان أو شيء", ["ال", "اسم"]),
-        ("ما دلّ على اثنين", ["المث", "نى"]),
-        ("الاسم بعد حرف الجر", ["مج", "رور"]),
-        ("فعل يُطلب به شيء", ["الأ", "مر"]),
-    ], ["الما", "ضي"]),
-    Level(10, "sayings", 4, [
-        ("الجار قبل ...", ["ال", "دار"]),
-        ("الرفيق قبل ...", ["الط", "ريق"]),
-        ("لكل جواد ...", ["كب", "وة"]),
-        ("القناعة كنز لا ...", ["يف", "نى"]),
-        ("من زرع ...", ["حص", "د"]),
-        ("الوقاية خير من ...", ["ال", "عل", "اج"]),
-    ], ["يض", "يع"]),
-    Level(11, "young animals", 4, [
-        ("صغير الأسد", ["ش", "بل"]),
-        ("صغير الحصان", ["م", "هر"]),
-        ("صغير الكلب", ["ج", "رو"]),
-        ("صغير البقرة", ["ع", "جل"]),
-        ("صغير الدجاجة", ["كت", "كوت"]),
-        ("صغير الضفدع", ["شر", "غوف"]),
-        ("صغير الخروف", ["ح", "مل"]),
-    ], ["حو", "ار"]),
-    Level(12, "capitals", 4, [
-        ("عاصمة لبنان", ["بي", "روت"]),
-        ("عاصمة السودان", ["الخ", "رط", "وم"]),
-        ("عاصمة قطر", ["الد", "وحة"]),
-        ("عاصمة الإمارات", ["أبو", "ظبي"]),
-        ("عاصمة اليمن", ["صن", "عاء"]),
-        ("عاصمة تركيا", ["أن", "قرة"]),
-    ], ["إسط", "نبول"]),
-]
-
 
 def key_width(segment):
     return 0 if not segment else max(KEY_MIN, KEY_PADDING + len(segment) * KEY_TYPE * KEY_LETTER)

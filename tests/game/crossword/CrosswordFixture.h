@@ -47,6 +47,15 @@ class CrosswordFixture : public RestartableGameFixture {
   // Opens a shipped step through the level launcher, as the map does; false when it refuses it.
   bool launch(int step) { return launchShipped(step, "Game1"); }
 
+  // The step of the n-th shipped crossword level (from 1), looked up in the shipped records so that the
+  // content plan may move the kind's steps; 0 when there are fewer.
+  int shippedStep(size_t n) {
+    const StepRecords records = StepRecords::load(world->service<engine::Resources>());
+    for (size_t i = 0; i < records.steps.size(); ++i)
+      if (records.steps[i].type == 1 && --n == 0) return static_cast<int>(i) + 1;
+    return 0;
+  }
+
   Manger1& controller() { return *world->findObjectOfType<Manger1>(); }
 
   Square1& cell(int index) { return *controller().squares.at(static_cast<size_t>(index)); }

@@ -37,7 +37,17 @@ class CrosswordScreensTest : public CrosswordFixture {
 };
 
 TEST_F(CrosswordScreensTest, ALevelAtItsStartWithAQuestionChosenAndWon) {
-  ASSERT_TRUE(launch(11));
+  // The first shipped level after the tutorial with both a question shown by its picture and one told by
+  // its clue.
+  const auto mixed = [] {
+    const auto& pictures = Manger1::myTexture;
+    return std::any_of(pictures.begin(), pictures.end(), [](const auto& p) { return p != nullptr; }) &&
+           std::any_of(pictures.begin(), pictures.end(), [](const auto& p) { return p == nullptr; });
+  };
+  int step = 0;
+  for (size_t n = 2; shippedStep(n) != 0 && !step; ++n)
+    if (launch(shippedStep(n)) && mixed()) step = shippedStep(n);
+  ASSERT_NE(step, 0) << "no shipped crossword mixes pictures and clues";
   Manger1& m = controller();
   // An empty letter cell is dark on the light board.
   Square1* letterCell = nullptr;

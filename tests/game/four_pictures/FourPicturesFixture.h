@@ -39,6 +39,15 @@ class FourPicturesFixture : public StartedGameFixture {
   // Opens a shipped step through the level launcher, as the map does; false when it refuses it.
   bool launch(int step) { return launchShippedStep(world, step, "Game4"); }
 
+  // The step of the n-th shipped four-pictures level (from 1), looked up in the shipped records so that the
+  // content plan may move the kind's steps; 0 when there are fewer.
+  int shippedStep(size_t n) {
+    const StepRecords records = StepRecords::load(world.service<engine::Resources>());
+    for (size_t i = 0; i < records.steps.size(); ++i)
+      if (records.steps[i].type == 4 && --n == 0) return static_cast<int>(i) + 1;
+    return 0;
+  }
+
   // Leaves the level for the map, as its back button does.
   void leave() {
     frame().Qut_btn(true);

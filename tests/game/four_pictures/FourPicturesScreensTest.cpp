@@ -35,10 +35,12 @@ class FourPicturesScreensTest : public FourPicturesFixture {
 };
 
 TEST_F(FourPicturesScreensTest, ALevelFromItsStartThroughAWrongAnswerAndAHintToWon) {
-  store().setInt("step", 19);
+  // The kind's first step after the tutorial.
+  const int step = shippedStep(2);
+  store().setInt("step", step);
   // Rated already: the won panel alone at the end.
   store().setInt("review", 1);
-  ASSERT_TRUE(launch(19));
+  ASSERT_TRUE(launch(step));
   Manger4& m = controller();
   // An empty cell is dark; a free key is white at its face's edge, away from its letter.
   EXPECT_LT(brightness(shoot("four_pictures_start", &cell(0).gameObject())), 0.3f);

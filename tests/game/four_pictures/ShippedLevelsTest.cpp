@@ -34,7 +34,8 @@ TEST_F(ShippedFourPicturesLevels, EachOneIsWonByTappingItsAnswer) {
     frame().won_panel->setActive(false);
     frame().panel_Review->setActive(false);
   }
-  EXPECT_GE(levels, 12);
+  // Every step the content plan gives the kind has its level.
+  EXPECT_GE(levels, 60);
   // The tutorial step of the settings is one of them.
   EXPECT_EQ(records.steps.at(static_cast<size_t>(frame().LearnGame4) - 1).type, 4);
 }

@@ -6,9 +6,13 @@
 #include <fstream>
 #include <string>
 
+#include "engine/app/ObjectPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/MapManger.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -136,6 +140,7 @@ TEST_F(FrameWinTest, LastStepOpensTheEndSceneAndNoPanel) {
   EXPECT_FALSE(frame().won_panel->activeSelf());
   world.advanceFrames(2);
   EXPECT_EQ(world.activeSceneName(), "finsh");
+  EXPECT_EQ(frame().text_step_type->text(), "") << "the end scene names no step";
 
   // Replaying the last step later: the end scene again, the store as it was.
   const int coins = wallet().coins;
@@ -171,3 +176,21 @@ TEST_F(FrameSettingsTest, AStepCountBelowOneIsRefusedWithALogLine) {
 }
 
 }  // namespace
+
+TEST_F(FrameWinTest, TheEndSceneLeadsBackToTheMapWhereTheLastStepCanBePlayedAgain) {
+  store().setInt("step", 299);
+  winStep(299);
+  world.advanceFrames(2);
+  ASSERT_EQ(world.activeSceneName(), "finsh");
+  std::string error;
+  auto* back = engine::findObjectByPath(world, "Canvas/card/btn_map", error);
+  ASSERT_NE(back, nullptr) << error;
+  back->getComponent<engine::Button>()->onClick.invoke();
+  world.advanceFrames(3);
+  ASSERT_EQ(world.activeSceneName(), "Map");
+  auto* map = world.findObjectOfType<MapManger>();
+  ASSERT_NE(map, nullptr);
+  map->clickStep(299);
+  world.advanceFrames(2);
+  EXPECT_FALSE(map->panel_lock_step->activeSelf()) << "every step is open after the end";
+}

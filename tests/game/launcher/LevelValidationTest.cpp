@@ -208,21 +208,21 @@ TEST_F(LevelValidationTest, RandomAndMutatedTextNeverCrashesTheReaderOrTheChecks
   EXPECT_GT(accepted, 0);
 }
 
-TEST_F(LevelValidationTest, EveryShippedStepValidatesOrIsNotAuthoredYet) {
+TEST_F(LevelValidationTest, EveryStepOfTheMapHasItsLevelAndTheLauncherTakesIt) {
   const StepRecords records = StepRecords::load(world.service<engine::Resources>());
-  ASSERT_FALSE(records.steps.empty());
-  int authored = 0;
+  const auto settings = world.service<engine::Resources>().json("game_data/gamedata");
+  ASSERT_TRUE(settings) << settings.error;
+  // No dead end: the map leads through every step to the end scene.
+  ASSERT_EQ(records.steps.size(), size_t((*settings)["total_step_count"].get<int>()));
   for (size_t i = 0; i < records.steps.size(); ++i) {
     const StepRecord& step = records.steps[i];
     SCOPED_TRACE("step " + std::to_string(i + 1));
     EXPECT_NE(world.service<PuzzleKinds>().byType(step.type), nullptr) << step.type;
-    if (step.json.is_null()) continue;
-    ++authored;
+    ASSERT_FALSE(step.json.is_null()) << "not authored";
     const PreparedLevel level =
         prepareLevel(LevelLaunch{world, static_cast<int>(i + 1), step.img_url}, step.type, step.jsonText());
     EXPECT_TRUE(level) << level.fault;
   }
-  if (authored == 0) GTEST_SKIP() << "no step has its level record yet";
 }
 
 }  // namespace

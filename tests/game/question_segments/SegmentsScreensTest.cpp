@@ -9,6 +9,7 @@
 #include "engine/ui/DrawList.h"
 #include "game/Script_main/LearnManger.h"
 #include "tests/game/Screenshots.h"
+#include "tests/game/question_segments/SegmentPlan.h"
 #include "tests/game/question_segments/SegmentsFixture.h"
 #include "tests/game/question_segments/SegmentsSolver.h"
 
@@ -36,36 +37,73 @@ class SegmentsScreensTest : public SegmentsFixture {
   Screenshots screens;
 };
 
-// The step of level 11 of the source (seven questions, sixteen keys).
-constexpr int kSevenQuestions = 47;
+// The first shipped step of seven questions: the most rows of questions the screen holds. 0 when none ships.
+int sevenQuestionStep(engine::World& world) {
+  const StepRecords records = StepRecords::load(world.service<engine::Resources>());
+  for (size_t i = 0; i < records.steps.size(); ++i) {
+    const engine::Json& level = records.steps[i].json;
+    if (records.steps[i].type == 6 && level.is_object() && level["qus"].size() == 7) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+// The half hint's text: the first half of the answer's letters (every letter of the game is one UTF-16 unit).
+std::string halfShown(const std::string& answer) {
+  std::vector<std::size_t> starts;
+  for (std::size_t b = 0; b < answer.size(); ++b)
+    if ((static_cast<unsigned char>(answer[b]) & 0xC0) != 0x80) starts.push_back(b);
+  const std::size_t half = starts.size() / 2;
+  return answer.substr(0, half < starts.size() ? starts[half] : answer.size()) + "..";
+}
 
 TEST_F(SegmentsScreensTest, ALevelAtItsStartWithASelectionASolvedRowAHalfHintAndWon) {
-  ASSERT_TRUE(launch(kSevenQuestions));
+  const int step = sevenQuestionStep(*world);
+  ASSERT_GT(step, 0) << "no level of seven questions ships";
+  ASSERT_TRUE(launch(step));
   Manger6& m = controller();
   ASSERT_EQ(Manger6::web.qus.size(), 7u);
   // A free key is white at its edge, away from its text.
   EXPECT_GT(brightness(shoot("segments_start", &key(0).gameObject(), {0.1f, 0.5f})), 0.9f);
 
+  // The keys that build the first answer, planned on the live board.
+  segments::Planner planner;
+  for (auto& ref : m.btns) planner.keys.push_back(ref->artext->text());
+  for (const Qus6& q : Manger6::web.qus) planner.answers.push_back(q.ans);
+  const auto plan = planner.plan();
+  ASSERT_TRUE(plan);
+  const std::vector<std::size_t> taps = plan->front();
+  ASSERT_GE(taps.size(), 2u);
+
   // A selection that makes no answer: its keys take select2, free keys stay white, the line shows it.
-  tapSegments({"ش"});
-  Btn6& wrong = keyWith("هر");
-  tap(wrong);
-  Btn6& right = keyWith("بل");
-  EXPECT_TRUE(near(shoot("segments_selection", &wrong.gameObject(), {0.1f, 0.5f}), frame().select2));
+  tap(key(taps[0]));
+  Btn6* wrong = nullptr;
+  for (std::size_t k = 0; k < m.btns.size() && !wrong; ++k) {
+    Btn6& candidate = key(k);
+    const std::string joined = key(taps[0]).artext->text() + candidate.artext->text();
+    bool answers = false;
+    for (const Qus6& q : Manger6::web.qus) answers |= q.ans == joined;
+    if (!candidate.isGone() && !candidate.isBtnClicked && k != taps[1] && !answers &&
+        candidate.artext->text() != key(taps[1]).artext->text())
+      wrong = &candidate;
+  }
+  ASSERT_NE(wrong, nullptr);
+  tap(*wrong);
+  Btn6& right = key(taps[1]);
+  EXPECT_TRUE(near(shoot("segments_selection", &wrong->gameObject(), {0.1f, 0.5f}), frame().select2));
   EXPECT_GT(brightness(shoot("segments_selection", &right.gameObject(), {0.1f, 0.5f})), 0.9f);
   EXPECT_FALSE(m.select_text->text.empty());
   EXPECT_TRUE(m.btn_remove->activeSelf());
 
-  // The wrong key out, the right one in: the row is solved, its field turns green.
-  tap(wrong);
-  tap(right);
+  // The wrong key out, the right ones in: the row is solved, its field turns green.
+  tap(*wrong);
+  for (std::size_t t = 1; t < taps.size(); ++t) tap(key(taps[t]));
   ASSERT_TRUE(Manger6::web.qus[0].isSolved);
   const engine::Color field = shoot("segments_solved_row", &row(0).Panel_Text_ans->child(0), {0.08f, 0.5f});
   EXPECT_GT(field.g, field.r + 0.05f) << "the solved field is green";
 
   // A half hint on the next question.
   m.showChar();
-  EXPECT_EQ(answerShown(1), "م..");
+  EXPECT_EQ(answerShown(1), halfShown(Manger6::web.qus[1].ans));
   shoot("segments_half_hint");
 
   EXPECT_EQ(solveSegments(*world).failure, "");
@@ -74,8 +112,8 @@ TEST_F(SegmentsScreensTest, ALevelAtItsStartWithASelectionASolvedRowAHalfHintAnd
 }
 
 TEST_F(SegmentsScreensTest, TheTutorialStepOpensWithItsPanelOverTheBoard) {
-  store().setInt("step", 9);
-  ASSERT_TRUE(launch(9));
+  store().setInt("step", frame().LearnGame6);
+  ASSERT_TRUE(launch(frame().LearnGame6));
   auto* overlay = world->findObjectOfType<LearnManger>(true);
   ASSERT_NE(overlay, nullptr);
   shoot("segments_tutorial");

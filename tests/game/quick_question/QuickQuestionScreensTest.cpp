@@ -6,6 +6,7 @@
 #include "tests/game/Screenshots.h"
 #include "tests/game/quick_question/QuickQuestionFixture.h"
 #include "tests/game/quick_question/QuickQuestionSolver.h"
+#include "tests/game/quick_question/ShippedQuickQuestions.h"
 
 namespace {
 
@@ -23,8 +24,10 @@ class QuickQuestionScreensTest : public QuickQuestionFixture {
 };
 
 TEST_F(QuickQuestionScreensTest, ASingleWordWithItsPicture) {
-  store().setInt("step", 49);
-  ASSERT_TRUE(launch(49));
+  const int step = firstShippedStep(isSingleWordWithPicture);
+  ASSERT_NE(step, 0) << "no single word with a picture ships";
+  store().setInt("step", step);
+  ASSERT_TRUE(launch(step));
   Manger19& m = controller();
   ASSERT_EQ(m.MODE, 1);
   ASSERT_TRUE(m.TopImg->gameObject().activeSelf());
@@ -36,14 +39,20 @@ TEST_F(QuickQuestionScreensTest, ASingleWordWithItsPicture) {
   EXPECT_TRUE(frame().won_panel->activeSelf());
 }
 
+// A phrase with two words to find: mid-play shows the first found and the second begun.
 TEST_F(QuickQuestionScreensTest, APhraseWithItsClue) {
-  store().setInt("step", 56);
-  ASSERT_TRUE(launch(56));
+  const int step = firstShippedStep([](const web_item_Ramadan& level) { return isPhraseWithClue(level, 2); });
+  ASSERT_NE(step, 0) << "no phrase with two words to find ships";
+  store().setInt("step", step);
+  ASSERT_TRUE(launch(step));
   Manger19& m = controller();
   ASSERT_EQ(m.MODE, 0);
   shoot("quick_phrase_start");
-  tapLetters(Manger19::web.ans[1].str);
-  const std::vector<std::string> second = Manger19::lettersOf(Manger19::web.ans[2].str);
+  std::vector<std::string> toFind;
+  for (const WordRamadan& w : Manger19::web.ans)
+    if (w.isOpen == 1) toFind.push_back(w.str);
+  tapLetters(toFind[0]);
+  const std::vector<std::string> second = Manger19::lettersOf(toFind[1]);
   tapLetters(second[0] + second[1]);
   shoot("quick_phrase_middle");
   EXPECT_EQ(solveQuickQuestion(world).failure, "");

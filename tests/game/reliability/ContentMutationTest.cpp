@@ -143,7 +143,7 @@ class ReliabilityContentMutations : public GameFixture {
     world.registerScene(kLauncherScene, [](engine::World&) {});
     startGame();
     for (const StepRecord& record : StepRecords::load(world.service<engine::Resources>()).steps)
-      if (record.type == 1) crosswords.push_back(record);
+      if (record.type == 1 && !record.json.is_null()) crosswords.push_back(record);
   }
 
   // Opens the record as the frontier step 1 through a fresh launcher, as the map's launcher does.

@@ -21,7 +21,7 @@ GameOnStore::GameOnStore(const std::string& storePath) {
   world.loadScene("Main");
   world.advanceFrames(2);
   for (const StepRecord& record : StepRecords::load(world.service<engine::Resources>()).steps)
-    if (record.type == 1) crosswords_.steps.push_back(record);
+    if (record.type == 1 && !record.json.is_null()) crosswords_.steps.push_back(record);
 }
 
 engine::KeyValueStore& GameOnStore::store() { return engine::prefs(world); }
