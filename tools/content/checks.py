@@ -120,6 +120,13 @@ def check_words(placed, faults):
         for clue in clues:
             patterns[part][clue_pattern(clue)] += 1
             questions[part] += 1
+    # A reviewed word no answer uses any more is a note about nothing: the list says what is shipped.
+    for kind in sorted(lists):
+        words = {word for _, other, answers, _ in placed if other == kind for answer in answers
+                 for word in answer.split()}
+        for section in ("accepted", "endings"):
+            for word in sorted(set(lists[kind][section]) - words):
+                faults.append(f"tools/content/reviewed/{kind}.txt: {word!r} under [{section}] is no answer any more")
     for part, counted in sorted(patterns.items()):
         allowed = max(1, int(questions[part] * PATTERN_SHARE))
         for pattern, count in counted.most_common():
