@@ -30,6 +30,8 @@ from content.table import table, with_table  # noqa: E402
 README = os.path.join(ROOT, "tools", "content", "README.md")
 
 # The type of each kind, for its steps that have no level yet.
+# The first steps teach the kinds one by one; after them no kind runs longer than this.
+FREE_RUNS_UNTIL, MAX_RUN = 20, 3
 TYPES = {"crossword": 1, "scattered_letters": 2, "four_pictures": 4, "question_segments": 6, "quick_question": 19}
 
 
@@ -56,6 +58,12 @@ def planned_steps(faults):
     for step in range(1, last + 1):
         if step not in by_step:
             faults.append(f"plan: step {step} is listed for no kind")
+    # Past the first steps the kinds take turns: no kind plays more than MAX_RUN steps in a row.
+    run = 0
+    for step in range(FREE_RUNS_UNTIL + 1, last + 1):
+        run = run + 1 if step > FREE_RUNS_UNTIL + 1 and by_step.get(step) == by_step.get(step - 1) else 1
+        if run > MAX_RUN:
+            faults.append(f"plan: {by_step.get(step)} plays {run} steps in a row up to step {step}")
     return by_step, last
 
 
