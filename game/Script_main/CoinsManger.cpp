@@ -37,6 +37,7 @@ void CoinsManger::loadBalance() {
 void CoinsManger::showBalance() {
   // Whatever was counting up gives way to the balance as it is.
   ++changes_;
+  countingUp_ = false;
   if (text) text->text = std::to_string(coins);
   if (txt_buy_balance) txt_buy_balance->setText("رصيدك: " + std::to_string(coins));
 }
@@ -62,6 +63,7 @@ void CoinsManger::addCoins(int amount) {
     gain->setActive(false);
     gain->setActive(true);
   }
+  countingUp_ = true;
   startRoutine(countUp(before, ++changes_));
 }
 
