@@ -24,7 +24,9 @@ constexpr const char* kRefusedTitle = "عملاتك لا تكفي لهذا ال�
 }  // namespace
 
 void CoinsManger::awake() {
-  claimSingleton(*this, instance);
+  // The balance is kept first: among the kept objects it comes before the wallet's panels, as built.
+  if (balance_bar && !instance) world().dontDestroyOnLoad(*balance_bar);
+  if (!claimSingleton(*this, instance) && balance_bar) world().destroy(*balance_bar);
 }
 
 void CoinsManger::start() { loadBalance(); }

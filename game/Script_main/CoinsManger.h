@@ -29,6 +29,8 @@ class CoinsManger : public engine::Component {
   // "+N" by the balance while a gain counts up.
   engine::Ref<engine::GameObject> gain;
   engine::Ref<engine::Text> txt_gain;
+  // The balance's own canvas root (it draws under the panels that dim it); kept, or dropped, with the wallet.
+  engine::Ref<engine::GameObject> balance_bar;
 
   // Adds coins; the balance stops at the largest 32-bit value instead of wrapping round.
   void addCoins(int amount);

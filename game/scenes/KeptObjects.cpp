@@ -34,9 +34,11 @@ using namespace widgets;
 
 namespace {
 
-// Sorting orders: the frame's title and panels over a level's own canvas, the wallet over both.
+// Sorting orders: the frame's title and panels over a level's own canvas, the wallet's panels over both.
 constexpr int kFrameCanvasOrder = 10;
 constexpr int kWalletCanvasOrder = 20;
+// The balance: over the screen's own canvas (0), under everything that dims it.
+constexpr int kBalanceCanvasOrder = 1;
 
 void hideOnClick(Button& button, GameObject& panel) {
   button.onClick.addListener([ref = Ref<GameObject>(&panel)] {
@@ -179,12 +181,16 @@ Manger_base& buildFrame(World& world) {
 }
 
 void buildWallet(World& world, Manger_base& frame) {
+  // The balance: a pill at the top-right with a coin and a plus that opens the buy-coins panel. On a
+  // canvas of its own, just over the screen's, so that every panel dims it with the rest of the screen.
+  // Made first, so that it is the first "balance" a search of the screen meets (the shop has one too).
+  GameObject& bar = fill(world, "wallet_balance", nullptr);
+  bar.addComponent<Canvas>().sortingOrder = kBalanceCanvasOrder;
   GameObject& root = fill(world, "CoinsManger", nullptr);
   root.addComponent<Canvas>().sortingOrder = kWalletCanvasOrder;
   auto& wallet = root.addComponent<CoinsManger>();
-
-  // The balance: a pill at the top-right with a coin and a plus that opens the buy-coins panel.
-  GameObject& pill = node(world, "balance", &root, {}, {164, 52});
+  wallet.balance_bar = Ref<GameObject>(&bar);
+  GameObject& pill = node(world, "balance", &bar, {}, {164, 52});
   pill.rect().anchorMin = pill.rect().anchorMax = {1, 1};
   pill.rect().anchoredPosition = {-98, -38};
   image(pill, panelSprite(), {0.10f, 0.12f, 0.24f, 0.55f});
