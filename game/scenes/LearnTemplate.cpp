@@ -88,7 +88,8 @@ class LearnPointer : public Component {
     point.y = std::clamp(point.y, lowest, half.y - 16);
     if (hand) hand->rect().anchoredPosition = point;
     if (!card) return;
-    if (crossword_ && crossword_->nowQus) return placeClearOfTheAnswer(*crossword_, point, half);
+    if (const Qus1* answer = crossword_ ? crossword_->selectedQuestion() : nullptr)
+      return placeClearOfTheAnswer(*crossword_, *answer, point, half);
     const float cardHalf = card->rect().sizeDelta.y / 2;
     constexpr float kGap = 16;
     // Without a hand the card is the whole hint and stands where it was put.
@@ -101,14 +102,13 @@ class LearnPointer : public Component {
   }
 
  private:
-  void placeClearOfTheAnswer(const Manger1& m, Vec2 fingertip, Vec2 half) {
+  void placeClearOfTheAnswer(const Manger1& m, const Qus1& answer, Vec2 fingertip, Vec2 half) {
     std::vector<learn::KeepClear> keep;
     constexpr float kNeeded = 100, kUseful = 8;
     for (const auto& ref : m.squares) {
       const Square1* cell = ref.get();
       if (!cell || cell->isHide) continue;
-      const bool inAnswer =
-          std::find(m.nowQus->ans.begin(), m.nowQus->ans.end(), cell->id) != m.nowQus->ans.end();
+      const bool inAnswer = std::find(answer.ans.begin(), answer.ans.end(), cell->id) != answer.ans.end();
       keep.push_back({cell->gameObject().worldRect(), inAnswer ? kNeeded : kUseful});
     }
     for (const auto* part : {&m.stand_btn, &m.hint_panel})

@@ -442,6 +442,12 @@ Btn1* Manger1::nextLetterBtn() const {
   return nullptr;
 }
 
+const Qus1* Manger1::selectedQuestion() const {
+  for (const Qus1& q : w.qus)
+    if (&q == nowQus) return nowQus;
+  return nullptr;
+}
+
 bool Manger1::questionSolved() const {
   if (!nowQus) return false;
   return std::all_of(nowQus->ans.begin(), nowQus->ans.end(), [this](int index) {

@@ -91,6 +91,9 @@ class Manger1 : public engine::Component {
   // The free stand button that holds the cursor cell's letter: where the next press should go (the
   // tutorial's hand points at it). None without a cursor cell.
   Btn1* nextLetterBtn() const;
+  // nowQus while it is an entry of the level now handed over; none once a new level has replaced it (the
+  // launcher hands the next level over a frame before this scene goes).
+  const Qus1* selectedQuestion() const;
   // The solved cells of the frontier step, as "square<index>" = 1.
   void saveStepData();
   void restoreStepData();
