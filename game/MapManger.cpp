@@ -1,5 +1,6 @@
 #include "game/MapManger.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
@@ -114,9 +115,39 @@ void MapManger::placeMarker(int first) {
   if (!shown) return;
   const engine::Vec2 to = parent_btns->child(size_t(index)).rect().anchoredPosition;
   frontier_marker->rect().anchoredPosition = to;
+  placePin(to);
   const int passed = std::exchange(Manger_base::instance->passed_step, 0);
   if (passed == step - 1 && index > 0)
     startRoutine(travel(parent_btns->child(size_t(index - 1)).rect().anchoredPosition, to));
+}
+
+void MapManger::placePin(engine::Vec2 button) {
+  GameObject* pin = frontier_marker ? frontier_marker->childNamed("pin") : nullptr;
+  if (!pin || !parent_btns) return;
+  // Above first, then leaning in from either side: the road's neighbours are never on all of them.
+  constexpr engine::Vec2 kSpots[] = {{0, 60}, {-56, 50}, {56, 50}, {-60, 6}, {60, 6}};
+  // The pin and the room its bounce takes, against each shown button, the frontier's own included.
+  const engine::Vec2 pinSize{42, 52}, buttonSize = frontier_marker->rect().sizeDelta;
+  const auto covers = [&](engine::Vec2 spot) {
+    const engine::Vec2 centre = button + spot + engine::Vec2{0, 5};
+    for (size_t i = 0; i < parent_btns->childCount(); ++i) {
+      const GameObject& other = parent_btns->child(i);
+      if (&other == frontier_marker.get() || !other.activeSelf() || !other.getComponent<Step_btn>()) continue;
+      const engine::Vec2 d = other.rect().anchoredPosition - centre;
+      if (std::abs(d.x) < (pinSize.x + buttonSize.x) / 2 && std::abs(d.y) < (pinSize.y + buttonSize.y) / 2)
+        return true;
+    }
+    return false;
+  };
+  engine::Vec2 chosen = kSpots[0];
+  for (const engine::Vec2 spot : kSpots)
+    if (!covers(spot)) {
+      chosen = spot;
+      break;
+    }
+  pin->rect().anchoredPosition = chosen;
+  // Leaning so that its point shows the button.
+  pin->rect().rotation = std::atan2(-chosen.x, chosen.y) * 180 / 3.14159265f;
 }
 
 engine::Routine MapManger::travel(engine::Vec2 from, engine::Vec2 to) {

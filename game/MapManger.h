@@ -69,6 +69,8 @@ class MapManger : public engine::Component {
  private:
   void layOutButtons(int first);
   void placeMarker(int first);
+  // Stands the marker's pin beside the frontier's button on the first side where it covers no step.
+  void placePin(engine::Vec2 button);
   // After a frontier win: the pin travels from the passed step's button to the new frontier's.
   engine::Routine travel(engine::Vec2 from, engine::Vec2 to);
   // Shows the flag of the country about to play and hides the others.

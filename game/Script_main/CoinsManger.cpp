@@ -24,7 +24,9 @@ constexpr const char* kRefusedTitle = "عملاتك لا تكفي لهذا ال�
 }  // namespace
 
 void CoinsManger::awake() {
-  claimSingleton(*this, instance);
+  // The balance is kept first: among the kept objects it comes before the wallet's panels, as built.
+  if (balance_bar && !instance) world().dontDestroyOnLoad(*balance_bar);
+  if (!claimSingleton(*this, instance) && balance_bar) world().destroy(*balance_bar);
 }
 
 void CoinsManger::start() { loadBalance(); }
@@ -37,6 +39,7 @@ void CoinsManger::loadBalance() {
 void CoinsManger::showBalance() {
   // Whatever was counting up gives way to the balance as it is.
   ++changes_;
+  countingUp_ = false;
   if (text) text->text = std::to_string(coins);
   if (txt_buy_balance) txt_buy_balance->setText("رصيدك: " + std::to_string(coins));
 }
@@ -62,6 +65,7 @@ void CoinsManger::addCoins(int amount) {
     gain->setActive(false);
     gain->setActive(true);
   }
+  countingUp_ = true;
   startRoutine(countUp(before, ++changes_));
 }
 

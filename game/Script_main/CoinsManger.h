@@ -29,6 +29,8 @@ class CoinsManger : public engine::Component {
   // "+N" by the balance while a gain counts up.
   engine::Ref<engine::GameObject> gain;
   engine::Ref<engine::Text> txt_gain;
+  // The balance's own canvas root (it draws under the panels that dim it); kept, or dropped, with the wallet.
+  engine::Ref<engine::GameObject> balance_bar;
 
   // Adds coins; the balance stops at the largest 32-bit value instead of wrapping round.
   void addCoins(int amount);
@@ -41,6 +43,8 @@ class CoinsManger : public engine::Component {
   // Takes the balance from the stored "coins" (default 100) and shows it: when the scene starts, and
   // after a change the store could not keep (a rolled-back win).
   void loadBalance();
+  // True while the shown balance is still climbing to a gain (the won panel waits for it).
+  bool countingUp() const { return countingUp_; }
 
  protected:
   void awake() override;
@@ -54,4 +58,5 @@ class CoinsManger : public engine::Component {
   // The shown balance climbs from `from` to the balance in a moment; a newer change ends it.
   engine::Routine countUp(long long from, int generation);
   int changes_ = 0;
+  bool countingUp_ = false;
 };

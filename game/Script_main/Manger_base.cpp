@@ -17,6 +17,7 @@
 #include "game/Script_main/Singleton.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/Script_main/StoredKeys.h"
+#include "game/Script_main/WonCelebration.h"
 
 engine::Ref<Manger_base> Manger_base::instance;
 
@@ -81,6 +82,7 @@ void Manger_base::update() {
 void Manger_base::won() {
   engine::KeyValueStore& store = engine::prefs(world());
   const int a = stored::frontier(world());
+  int reward = 0;
   if (a == now_step) {
     // One transaction for the advance, the wipe and the reward: a game killed half-way keeps the whole
     // win or none of it, never a frontier advanced without its coins.
@@ -93,12 +95,14 @@ void Manger_base::won() {
       stored::review.write(store, review);
       stored::coins.write(store, coins);
       stored::follow.write(store, followed);
-      if (CoinsManger::instance) CoinsManger::instance->addCoins(random_.range(10, 30));
+      reward = random_.range(10, 30);
+      if (CoinsManger::instance) CoinsManger::instance->addCoins(reward);
       return true;
     });
     // A win the store could not keep took back the reward's write too: the wallet shows what is stored.
     if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
     if (kept) passed_step = a;
+    if (!kept) reward = 0;
   }
   if (now_step == total_step_count) {
     // The end scene names no step: the title of the last one goes with its board.
@@ -107,6 +111,9 @@ void Manger_base::won() {
     return;
   }
   show(won_panel, true);
+  // The look of the moment: light over the board while the reward counts up, then the card.
+  if (won_panel)
+    if (auto* celebration = won_panel->getComponent<WonCelebration>()) celebration->play(reward);
   if (a >= 11 && stored::review.read(store) != 1) {
     show(panel_Review, true);
     stored::review.write(store, 1);

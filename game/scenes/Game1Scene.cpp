@@ -34,8 +34,9 @@ constexpr int kClueHintPrice = 20;
 // Layout in canvas units (y up). The top bar, clue row and stand hang from the screen's edges, the grid
 // sits in the room between them.
 constexpr float kTopBarHeight = 112;
-constexpr float kRowTop = kTopBarHeight + 6;  // below the top edge
-constexpr Vec2 kHelpPanelSize{404, 216};
+constexpr float kRowTop = kTopBarHeight + 4;  // below the top edge
+// Just round the hint keys' tray and the clue card: every unit left goes to the grid.
+constexpr Vec2 kHelpPanelSize{404, 208};
 constexpr Vec2 kClueCardSize{312, 204};
 constexpr float kClueCardX = 38;
 constexpr Vec2 kTraySize{68, 204};
@@ -50,14 +51,15 @@ constexpr float kPictureScale = 0.6f;
 constexpr float kClueAnchorDrop = 36;
 constexpr float kCluePivot = 1.0f / 3;
 // The stand: two rows of five keys on a tray along the bottom edge.
-constexpr float kKey = 68;
-constexpr float kKeyStep = 76;
-constexpr float kStandCentre = 90;  // above the bottom edge
-constexpr float kStandTrayTop = 170;
-// The grid's room: between the clue row and the stand.
-constexpr float kGridTop = 448 - kRowTop - kHelpPanelSize.y - 8;
-constexpr float kGridBottom = -448 + kStandTrayTop + 6;
-constexpr float kGridRoomWidth = 384;
+constexpr float kKey = 64;
+constexpr float kKeyStep = 72;
+constexpr float kStandCentre = 86;  // above the bottom edge
+constexpr float kStandTrayTop = 162;
+// The grid's room: between the clue row and the stand, about 400 units each way, so that a grid of nine rows
+// or nine strips still has cells of 44 units, the smallest a thumb hits surely.
+constexpr float kGridTop = 448 - kRowTop - kHelpPanelSize.y - 6;
+constexpr float kGridBottom = -448 + kStandTrayTop + 4;
+constexpr float kGridRoomWidth = 398;
 
 constexpr Color kCellInk = kInk;
 constexpr Color kStandTray{0.23f, 0.25f, 0.45f, 1};
@@ -241,7 +243,7 @@ void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
   const float scale = std::min(kGridRoomWidth / grid.x, roomHeight / grid.y);
   const Vec2 centre{0, (kGridTop + kGridBottom) / 2};
 
-  GameObject& board = node(world, "board", &canvas, centre, grid * scale + Vec2{14, 14});
+  GameObject& board = node(world, "board", &canvas, centre, grid * scale + Vec2{12, 12});
   image(board, panelSprite(), {1, 1, 1, 0.18f}).raycastTarget = false;
   manger.wrong_shake.push_back(Ref<Animation>(&addClip(board, shakeClip(centre))));
 

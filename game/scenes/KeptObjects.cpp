@@ -1,9 +1,13 @@
 #include "game/scenes/KeptObjects.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/app/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +23,7 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SettingsPanel.h"
 #include "game/Script_main/SoundsManger.h"
+#include "game/Script_main/WonCelebration.h"
 #include "game/scenes/CoinPacks.h"
 #include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/GiftCodePanel.h"
@@ -29,9 +34,11 @@ using namespace widgets;
 
 namespace {
 
-// Sorting orders: the frame's title and panels over a level's own canvas, the wallet over both.
+// Sorting orders: the frame's title and panels over a level's own canvas, the wallet's panels over both.
 constexpr int kFrameCanvasOrder = 10;
 constexpr int kWalletCanvasOrder = 20;
+// The balance: over the screen's own canvas (0), under everything that dims it.
+constexpr int kBalanceCanvasOrder = 1;
 
 void hideOnClick(Button& button, GameObject& panel) {
   button.onClick.addListener([ref = Ref<GameObject>(&panel)] {
@@ -44,6 +51,65 @@ std::function<void()> onFrame(F call) {
   return [call] {
     if (Manger_base::instance) call(*Manger_base::instance);
   };
+}
+
+// The light that bursts over a solved board, and the reward line of the won card (WonCelebration).
+void buildWonCelebration(World& world, GameObject& won) {
+  auto& celebration = won.addComponent<WonCelebration>();
+  celebration.dim = Ref<Image>(won.getComponent<Image>());
+  GameObject& card = cardOf(won);
+  AnimationClip show;
+  show.name = "show";
+  show.scale = {{0, {0.82f, 0.82f}}, {0.2f, {1.05f, 1.05f}}, {0.32f, {1, 1}}};
+  show.alpha = {{0, {0}}, {0.16f, {1}}};
+  celebration.card = Ref<Animation>(&addClip(card, show));
+
+  // A glow that swells and fades, rays that turn as they go, and sparks. After the card (which stays the
+  // panel's first child), and gone by the time the card is fully in.
+  GameObject& burst = node(world, "burst", &won, {0, 40}, {420, 420});
+  GameObject& glow = node(world, "glow", &burst, {}, {420, 420});
+  image(glow, glowSprite(), {1.0f, 0.93f, 0.62f, 1}, false).raycastTarget = false;
+  for (int i = 0; i < 8; ++i) {
+    GameObject& ray = node(world, "ray" + std::to_string(i), &burst, {}, {26, 560});
+    const float angle = 22.5f * static_cast<float>(i);
+    ray.rect().rotation = angle;
+    image(ray, glowSprite(), {1, 1, 0.85f, 0.8f}, false).raycastTarget = false;
+    AnimationClip turn;
+    turn.name = "turn";
+    turn.rotation = {{0, {angle}}, {0.7f, {angle + 30}}};
+    addClip(ray, turn);
+  }
+  AnimationClip swell;
+  swell.name = "burst";
+  swell.scale = {{0, {0.25f, 0.25f}}, {0.35f, {1.1f, 1.1f}}, {0.9f, {1.35f, 1.35f}}};
+  swell.alpha = {{0, {0}}, {0.08f, {1}}, {0.4f, {1}}, {0.7f, {0}}};
+  celebration.burst = Ref<Animation>(&addClip(burst, swell));
+  // Sparks fly out on fixed paths, alternately near and far (no generator of their own: the game's
+  // random sequence stays as it was).
+  for (int i = 0; i < 16; ++i) {
+    const float angle = (22.5f * static_cast<float>(i) + 11) * 3.14159265f / 180;
+    const float reach = i % 2 == 0 ? 250.0f : 180.0f;
+    const Vec2 out{std::cos(angle) * reach, std::sin(angle) * reach};
+    GameObject& spark = node(world, "spark" + std::to_string(i), &burst, {}, {14, 14});
+    image(spark, dotSprite(), {1, 0.9f, 0.45f, 1}, false).raycastTarget = false;
+    AnimationClip fly;
+    fly.name = "fly";
+    fly.position = {{0, out * 0.15f}, {0.6f, out}};
+    fly.scale = {{0, {1.3f, 1.3f}}, {0.6f, {0.4f, 0.4f}}};
+    addClip(spark, fly);
+  }
+  burst.setActive(false);
+
+  // The reward paid for a frontier win, between the message and the button.
+  GameObject& reward = node(world, "reward", &card, {0, -40}, {200, 40});
+  GameObject& coin = node(world, "coin", &reward, {44, 0}, {30, 30});
+  image(coin, dotSprite(), kCoin, false).raycastTarget = false;
+  GameObject& amount = node(world, "text", &reward, {-16, 0}, {100, 40});
+  auto& amountText = amount.addComponent<Text>();
+  amountText.setStyle(kBannerText.withSize(30).withColor(kAccent));
+  celebration.txt_reward = Ref<Text>(&amountText);
+  celebration.reward = Ref<GameObject>(&reward);
+  reward.setActive(false);
 }
 
 Manger_base& buildFrame(World& world) {
@@ -69,6 +135,7 @@ Manger_base& buildFrame(World& world) {
 
   GameObject& won = modal(world, "won_panel", root, "أحسنت!", "حللت المرحلة بنجاح\nهيا إلى المرحلة التالية", {360, 320});
   button(world, "btn_next", cardOf(won), {0, -96}, {220, 68}, "التالي", kGood, onFrame([](Manger_base& m) { m.Qut_btn(true); }));
+  buildWonCelebration(world, won);
   frame.won_panel = Ref<GameObject>(&won);
 
   GameObject& review = modal(world, "panel_Review", root, "هل أعجبتك اللعبة؟", "قيّمنا في المتجر\nفرأيك يساعدنا على التحسين", {360, 330});
@@ -114,12 +181,16 @@ Manger_base& buildFrame(World& world) {
 }
 
 void buildWallet(World& world, Manger_base& frame) {
+  // The balance: a pill at the top-right with a coin and a plus that opens the buy-coins panel. On a
+  // canvas of its own, just over the screen's, so that every panel dims it with the rest of the screen.
+  // Made first, so that it is the first "balance" a search of the screen meets (the shop has one too).
+  GameObject& bar = fill(world, "wallet_balance", nullptr);
+  bar.addComponent<Canvas>().sortingOrder = kBalanceCanvasOrder;
   GameObject& root = fill(world, "CoinsManger", nullptr);
   root.addComponent<Canvas>().sortingOrder = kWalletCanvasOrder;
   auto& wallet = root.addComponent<CoinsManger>();
-
-  // The balance: a pill at the top-right with a coin and a plus that opens the buy-coins panel.
-  GameObject& pill = node(world, "balance", &root, {}, {164, 52});
+  wallet.balance_bar = Ref<GameObject>(&bar);
+  GameObject& pill = node(world, "balance", &bar, {}, {164, 52});
   pill.rect().anchorMin = pill.rect().anchorMax = {1, 1};
   pill.rect().anchoredPosition = {-98, -38};
   image(pill, panelSprite(), {0.10f, 0.12f, 0.24f, 0.55f});

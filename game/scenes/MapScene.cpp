@@ -49,6 +49,11 @@ constexpr float kButtonSize = 64;
 constexpr float kFaceSize = 58;
 constexpr float kFinishY = kFirstY + kRise * 99 + 230;
 
+// The band along the top edge that holds the home button and, over it, the balance.
+constexpr float kTopBarHeight = 76;
+// Over the balance (1) and the tutorial (5), under the frame's panels (10).
+constexpr int kNoticesCanvasOrder = 6;
+
 constexpr Color kLockedFace{0.80f, 0.83f, 0.91f, 1};
 constexpr Color kRoadEdge{0.74f, 0.55f, 0.36f, 1};
 constexpr Color kRoad{1.0f, 0.95f, 0.83f, 1};
@@ -301,11 +306,14 @@ Step_btn& buildStepButton(World& world, GameObject& parent, int index) {
 
 GameObject& buildFrontierMarker(World& world, GameObject& parent) {
   GameObject& marker = onMap(world, "frontier_marker", parent, {}, {kButtonSize, kButtonSize});
-  GameObject& pin = node(world, "pin", &marker, {22, 44}, {42, 42});
-  pictureImage(world, pin, "pin");
-  auto& bounce = pin.addComponent<Animation>();
+  // The map stands the pin beside the button where it covers no step (MapManger); the picture bounces
+  // on that spot.
+  GameObject& pin = node(world, "pin", &marker, {0, 60}, {42, 42});
+  GameObject& art = node(world, "picture", &pin, {}, {42, 42});
+  pictureImage(world, art, "pin");
+  auto& bounce = art.addComponent<Animation>();
   bounce.playAutomatically = true;
-  bounce.addClip(loopClip("bounce", {}, {{0, {22, 44}}, {0.45f, {22, 54}}, {0.9f, {22, 44}}}, {}));
+  bounce.addClip(loopClip("bounce", {}, {{0, {0, 0}}, {0.45f, {0, 10}}, {0.9f, {0, 0}}}, {}));
   marker.setActive(false);
   return marker;
 }
@@ -395,6 +403,20 @@ GameObject& buildRefusedNotice(World& world, GameObject& canvas) {
   return panel;
 }
 
+// The row of the home button and the balance: the steps scroll under it, never under the balance itself,
+// and a press there never reaches a step.
+void buildTopBar(World& world, GameObject& canvas) {
+  GameObject& bar = world.createObject("top_bar", &canvas);
+  bar.rect().anchorMin = {0, 1};
+  bar.rect().anchorMax = {1, 1};
+  bar.rect().pivot = {0.5f, 1};
+  // Taller than shown: only the lower corners are round.
+  bar.rect().anchoredPosition = {0, 40};
+  bar.rect().sizeDelta = {0, kTopBarHeight + 40};
+  const Color tint = Manger_base::instance ? Manger_base::instance->top_panel : kInk;
+  image(bar, panelSprite(), {tint.r, tint.g, tint.b, 0.92f});
+}
+
 void buildHomeButton(World& world, GameObject& canvas) {
   GameObject& o = node(world, "btn_home", &canvas, {}, {56, 56});
   o.rect().anchorMin = o.rect().anchorMax = {0, 1};
@@ -442,11 +464,17 @@ void buildMap(World& world) {
   map.parent_btns = Ref<GameObject>(&buttons);
   map.frontier_marker = Ref<GameObject>(&marker);
 
+  buildTopBar(world, canvas);
   buildHomeButton(world, canvas);
   map.name_country = Ref<ArabicText>(&buildCaption(world, canvas));
   map.map_animation = Ref<Animation>(&buildCountryAnimation(world, canvas));
-  map.panel_lock_step = Ref<GameObject>(&buildLockNotice(world, canvas));
-  map.panel_refused = Ref<GameObject>(&buildRefusedNotice(world, canvas));
+  // The notices dim the whole screen, the balance included: a canvas of their own over the balance's.
+  GameObject& notices = fill(world, "map_panels", nullptr);
+  auto& noticesCanvas = notices.addComponent<Canvas>();
+  noticesCanvas.sortingOrder = kNoticesCanvasOrder;
+  noticesCanvas.worldCamera = canvas.getComponent<Canvas>()->worldCamera;
+  map.panel_lock_step = Ref<GameObject>(&buildLockNotice(world, notices));
+  map.panel_refused = Ref<GameObject>(&buildRefusedNotice(world, notices));
 
   GameObject& launcherObject = world.createObject("WebsManger");
   auto& launcher = launcherObject.addComponent<WebsManger>();

@@ -1,10 +1,17 @@
 #include "game/scenes/Widgets.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeSprites.h"
@@ -25,6 +32,22 @@ std::shared_ptr<const Sprite> keySprite() {
 
 std::shared_ptr<const Sprite> dotSprite() {
   static const auto sprite = makeRoundedSprite("dot", {64, 31, 0});
+  return sprite;
+}
+
+std::shared_ptr<const Sprite> glowSprite() {
+  static const auto sprite = [] {
+    // White, opaque at the centre and fading to nothing at the rim, softly (the square of the distance).
+    constexpr int kSide = 128;
+    std::vector<std::uint8_t> rgba(size_t(kSide) * kSide * 4, 255);
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const float dx = (x + 0.5f) / kSide * 2 - 1, dy = (y + 0.5f) / kSide * 2 - 1;
+        const float fade = std::max(0.0f, 1 - std::sqrt(dx * dx + dy * dy));
+        rgba[(size_t(y) * kSide + size_t(x)) * 4 + 3] = static_cast<std::uint8_t>(255 * fade * fade);
+      }
+    return Sprite::fromTexture(Texture::fromRgba(kSide, kSide, std::move(rgba), "glow"));
+  }();
   return sprite;
 }
 

@@ -53,6 +53,8 @@ inline constexpr engine::TextStyle kLetterText{
 std::shared_ptr<const engine::Sprite> panelSprite();
 std::shared_ptr<const engine::Sprite> keySprite();
 std::shared_ptr<const engine::Sprite> dotSprite();
+// A soft white glow, bright in the middle and fading to nothing at its rim.
+std::shared_ptr<const engine::Sprite> glowSprite();
 
 engine::GameObject& node(engine::World& world, const std::string& name, engine::GameObject* parent,
                          engine::Vec2 position = {}, engine::Vec2 size = {100, 100});

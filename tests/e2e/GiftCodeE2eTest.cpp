@@ -47,7 +47,7 @@ TEST(GiftCodeE2e, ACodeTypedInThePanelFromTheShopIsPaidAndShown) {
   std::ofstream(settingsFile, std::ios::trunc) << settings.dump(2);
 
   const std::string script =
-      "frames 3\ntap CoinsManger/balance/btn_add\nwait 0.5\n"
+      "frames 3\ntap wallet_balance/balance/btn_add\nwait 0.5\n"
       "tap CoinsManger/panel_buy_coins/card/BtnPanelCode\nwait 0.5\ndump opened.json\n"
       "type HADIA\nsettle_web\nwait 1\ndump paid.json\nscreenshot paid.png\n";
   e2e::Launch launch;

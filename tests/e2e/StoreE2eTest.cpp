@@ -86,7 +86,7 @@ TEST(StoreE2e, AFailedHintOpensThePanelAndAPackBoughtOnTheSheetPaysAndClosesIt) 
 
 TEST(StoreE2e, TheStoreOptionReachesTheFailurePathsAndRefusesBadText) {
   e2e::HeadlessRun run;
-  const std::string openPanel = "frames 3\ntap CoinsManger/balance/btn_add\nwait 0.3\n";
+  const std::string openPanel = "frames 3\ntap wallet_balance/balance/btn_add\nwait 0.3\n";
   ASSERT_EQ(
       run.play(openPanel + "dump waiting.json\ntap CoinsManger/panel_buy_coins/card/packs/coin_100\nwait 1\n",
                std::string(kScreen) + " --store init=never"),

@@ -434,6 +434,20 @@ std::string Manger1::clueHintRefusal() const {
   return {};
 }
 
+Btn1* Manger1::nextLetterBtn() const {
+  const Square1* cursor = nowSquareSelected.get();
+  if (!cursor) return nullptr;
+  for (const auto& ref : btns)
+    if (Btn1* btn = ref.get(); btn && !btn->isBtnClicked && btn->charNum == cursor->char_num) return btn;
+  return nullptr;
+}
+
+const Qus1* Manger1::selectedQuestion() const {
+  for (const Qus1& q : w.qus)
+    if (&q == nowQus) return nowQus;
+  return nullptr;
+}
+
 bool Manger1::questionSolved() const {
   if (!nowQus) return false;
   return std::all_of(nowQus->ans.begin(), nowQus->ans.end(), [this](int index) {

@@ -11,8 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Texture.h"
 #include "game/puzzles/crossword/web_item1.h"
 
@@ -88,6 +88,12 @@ class Manger1 : public engine::Component {
   // clue is hidden; a letter needs a cursor cell.
   std::string letterHintRefusal() const;
   std::string clueHintRefusal() const;
+  // The free stand button that holds the cursor cell's letter: where the next press should go (the
+  // tutorial's hand points at it). None without a cursor cell.
+  Btn1* nextLetterBtn() const;
+  // nowQus while it is an entry of the level now handed over; none once a new level has replaced it (the
+  // launcher hands the next level over a frame before this scene goes).
+  const Qus1* selectedQuestion() const;
   // The solved cells of the frontier step, as "square<index>" = 1.
   void saveStepData();
   void restoreStepData();

@@ -1,12 +1,17 @@
-// Every button of every screen, panels included, is at least 44 units on each side, so that a thumb hits it.
+// Every button of every screen, panels included, is at least 44 units on each side, so that a thumb hits it:
+// also the cells of the largest crossword grids and the letter keys under them.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "game/Script_main/PuzzleKinds.h"
+#include "game/puzzles/crossword/Manger1.h"
+#include "game/puzzles/crossword/Square1.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -33,6 +38,39 @@ TEST_F(TouchTargetsTest, EveryButtonOfEveryScreenIsAtLeast44UnitsEachWay) {
   for (const std::string& scene : scenes) {
     SCOPED_TRACE(scene);
     openScene(scene);
+    EXPECT_EQ(smallButtons(), std::vector<std::string>{});
+  }
+}
+
+// A grid of `hh` strips of `vv` cells: one answer along the top row, one down the first strip.
+web_item1 cornerLevel(int hh, int vv) {
+  web_item1 w;
+  w.hh = hh;
+  w.vv = vv;
+  w.chars.assign(static_cast<size_t>(hh * vv), -1);
+  Qus1 across{{}, "عبر", false}, down{{}, "نزولاً", false};
+  for (int i = 0; i < hh; ++i) across.ans.push_back(i * vv);
+  for (int j = 0; j < vv; ++j) down.ans.push_back(j);
+  for (int cell : across.ans) w.chars[static_cast<size_t>(cell)] = cell / vv;
+  for (int cell : down.ans) w.chars[static_cast<size_t>(cell)] = 10 + cell;
+  w.qus = {across, down};
+  return w;
+}
+
+TEST_F(TouchTargetsTest, TheCellsOfTheLargestCrosswordGridsAndTheirKeysAreAtLeast44Units) {
+  for (const auto& [hh, vv] : std::vector<std::pair<int, int>>{{9, 9}, {8, 9}, {5, 9}, {9, 5}}) {
+    SCOPED_TRACE(std::to_string(hh) + " strips of " + std::to_string(vv));
+    Manger1::w = cornerLevel(hh, vv);
+    Manger1::myTexture.assign(Manger1::w.qus.size(), nullptr);
+    frame().now_step = 5;
+    openScene("Game1");
+    auto* manger = world.findObjectOfType<Manger1>();
+    ASSERT_NE(manger, nullptr);
+    ASSERT_EQ(manger->squares.size(), static_cast<size_t>(hh * vv));
+    // A question chosen: the stand's keys are up too.
+    manger->squares[0]->Click();
+    world.advanceSeconds(0.5);
+    ASSERT_TRUE(manger->stand_btn->gameObject().activeSelf());
     EXPECT_EQ(smallButtons(), std::vector<std::string>{});
   }
 }
