@@ -30,7 +30,11 @@ void show(const engine::Ref<engine::GameObject>& object, bool visible) {
 }  // namespace
 
 void Manger_base::awake() {
-  if (!claimSingleton(*this, instance)) return;
+  if (title_bar && !instance) world().dontDestroyOnLoad(*title_bar);
+  if (!claimSingleton(*this, instance)) {
+    if (title_bar) world().destroy(*title_bar);
+    return;
+  }
   engine::Platform& platform = world().platform();
   platform.targetFrameRate = 60;
   platform.multiTouchEnabled = false;

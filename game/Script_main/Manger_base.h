@@ -41,6 +41,8 @@ class Manger_base : public engine::Component {
   std::shared_ptr<const engine::Sprite> d3_square;
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::ArabicText> text_step_type;
+  // The title's own canvas, kept with the frame (it sits under the frame's panels so that they dim it).
+  engine::Ref<engine::GameObject> title_bar;
   int now_step = 0;
   // The step a frontier win has just passed, for the map to move its pin from; 0 once the map has.
   int passed_step = 0;

@@ -37,7 +37,7 @@ namespace {
 // Sorting orders: the frame's title and panels over a level's own canvas, the wallet's panels over both.
 constexpr int kFrameCanvasOrder = 10;
 constexpr int kWalletCanvasOrder = 20;
-// The balance: over the screen's own canvas (0), under everything that dims it.
+// The balance and the level title: over the screen's own canvas (0), under everything that dims it.
 constexpr int kBalanceCanvasOrder = 1;
 
 void hideOnClick(Button& button, GameObject& panel) {
@@ -125,13 +125,17 @@ Manger_base& buildFrame(World& world) {
   frame.simple_square = makeRoundedSprite("simple_square", {64, 12, 0});
   frame.d3_square = makeRoundedSprite("d3_square", {64, 12, 6});
 
-  // The level title, at the top under the balance.
-  GameObject& title = node(world, "text_step_type", &root, {0, 0}, {380, 48});
+  // The level title, at the top under the balance. On a canvas of its own under the screen's panels (as
+  // the balance), so that a panel or a picture opened over the level dims it too.
+  GameObject& titleBar = fill(world, "frame_title", nullptr);
+  titleBar.addComponent<Canvas>().sortingOrder = kBalanceCanvasOrder;
+  GameObject& title = node(world, "text_step_type", &titleBar, {0, 0}, {380, 48});
   title.rect().anchorMin = title.rect().anchorMax = {0.5f, 1};
   title.rect().anchoredPosition = {0, -84};
   auto& titleText = title.addComponent<ArabicText>();
   titleText.label().setStyle(kBannerText.withSize(30));
   frame.text_step_type = Ref<ArabicText>(&titleText);
+  frame.title_bar = Ref<GameObject>(&titleBar);
 
   GameObject& won = modal(world, "won_panel", root, "أحسنت!", "حللت المرحلة بنجاح\nهيا إلى المرحلة التالية", {360, 320});
   button(world, "btn_next", cardOf(won), {0, -96}, {220, 68}, "التالي", kGood, onFrame([](Manger_base& m) { m.Qut_btn(true); }));

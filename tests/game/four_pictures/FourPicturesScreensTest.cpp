@@ -3,7 +3,10 @@
 // folder (screenshots/) for a person to look at; the test checks that what each state shows is really drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Animation.h"
+#include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
 #include "game/puzzles/four_pictures/PictureZoom.h"
 #include "tests/game/Screenshots.h"
@@ -27,6 +30,19 @@ class FourPicturesScreensTest : public FourPicturesFixture {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
   }
   static float brightness(engine::Color c) { return (c.r + c.g + c.b) / 3; }
+  // The brightest pixel of the last frame inside a rectangle of the canvas (a white title's letters).
+  float brightestIn(engine::Rect canvas) const {
+    const engine::Rect px = screens.toPixels(canvas);
+    const auto pixels = screens.pixels();
+    const int width = screens.width(), height = int(pixels.size() / 4) / width;
+    float best = 0;
+    for (int y = std::max(0, int(px.y)); y < std::min(height, int(px.y + px.h)); ++y)
+      for (int x = std::max(0, int(px.x)); x < std::min(width, int(px.x + px.w)); ++x) {
+        const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
+        best = std::max(best, (pixels[i] + pixels[i + 1] + pixels[i + 2]) / (3 * 255.0f));
+      }
+    return best;
+  }
   // Red clearly above green and blue.
   static bool reddish(engine::Color c) { return c.r > 0.6f && c.g < 0.45f && c.b < 0.45f; }
   static bool greenish(engine::Color c) { return c.g > 0.55f && c.r < 0.5f && c.b < 0.6f; }
@@ -45,6 +61,9 @@ TEST_F(FourPicturesScreensTest, ALevelFromItsStartThroughAWrongAnswerAndAHintToW
   // An empty cell is dark; a free key is white at its face's edge, away from its letter.
   EXPECT_LT(brightness(shoot("four_pictures_start", &cell(0).gameObject())), 0.3f);
   EXPECT_GT(brightness(shoot("four_pictures_start", &button(0).gameObject(), {0.12f, 0.6f})), 0.85f);
+  const engine::Rect title = frame().text_step_type->gameObject().worldRect();
+  const float titleShown = brightestIn(title);
+  EXPECT_GT(titleShown, 0.9f) << "the level's title in white";
   // The pictures' frames stand below the top bar and clear of the answer row.
   const engine::Rect frame4 = m.panel_img4->gameObject().worldRect();
   EXPECT_GT(frame4.y, m.parent_squares->worldRect().y + m.parent_squares->worldRect().h);
@@ -55,6 +74,7 @@ TEST_F(FourPicturesScreensTest, ALevelFromItsStartThroughAWrongAnswerAndAHintToW
   ASSERT_NE(zoom, nullptr);
   engine::GameObject* card = &zoom->card->gameObject();
   EXPECT_GT(brightness(shoot("four_pictures_enlarged", card, {0.03f, 0.5f})), 0.9f);
+  EXPECT_LT(brightestIn(title), titleShown * 0.6f) << "the title dims with the screen under the picture";
   zoom->gameObject().getComponent<engine::Button>()->click();
   world.advanceFrames(1);
 
