@@ -108,10 +108,10 @@ void addComponent(Hash& h, const Component& c) {
 
 }  // namespace
 
-uint64_t lookSignature(const GameObject& object) {
+uint64_t lookSignature(const GameObject& object, bool evenInactive) {
   Hash h;
   for (const auto& component : object.components())
-    if (component->isActiveAndEnabled()) addComponent(h, *component);
+    if (evenInactive ? component->enabled() : component->isActiveAndEnabled()) addComponent(h, *component);
   return h.value();
 }
 

@@ -39,6 +39,7 @@ class SpriteBatch : public Component {
     pieces_.push_back({std::move(sprite), centre, size, color, preserveAspect});
   }
   const std::vector<Piece>& pieces() const { return pieces_; }
+  void setPieces(std::vector<Piece> pieces) { pieces_ = std::move(pieces); }
   void clear() { pieces_.clear(); }
 
  private:
