@@ -81,6 +81,14 @@ bool BakedLayer::draw(std::uint64_t look, const Rect& pixels, const SDL_Rect& vi
 bool BakedLayer::paintAhead(std::uint64_t look, const Rect& pixels, const SDL_Rect& visible,
                             const Painter& paint) {
   const Span s = span(look, pixels, visible);
+  // A few screens' worth is kept at most: past that, the kept tiles of other places go back to being
+  // released when they go undrawn.
+  const int screenTiles = (s.lastRow - s.firstRow + 1) * (s.lastColumn - s.firstColumn + 1);
+  if (keptTiles() > kKeptScreens * screenTiles)
+    for (auto& [at, tile] : tiles_)
+      if (at.second < s.firstRow || at.second > s.lastRow || at.first < s.firstColumn ||
+          at.first > s.lastColumn)
+        tile.kept = false;
   for (int row = s.firstRow; row <= s.lastRow; ++row)
     for (int column = s.firstColumn; column <= s.lastColumn; ++column) {
       const int tx = gridX_ + column * kTileSize, ty = gridY_ + row * kTileSize;

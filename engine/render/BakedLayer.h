@@ -25,6 +25,8 @@ class BakedLayer {
   static constexpr int kTileSize = 256;
   // A tile not drawn for this many frames in a row is released.
   static constexpr int kEvictAfterFrames = 120;
+  // Tiles painted ahead are kept for this many screens at most.
+  static constexpr int kKeptScreens = 3;
 
   explicit BakedLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~BakedLayer();
@@ -38,8 +40,9 @@ class BakedLayer {
   // painting the missing ones first. `look` is a fingerprint of what the object shows. False when
   // nothing could be drawn (no room for a tile texture).
   bool draw(std::uint64_t look, const Rect& pixels, const SDL_Rect& visible, const Painter& paint);
-  // Paints one of the tiles that draw() would need and lacks, and keeps it for good. False when none
-  // is missing (or none could be made): nothing was painted.
+  // Paints one of the tiles that draw() would need and lacks, and keeps it: it is not released for
+  // going undrawn while the layer keeps fewer than kKeptScreens screens' worth. False when none is
+  // missing (or none could be made): nothing was painted.
   bool paintAhead(std::uint64_t look, const Rect& pixels, const SDL_Rect& visible, const Painter& paint);
   // Ends a frame: tiles that have gone undrawn too long are released.
   void endFrame();

@@ -145,7 +145,7 @@ void buildMain(World& world) {
   buildFollowOffer(world, "follow_offer", root);
   buildOtherGames(world, root, menu);
   // Play leads to the map: while the menu is still, the map gets ready to open at once.
-  prepareMap(world);
+  prepareMap(world, stored::frontier(world));
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/ShapeSprites.h"
 #include "game/MapManger.h"
-#include "game/Script_main/StoredKeys.h"
 
 using namespace engine;
 using namespace map_geometry;
@@ -165,6 +164,7 @@ std::vector<std::string> mapPictures() {
 // The preparation's steps, one slice each: a picture decoded; the landscape built onto an object of its
 // own that no scene holds; then a tile of the map's opening place painted, until none is missing.
 struct MapPreparation {
+  int frontier = 1;
   std::vector<std::string> pictures = mapPictures();
   size_t decoded = 0;
   std::unique_ptr<GameObject> art;
@@ -183,8 +183,7 @@ struct MapPreparation {
       // Where the map scene's art stands when it opens: at the bottom centre of the screen-filling
       // scroll view, scrolled down for the frontier.
       const Vec2 canvas = world.canvasSize();
-      place = {-kArtWidth / 2, -canvas.y / 2 - MapManger::openingScroll(stored::frontier(world)), kArtWidth,
-               kContentHeight};
+      place = {-kArtWidth / 2, -canvas.y / 2 - MapManger::openingScroll(frontier), kArtWidth, kContentHeight};
       return true;
     }
     return renderer.bakeAhead(*art, place, mapping);
@@ -237,12 +236,15 @@ void MapLandscape::dress(World& world, GameObject& art) {
   pieces.setPieces(pieces_);
 }
 
-void prepareMap(World& world) {
+void prepareMap(World& world, int frontier) {
   auto preparation = std::make_shared<MapPreparation>();
-  world.service<IdleWork>().add("map", [&world, preparation](Renderer& renderer, const ViewMapping& mapping) {
-    const bool more = preparation->slice(world, renderer, mapping);
-    // Done: the tiles stay with the renderer, the object that lent its look goes.
-    if (!more) preparation->art.reset();
-    return more;
-  });
+  preparation->frontier = frontier;
+  world.service<IdleWork>().add("map at " + std::to_string(frontier),
+                                [&world, preparation](Renderer& renderer, const ViewMapping& mapping) {
+                                  const bool more = preparation->slice(world, renderer, mapping);
+                                  // Done: the tiles stay with the renderer, the object that lent its look
+                                  // goes.
+                                  if (!more) preparation->art.reset();
+                                  return more;
+                                });
 }

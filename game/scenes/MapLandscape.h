@@ -5,7 +5,8 @@
 //
 // prepareMap() queues the map's preparation as idle work (while the main menu is still): the map's
 // pictures decoded, the landscape built and the tiles of the place the map opens at painted, so the map's
-// first frame after a tap on play builds objects and copies tiles, and paints none.
+// first frame after a tap on play builds objects and copies tiles, and paints none. The map prepares the
+// place it opens at after the next win the same way.
 #pragma once
 
 #include <memory>
@@ -52,5 +53,5 @@ class MapLandscape {
   std::vector<engine::SpriteBatch::Piece> pieces_;
 };
 
-// Queues the map's preparation (the idle job "map"), for the frontier stored now.
-void prepareMap(engine::World& world);
+// Queues the map's preparation for the map opened on a frontier (an idle job, once per frontier).
+void prepareMap(engine::World& world, int frontier);

@@ -267,8 +267,10 @@ void buildMap(World& world) {
   buttons.rect().anchorMin = buttons.rect().anchorMax = {0.5f, 0};
   buttons.rect().pivot = {0.5f, 0};
   // Where MapManger scrolls them when it starts: the first frame already shows the map there.
-  buttons.rect().anchoredPosition.y = art.rect().anchoredPosition.y =
-      -MapManger::openingScroll(stored::frontier(world));
+  const int frontier = stored::frontier(world);
+  buttons.rect().anchoredPosition.y = art.rect().anchoredPosition.y = -MapManger::openingScroll(frontier);
+  // While the map is still, the place it opens at after a win gets its tiles.
+  prepareMap(world, frontier + 1);
   for (int i = 0; i < MapManger::kStepsPerPart; ++i) buildStepButton(world, buttons, i);
   GameObject& marker = buildFrontierMarker(world, buttons);
   GameObject& halo = buildHalo(world, art);

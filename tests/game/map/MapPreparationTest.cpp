@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/render/IdleWork.h"
@@ -50,7 +51,8 @@ TEST_F(MapPreparationTest, TheMapOpenedAfterTheMenusPreparationPaintsNoTile) {
     SCOPED_TRACE(frontier);
     store().setInt("step", frontier);
     startGame();
-    EXPECT_TRUE(world.service<engine::IdleWork>().has("map")) << "the menu queued the map's preparation";
+    EXPECT_TRUE(world.service<engine::IdleWork>().has("map at " + std::to_string(frontier)))
+        << "the menu queued the map's preparation";
     Screen prepared;
     drawn(prepared);
     runIdleWork(prepared);
@@ -69,18 +71,21 @@ TEST_F(MapPreparationTest, TheMapOpenedAfterTheMenusPreparationPaintsNoTile) {
   }
 }
 
-TEST_F(MapPreparationTest, ALaterVisitFindsTheTilesStillThere) {
+TEST_F(MapPreparationTest, LaterVisitsFindTheTilesStillThereAndTheMapPreparesTheNextFrontier) {
   store().setInt("step", 12);
   startGame();
   Screen screen;
   runIdleWork(screen);
   EXPECT_EQ(openMapDrawing(screen), (std::vector<int>{0, 0}));
-  // A long spell elsewhere, every frame drawn, then back on the map at the same frontier.
+  // Still on the map: the place it opens at after a win gets its tiles.
+  runIdleWork(screen);
+  // A long spell elsewhere, every frame drawn, then back on the map one step further, as after a win.
   openScene("Main");
   for (int i = 0; i < 300; ++i) {
     world.advanceFrames(1);
     drawn(screen);
   }
+  store().setInt("step", 13);
   EXPECT_EQ(openMapDrawing(screen), (std::vector<int>{0, 0}));
 }
 
