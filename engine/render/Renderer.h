@@ -1,7 +1,8 @@
 // Renderer: draws a world's draw list with SDL_Renderer — images (tinted, sliced, aspect-kept, or the
 // three-colour gradient of a material), raw images, sprite batches, text through SDL2_ttf with the bundled
 // font chain, particles — honouring clip rectangles, group alpha and rotation. Labels and textures are
-// cached, so an unchanged frame rasterises no glyph and uploads no texture.
+// cached, so an unchanged frame rasterises no glyph and uploads no texture; baked sprite batches are
+// copied from tiles, which can be painted ahead of the frame that first shows them (bakeAhead).
 //
 // It does not own the SDL_Renderer and never presents; destroy it before the SDL_Renderer.
 #pragma once
