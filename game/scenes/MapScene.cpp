@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -270,7 +271,7 @@ void buildMap(World& world) {
   const int frontier = stored::frontier(world);
   buttons.rect().anchoredPosition.y = art.rect().anchoredPosition.y = -MapManger::openingScroll(frontier);
   // While the map is still, the place it opens at after a win gets its tiles.
-  prepareMap(world, frontier + 1);
+  if (frontier < std::numeric_limits<int>::max()) prepareMap(world, frontier + 1);
   for (int i = 0; i < MapManger::kStepsPerPart; ++i) buildStepButton(world, buttons, i);
   GameObject& marker = buildFrontierMarker(world, buttons);
   GameObject& halo = buildHalo(world, art);
