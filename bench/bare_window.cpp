@@ -1,6 +1,8 @@
 // The baseline for the window runs of still_screens.py: what any SDL program pays for a still screen.
 // It opens a window and a renderer, opens one font and draws one line, presents that first frame, prints
 // "first frame", then sleeps in SDL_WaitEvent until the window closes or --quit-after seconds pass.
+// With --frames N it first draws N more frames as a 60-fps loop would (clear, the line, present) and
+// prints the longest, timed as the game times its frames: from the frame's start to its present.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -11,10 +13,12 @@
 
 int main(int argc, char** argv) {
   double quitAfter = 0;
+  int frames = 0;
   std::string font;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--quit-after") == 0) quitAfter = std::atof(argv[i + 1]);
     if (std::strcmp(argv[i], "--font") == 0) font = argv[i + 1];
+    if (std::strcmp(argv[i], "--frames") == 0) frames = std::atoi(argv[i + 1]);
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 414, 896, 0);
@@ -25,17 +29,38 @@ int main(int argc, char** argv) {
   TTF_Font* ttf = font.empty() ? nullptr : TTF_OpenFont(font.c_str(), 28);
   SDL_SetRenderDrawColor(renderer, 40, 60, 140, 255);
   SDL_RenderClear(renderer);
+  SDL_Texture* texture = nullptr;
+  SDL_Rect at{20, 20, 0, 0};
   if (ttf) {
     SDL_Surface* line = TTF_RenderUTF8_Blended(ttf, "hello", SDL_Color{255, 255, 255, 255});
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, line);
-    SDL_Rect at{20, 20, line->w, line->h};
+    texture = SDL_CreateTextureFromSurface(renderer, line);
+    at.w = line->w;
+    at.h = line->h;
     SDL_RenderCopy(renderer, texture, nullptr, &at);
-    SDL_DestroyTexture(texture);
     SDL_FreeSurface(line);
   }
   SDL_RenderPresent(renderer);
   std::fprintf(stderr, "first frame\n");
   std::fflush(stderr);
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  double longest = 0;
+  for (int i = 0; i < frames; ++i) {
+    const Uint64 began = SDL_GetPerformanceCounter();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+    SDL_SetRenderDrawColor(renderer, 40, Uint8(60 + i % 2), 140, 255);
+    SDL_RenderClear(renderer);
+    if (texture) SDL_RenderCopy(renderer, texture, nullptr, &at);
+    SDL_RenderPresent(renderer);
+    const double took = double(SDL_GetPerformanceCounter() - began) / frequency;
+    longest = took > longest ? took : longest;
+  }
+  if (frames > 0) {
+    std::fprintf(stderr, "longest frame %.1f ms\n", longest * 1000);
+    std::fflush(stderr);
+  }
+  if (texture) SDL_DestroyTexture(texture);
   const Uint64 start = SDL_GetTicks64();
   bool running = true;
   while (running) {

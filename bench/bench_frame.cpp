@@ -6,7 +6,8 @@
 // the main menu as the baseline, the map in the middle of its first part, and the map while a finger
 // drags it (a pointer move every frame, so the hit test runs too). The "objects" counter is the size of
 // the scene's tree. The map's first frame is drawn by a renderer that has drawn nothing of it yet, as
-// after tapping play: its labels, textures and anything painted once are all made in that frame.
+// after tapping play: its labels, textures and anything painted once are all made in that frame; and by
+// one that prepared the map first, as the main menu does while it is still (its landscape painted ahead).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "engine/app/Resources.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
+#include "engine/render/IdleWork.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/KeyValueStore.h"
@@ -32,6 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameContent.h"
+#include "game/scenes/MapLandscape.h"
 
 namespace {
 
@@ -195,18 +198,27 @@ BENCHMARK(BM_MapFrame)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMilli
 void BM_MapFirstFrame(benchmark::State& state) {
   GameScreen screen("Map", 37);
   OffscreenTarget target(kWidth, kHeight);
+  const ViewMapping mapping = ViewMapping::of(screen.world);
+  int tilesPainted = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto renderer = std::make_unique<Renderer>(target.renderer(), fontsDir());
+    // prepared:1 as after the main menu's idle work: the map's landscape painted ahead.
+    if (state.range(0) != 0) {
+      prepareMap(screen.world, 37);
+      screen.world.service<IdleWork>().run(*renderer, mapping, 1e9);
+    }
     state.ResumeTiming();
-    renderer->render(screen.world, ViewMapping::of(screen.world));
+    renderer->render(screen.world, mapping);
     SDL_RenderPresent(target.renderer());
     state.PauseTiming();
+    tilesPainted = renderer->stats().bakedTilesPainted;
     renderer.reset();
     state.ResumeTiming();
   }
+  state.counters["tilesPainted"] = tilesPainted;
 }
-BENCHMARK(BM_MapFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFirstFrame)->ArgName("prepared")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A finger held on the map, going up and down by 40 pixels a frame: every frame has a pointer move.
 void BM_MapFrameWhileDragging(benchmark::State& state) {

@@ -9,11 +9,15 @@ for the game and for the bare window (window, renderer, one font, one frame), wi
 machine has and with SDL's dummy audio driver standing in for a working one. Last, tapping play: the main
 menu opens, a click on its play button goes through XTest (as a player's would), and the game's redraw log
 gives the map's first frame (from the start of the frame that handled the click to its present) and the
-longest frame over the map's opening animation, beside the longest frame of the main menu's own animation.
+longest frame over the map's opening animation, beside the longest frame of the main menu's own animation
+and the longest frame of the bare window drawing 180 frames in a 60-fps loop, timed the same way. Each
+frame's time ends when its present returns, so with vsync it holds the wait for the screen's refresh; the
+same runs with vsync off (SDL_RENDER_VSYNC=0) give the frames' own work.
 
 Needs a display; without DISPLAY it starts Debian's Xvfb on a free display number.
 
     python3 bench/still_screens.py BUILD_DIR     (scripts/bench passes build/release)
+    python3 bench/still_screens.py BUILD_DIR --before OTHER/huruf   (an earlier build beside this one)
 """
 import ctypes
 import os
@@ -119,11 +123,23 @@ def click(x, y):
     x11.XCloseDisplay(display)
 
 
-def tap_play(command):
+def bare_frames(command, env):
+    """The longest of the bare window's 180 frames in a 60-fps loop (ms), median of PLAY_RUNS runs."""
+    longest = []
+    for _ in range(PLAY_RUNS):
+        process, lines, started = watch(command + ["--frames", "180", "--quit-after", "4.5"], env)
+        process.wait()
+        for at, line in lines:
+            if line.startswith("longest frame"):
+                longest.append(float(line.split()[2]))
+    return median(longest)
+
+
+def tap_play(command, env=None):
     """The map's first frame after tapping play, its longest frame over the opening animation, the longest
     after the first, and the longest frame of the main menu's animation before the tap (all in ms)."""
     menu_seconds = 3.0
-    process, lines, started = watch(command + ["--quit-after", str(menu_seconds + STAGE + 1.5)])
+    process, lines, started = watch(command + ["--quit-after", str(menu_seconds + STAGE + 1.5)], env)
     time.sleep(menu_seconds)
     # The window stands centred on the X screen (no window manager); play is just below its middle.
     left = (XVFB_SCREEN[0] - SCREEN[0]) // 2
@@ -157,37 +173,55 @@ def median(values):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
+    args = sys.argv[1:]
+    # --before GAME: an earlier build of the game, measured beside this one in the same run.
+    before = None
+    if "--before" in args:
+        at = args.index("--before")
+        before = args[at + 1]
+        del args[at:at + 2]
+    build = args[0] if args else "build/release"
     root = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
-    game = os.path.join(build, "huruf")
-    bare = os.path.join(build, "bench", "bare_window")
-    font = os.path.join(root, "assets", "fonts", "NotoNaskhArabic-Regular.ttf")
+    games = [("", os.path.join(build, "huruf"))] if not before else \
+        [("after: ", os.path.join(build, "huruf")), ("before: ", before)]
+    bare = [os.path.join(build, "bench", "bare_window"),
+            "--font", os.path.join(root, "assets", "fonts", "NotoNaskhArabic-Regular.ttf")]
     server = start_display()
     try:
         data = tempfile.mkdtemp(prefix="huruf-bench-")
-        base = [game, "--data-dir", data, "--screen", f"{SCREEN[0]}x{SCREEN[1]}", "--show-redraws"]
-        cases = [("bare SDL_WaitEvent window", [bare, "--font", font]),
-                 ("main menu", base),
-                 ("map", base + ["--scene", "Map"]),
-                 ("crossword level (step 1)", base + ["--step", "1"])]
+        bases = [(label, [game, "--data-dir", os.path.join(data, str(i)), "--screen",
+                          f"{SCREEN[0]}x{SCREEN[1]}", "--show-redraws"])
+                 for i, (label, game) in enumerate(games)]
+        cases = [("bare SDL_WaitEvent window", bare)]
+        for screen, extra in (("main menu", []), ("map", ["--scene", "Map"]),
+                              ("crossword level (step 1)", ["--step", "1"])):
+            cases += [(label + screen, base + extra) for label, base in bases]
         print(f"still screens: frames presented and CPU over {WINDOW:.0f} s, after {SETTLE:.0f} s to settle")
         baseline = None
         for name, command in cases:
             frames, cpu = still(command)
             baseline = cpu if baseline is None else baseline
-            print(f"  {name:28s} {frames:5d} frames  {cpu:6.2f} % of a core  ({cpu - baseline:+.2f} vs bare)")
+            print(f"  {name:36s} {frames:5d} frames  {cpu:6.2f} % of a core  ({cpu - baseline:+.2f} vs bare)")
         print(f"first frame from exec, median of {FIRST_FRAME_RUNS}:")
         for audio, env_extra in (("the machine's audio", {}), ("a working audio device (dummy)",
                                                                 {"SDL_AUDIODRIVER": "dummy"})):
             env = dict(os.environ, **env_extra)
-            ours = first_frame(base, env)
-            theirs = first_frame([bare, "--font", font], env)
-            print(f"  {audio:32s} game {ours:6.1f} ms  bare {theirs:6.1f} ms  ratio {ours / theirs:4.2f}")
-        runs = [tap_play(base) for _ in range(PLAY_RUNS)]
-        first, longest, later, menu = (median([r[i] for r in runs]) for i in range(4))
-        print(f"tapping play, median of {PLAY_RUNS} (one frame at 60 fps: 16.7 ms):")
-        print(f"  map's first frame {first:6.1f} ms  map's longest frame {longest:6.1f} ms"
-              f"  (after the first {later:6.1f} ms)  main menu's longest frame {menu:6.1f} ms")
+            theirs = first_frame(bare, env)
+            for label, base in bases:
+                ours = first_frame(base, env)
+                print(f"  {label + audio:40s} game {ours:6.1f} ms  bare {theirs:6.1f} ms"
+                      f"  ratio {ours / theirs:4.2f}")
+        print(f"tapping play, median of {PLAY_RUNS} (one frame at 60 fps: 16.7 ms); a frame ends when its"
+              " present returns:")
+        for vsync, env_extra in (("vsync", {}), ("no vsync", {"SDL_RENDER_VSYNC": "0"})):
+            env = dict(os.environ, **env_extra)
+            bare_longest = bare_frames(bare, env)
+            for label, base in bases:
+                runs = [tap_play(base, env) for _ in range(PLAY_RUNS)]
+                first, longest, later, menu = (median([r[i] for r in runs]) for i in range(4))
+                print(f"  {label + vsync + ',':18s} map's first frame {first:5.1f} ms, its longest"
+                      f" {longest:5.1f} ms (after the first {later:5.1f} ms); main menu's longest {menu:5.1f} ms;"
+                      f" bare 60-fps loop's longest {bare_longest:5.1f} ms")
         shutil.rmtree(data, ignore_errors=True)
     finally:
         if server:

@@ -62,10 +62,18 @@ void MapManger::start() {
     now_step_in_map = step - 200;
 
   if (parent_btns) {
-    Vec2& at = parent_btns->rect().anchoredPosition;
-    if (now_step_in_map >= 11) at.y -= float(now_step_in_map) * (now_step_in_map < 36 ? 40.0f : 52.0f);
-    last_pos = at;
+    // The scene stands the buttons there already, so its first frame shows the map as it opens.
+    parent_btns->rect().anchoredPosition.y = -openingScroll(step);
+    last_pos = parent_btns->rect().anchoredPosition;
   }
+}
+
+float MapManger::openingScroll(int frontier) {
+  const int inPart = frontier <= 100   ? frontier
+                     : frontier <= 200 ? frontier - 100
+                     : frontier <= 300 ? frontier - 200
+                                       : 0;
+  return inPart >= 11 ? float(inPart) * (inPart < 36 ? 40.0f : 52.0f) : 0;
 }
 
 void MapManger::layOutButtons(int first) {
@@ -187,7 +195,8 @@ Routine MapManger::starStep(int id) {
   if (map_animation) map_animation->play(key);
   if (name_country) name_country->gameObject().setActive(false);
   // A sound effect like any other: silent while the player has turned effects off.
-  if (map_zoom_effect && (!SoundsManger::instance || SoundsManger::instance->effectsOn())) map_zoom_effect->play();
+  if (map_zoom_effect && (!SoundsManger::instance || SoundsManger::instance->effectsOn()))
+    map_zoom_effect->play();
   co_await seconds(kAnimationSeconds);
 
   const bool opened = websManger && websManger->startStep(id);

@@ -35,6 +35,9 @@ class MapManger : public engine::Component {
   // Rows of (key, Arabic name); the key names the country's animation clip.
   using CountryTable = std::array<std::array<std::string, 2>, 11>;
   static const CountryTable& countryTable();
+  // How far down the buttons (and the landscape under them) stand when the map opens on a frontier, so
+  // that the frontier's step is in view: 0 up to the tenth step of a part.
+  static float openingScroll(int frontier);
 
   engine::Ref<engine::GameObject> parent_btns;
   engine::Ref<WebsManger> websManger;

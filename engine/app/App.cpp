@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/FrameSignature.h"
+#include "engine/render/IdleWork.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/LocalAdService.h"
@@ -32,6 +33,9 @@ namespace {
 // The design's screen: 414 x 896 units at two pixels a unit.
 constexpr int kDefaultWidth = 828;
 constexpr int kDefaultHeight = 1792;
+// Seconds of idle work after a drawn frame, and in a turn of the loop with nothing to draw.
+constexpr double kSliceAfterFrame = 0.002;
+constexpr double kSliceWhenStill = 0.004;
 
 // The part of the run both modes share: store, resources, input, canvas size.
 class Session {
@@ -194,6 +198,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
     world.service<Links>().useSystem();
     Mixer& mixer = world.service<Mixer>();
     PointerInput& pointer = world.service<PointerInput>();
+    IdleWork& idleWork = world.service<IdleWork>();
     // Work posted from other threads wakes the loop when it sleeps between frames.
     const Uint32 wakeEvent = SDL_RegisterEvents(1);
     world.setWakeHook([wakeEvent] {
@@ -280,10 +285,14 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
         secondStart = frameStart;
       }
 
+      // Work that waits for spare time gets a little after each frame; the loop does not sleep while
+      // any is left, and keeps to the frame rate by itself meanwhile.
+      const bool working =
+          idleWork.pending() && idleWork.run(renderer, mapping, changed ? kSliceAfterFrame : kSliceWhenStill);
       // Moving things get the next frame at the frame rate; a still screen sleeps until an event or the
       // next timer, wait or posted call is due, never longer and never in a busy loop.
       const int fps = world.platform().targetFrameRate > 0 ? world.platform().targetFrameRate : 60;
-      const double idle = changed || hadEvent ? 0 : world.idleFor();
+      const double idle = changed || hadEvent || working ? 0 : world.idleFor();
       slept = idle > 0;
       if (slept) {
         double wait = idle;

@@ -2,8 +2,10 @@
 // afterwards, so a frame over a big landscape is a few texture copies instead of thousands of
 // translucent pieces and a screen-high gradient. Tiles are painted when they first come into view and
 // released when they have gone undrawn for a while; a change of the object's look or of its size in
-// pixels paints them all again. The tiles are copied without blending: what is baked must cover its
-// rectangle with opaque paint, and anything reaching beyond the rectangle is cut at its edge.
+// pixels paints them all again. Tiles can also be painted ahead, before the object is ever drawn (while
+// the screen before it is still): those stay until the look or the size changes. The tiles are copied without
+// blending: what is baked must cover its rectangle with opaque paint, and anything reaching beyond the
+// rectangle is cut at its edge.
 #pragma once
 
 #include <SDL.h>
@@ -23,6 +25,8 @@ class BakedLayer {
   static constexpr int kTileSize = 256;
   // A tile not drawn for this many frames in a row is released.
   static constexpr int kEvictAfterFrames = 120;
+  // Tiles painted ahead are kept for this many screens at most.
+  static constexpr int kKeptScreens = 3;
 
   explicit BakedLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~BakedLayer();
@@ -36,9 +40,15 @@ class BakedLayer {
   // painting the missing ones first. `look` is a fingerprint of what the object shows. False when
   // nothing could be drawn (no room for a tile texture).
   bool draw(std::uint64_t look, const Rect& pixels, const SDL_Rect& visible, const Painter& paint);
+  // Paints one of the tiles that draw() would need and lacks, and keeps it: it is not released for
+  // going undrawn while the layer keeps fewer than kKeptScreens screens' worth. False when none is
+  // missing (or none could be made): nothing was painted.
+  bool paintAhead(std::uint64_t look, const Rect& pixels, const SDL_Rect& visible, const Painter& paint);
   // Ends a frame: tiles that have gone undrawn too long are released.
   void endFrame();
   int tiles() const { return static_cast<int>(tiles_.size()); }
+  // Tiles painted ahead, which are never released for going undrawn.
+  int keptTiles() const;
   // Tiles painted since the last call.
   int takePaintedTiles() { return std::exchange(painted_, 0); }
 
@@ -46,7 +56,14 @@ class BakedLayer {
   struct Tile {
     SDL_Texture* texture = nullptr;
     int idleFrames = 0;
+    bool kept = false;
   };
+  // The visible part of the rectangle's grid, in tiles, after taking on the look and size.
+  struct Span {
+    int left = 0, top = 0, width = 0, height = 0;
+    int firstRow = 0, lastRow = -1, firstColumn = 0, lastColumn = -1;
+  };
+  Span span(std::uint64_t look, const Rect& pixels, const SDL_Rect& visible);
   // The tile whose top-left corner is at (x, y) of the object's rectangle.
   SDL_Texture* paintTile(int x, int y, const Painter& paint);
   void releaseAll();

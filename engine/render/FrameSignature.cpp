@@ -88,14 +88,7 @@ void addComponent(Hash& h, const Component& c) {
     h.add(text->lineSpacing);
   } else if (auto* batch = dynamic_cast<const SpriteBatch*>(&c)) {
     h.add(batch->origin);
-    h.add(batch->pieces().size());
-    for (const SpriteBatch::Piece& p : batch->pieces()) {
-      h.add(p.sprite.get());
-      h.add(p.centre);
-      h.add(p.size);
-      h.add(p.color);
-      h.add(p.preserveAspect);
-    }
+    h.add(batch->piecesFingerprint());
   } else if (auto* particles = dynamic_cast<const ParticleSystem*>(&c)) {
     h.add(particles->particles().size());
     for (const auto& p : particles->particles()) {
@@ -108,10 +101,10 @@ void addComponent(Hash& h, const Component& c) {
 
 }  // namespace
 
-uint64_t lookSignature(const GameObject& object) {
+uint64_t lookSignature(const GameObject& object, bool evenInactive) {
   Hash h;
   for (const auto& component : object.components())
-    if (component->isActiveAndEnabled()) addComponent(h, *component);
+    if (evenInactive ? component->enabled() : component->isActiveAndEnabled()) addComponent(h, *component);
   return h.value();
 }
 

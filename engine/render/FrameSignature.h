@@ -17,7 +17,8 @@ class World;
 uint64_t frameSignature(World& world, const ViewMapping& mapping);
 // The same with the world's draw list already built for this frame (so a drawn frame builds it once).
 uint64_t frameSignature(World& world, const ViewMapping& mapping, const std::vector<DrawItem>& items);
-// The fingerprint of what an object's own active graphics show, wherever it stands.
-uint64_t lookSignature(const GameObject& object);
+// The fingerprint of what an object's own active graphics show, wherever it stands. With evenInactive,
+// of what its enabled graphics would show were it active (an object kept off the screen).
+uint64_t lookSignature(const GameObject& object, bool evenInactive = false);
 
 }  // namespace engine

@@ -92,7 +92,6 @@ Renderer::Renderer(SDL_Renderer* renderer, std::string fontsDir)
 // The caches hold SDL textures and fonts; they go before the font chain quits SDL2_ttf.
 Renderer::~Renderer() {
   baked_.clear();
-  bakedLastFrame_.clear();
   texts_.reset();
   textures_.reset();
   fonts_.reset();
@@ -125,15 +124,20 @@ void Renderer::render(World& world, const ViewMapping& mapping, const std::vecto
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
   SDL_RenderClear(renderer_);
 
-  // A baked batch keeps its tiles while it is drawn, frame after frame.
-  bakedLastFrame_.swap(baked_);
+  for (auto& [key, entry] : baked_) entry.drawn = false;
   for (const DrawItem& item : items)
     if (drawItem(item, mapping)) ++stats_.itemsDrawn;
   setClip(std::nullopt);
-  bakedLastFrame_.clear();
-  for (auto& [batch, layer] : baked_) {
-    stats_.bakedTilesPainted += layer->takePaintedTiles();
-    layer->endFrame();
+  // A baked layer keeps its tiles while it is drawn, frame after frame; tiles painted ahead wait.
+  for (auto it = baked_.begin(); it != baked_.end();) {
+    BakedLayer& layer = *it->second.layer;
+    stats_.bakedTilesPainted += layer.takePaintedTiles();
+    if (!it->second.drawn && layer.keptTiles() == 0) {
+      it = baked_.erase(it);
+      continue;
+    }
+    layer.endFrame();
+    ++it;
   }
 
   texts_->endFrame();
@@ -162,7 +166,7 @@ bool Renderer::drawItem(const DrawItem& item, const ViewMapping& mapping) {
   const Rect pixels = mapping.toPixels(item.rect);
   const auto* batch = item.object->getComponent<SpriteBatch>();
   bool drew = batch && batch->bake && batch->isActiveAndEnabled() && item.rotation == 0 && item.alpha >= 1
-                  ? drawBaked(*batch, item, mapping, pixels)
+                  ? drawBaked(item, mapping, pixels)
                   : drawGraphics(item, mapping, pixels);
   // Particles fly over the object's own graphics.
   if (auto* particles = item.object->getComponent<ParticleSystem>();
@@ -171,10 +175,11 @@ bool Renderer::drawItem(const DrawItem& item, const ViewMapping& mapping) {
   return drew;
 }
 
-bool Renderer::drawGraphics(const DrawItem& item, const ViewMapping& mapping, const Rect& pixels) {
+bool Renderer::drawGraphics(const DrawItem& item, const ViewMapping& mapping, const Rect& pixels,
+                            bool evenInactive) {
   bool drew = false;
   for (const auto& component : item.object->components()) {
-    if (!component->isActiveAndEnabled()) continue;
+    if (!(evenInactive ? component->enabled() : component->isActiveAndEnabled())) continue;
     if (auto* image = dynamic_cast<const Image*>(component.get()))
       drew |= drawImage(*image, item, mapping, pixels);
     else if (auto* raw = dynamic_cast<const RawImage*>(component.get()))
@@ -187,17 +192,17 @@ bool Renderer::drawGraphics(const DrawItem& item, const ViewMapping& mapping, co
   return drew;
 }
 
-bool Renderer::drawBaked(const SpriteBatch& batch, const DrawItem& item, const ViewMapping& mapping,
-                         const Rect& pixels) {
-  auto& layer = baked_[&batch];
-  if (auto last = bakedLastFrame_.find(&batch); !layer && last != bakedLastFrame_.end())
-    layer = std::move(last->second);
-  if (!layer) layer = std::make_unique<BakedLayer>(renderer_);
-  SDL_Rect visible{0, 0, mapping.screenWidth, mapping.screenHeight};
-  if (clip_) SDL_IntersectRect(&visible, &*clip_, &visible);
-  const float ppu = mapping.pixelsPerUnit();
-  const bool drew = layer->draw(lookSignature(*item.object), pixels, visible, [&](SDL_Point corner) {
+Renderer::BakedEntry& Renderer::bakedEntry(std::uint64_t look, const Rect& pixels) {
+  BakedEntry& entry = baked_[{look, std::lround(pixels.w), std::lround(pixels.h)}];
+  if (!entry.layer) entry.layer = std::make_unique<BakedLayer>(renderer_);
+  return entry;
+}
+
+std::function<void(SDL_Point)> Renderer::tilePainter(const DrawItem& item, const ViewMapping& mapping,
+                                                     bool evenInactive) {
+  return [this, item, mapping, evenInactive](SDL_Point corner) {
     // A screen the size of a tile at the same scale, with the object's top-left corner at `corner`.
+    const float ppu = mapping.pixelsPerUnit();
     ViewMapping tile = mapping;
     tile.screenWidth = tile.screenHeight = BakedLayer::kTileSize;
     tile.orthographicSize = BakedLayer::kTileSize / (2 * ppu);
@@ -206,11 +211,37 @@ bool Renderer::drawBaked(const SpriteBatch& batch, const DrawItem& item, const V
     moved.clip.reset();
     moved.rect.x = float(corner.x) / ppu - half;
     moved.rect.y = half - float(corner.y) / ppu - item.rect.h;
-    drawGraphics(moved, tile, tile.toPixels(moved.rect));
-  });
+    drawGraphics(moved, tile, tile.toPixels(moved.rect), evenInactive);
+  };
+}
+
+bool Renderer::drawBaked(const DrawItem& item, const ViewMapping& mapping, const Rect& pixels) {
+  const std::uint64_t look = lookSignature(*item.object);
+  BakedEntry& entry = bakedEntry(look, pixels);
+  entry.drawn = true;
+  SDL_Rect visible{0, 0, mapping.screenWidth, mapping.screenHeight};
+  if (clip_) SDL_IntersectRect(&visible, &*clip_, &visible);
+  const bool drew = entry.layer->draw(look, pixels, visible, tilePainter(item, mapping, false));
   // Back on the screen: its clip again.
   SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
   return drew;
+}
+
+bool Renderer::bakeAhead(GameObject& object, const Rect& rect, const ViewMapping& mapping) {
+  const auto* batch = object.getComponent<SpriteBatch>();
+  if (!renderer_ || !batch || !batch->bake || !batch->enabled()) return false;
+  DrawItem item;
+  item.object = &object;
+  item.rect = rect;
+  const Rect pixels = mapping.toPixels(rect);
+  const std::uint64_t look = lookSignature(object, true);
+  const SDL_Rect screen{0, 0, mapping.screenWidth, mapping.screenHeight};
+  BakedLayer& layer = *bakedEntry(look, pixels).layer;
+  const bool painted = layer.paintAhead(look, pixels, screen, tilePainter(item, mapping, true));
+  // Not part of any frame's count.
+  layer.takePaintedTiles();
+  SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+  return painted;
 }
 
 bool Renderer::drawImage(const Image& image, const DrawItem& item, const ViewMapping& mapping,

@@ -1,17 +1,21 @@
 // Renderer: draws a world's draw list with SDL_Renderer — images (tinted, sliced, aspect-kept, or the
 // three-colour gradient of a material), raw images, sprite batches, text through SDL2_ttf with the bundled
 // font chain, particles — honouring clip rectangles, group alpha and rotation. Labels and textures are
-// cached, so an unchanged frame rasterises no glyph and uploads no texture.
+// cached, so an unchanged frame rasterises no glyph and uploads no texture; baked sprite batches are
+// copied from tiles, which can be painted ahead of the frame that first shows them (bakeAhead).
 //
 // It does not own the SDL_Renderer and never presents; destroy it before the SDL_Renderer.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/DrawList.h"
@@ -22,6 +26,7 @@ class BakedLayer;
 class FontChain;
 class TextCache;
 class TextureCache;
+class GameObject;
 class World;
 class Image;
 class RawImage;
@@ -57,6 +62,11 @@ class Renderer {
   // The same with the world's draw list already built (buildDrawList) for this frame.
   void render(World& world, const ViewMapping& mapping, const std::vector<DrawItem>& items);
   RenderStats stats() const { return stats_; }
+  // Paints ahead one missing tile of a baked sprite batch's object as it will show at `rect` (view
+  // units), so that the frame that first draws it copies tiles only; tiles painted so are kept across
+  // frames that do not draw the object. The object may be inactive: its enabled graphics count. Touches
+  // nothing on the screen. False when nothing is left to paint.
+  bool bakeAhead(GameObject& object, const Rect& rect, const ViewMapping& mapping);
   // A label that goes undrawn this many frames in a row has its texture released (120 by default).
   void setTextEvictionFrames(int frames);
   SDL_Renderer* sdlRenderer() const { return renderer_; }
@@ -64,9 +74,14 @@ class Renderer {
  private:
   bool drawItem(const DrawItem& item, const ViewMapping& mapping);
   // The object's own graphics and sprite batch, in draw order.
-  bool drawGraphics(const DrawItem& item, const ViewMapping& mapping, const Rect& pixels);
+  // evenInactive: the enabled graphics of an inactive object too (painting ahead).
+  bool drawGraphics(const DrawItem& item, const ViewMapping& mapping, const Rect& pixels,
+                    bool evenInactive = false);
   // The same from the batch's baked tiles.
-  bool drawBaked(const SpriteBatch& batch, const DrawItem& item, const ViewMapping& mapping, const Rect& pixels);
+  bool drawBaked(const DrawItem& item, const ViewMapping& mapping, const Rect& pixels);
+  // Paints the item into a tile of its baked layer.
+  std::function<void(SDL_Point)> tilePainter(const DrawItem& item, const ViewMapping& mapping,
+                                             bool evenInactive);
   bool drawImage(const Image& image, const DrawItem& item, const ViewMapping& mapping, const Rect& pixels);
   // A sprite stretched over the pixels, or fitted inside them; a plain rectangle when there is none.
   bool drawSprite(const Sprite* sprite, Color color, bool preserveAspect, const Rect& pixels, float angle,
@@ -81,8 +96,16 @@ class Renderer {
   std::unique_ptr<FontChain> fonts_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<TextureCache> textures_;
-  // Baked batches drawn in this frame, and those of the frame before until they are drawn again.
-  std::map<const SpriteBatch*, std::unique_ptr<BakedLayer>> baked_, bakedLastFrame_;
+  // Baked layers by look and size in pixels: any object that shows the same look at the same size
+  // copies the same tiles. A layer goes when a frame does not draw it, unless it holds tiles painted
+  // ahead.
+  struct BakedEntry {
+    std::unique_ptr<BakedLayer> layer;
+    bool drawn = false;
+  };
+  std::map<std::tuple<std::uint64_t, long, long>, BakedEntry> baked_;
+  // The entry of a look at a size in pixels, with a layer made when there is none.
+  BakedEntry& bakedEntry(std::uint64_t look, const Rect& pixels);
   RenderStats stats_;
   std::optional<SDL_Rect> clip_;
   bool reportedNoRenderer_ = false;

@@ -6,7 +6,9 @@
 // them, and pieces off the screen are skipped. A batch is no Graphic: presses go through it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,12 +39,25 @@ class SpriteBatch : public Component {
   void add(std::shared_ptr<const Sprite> sprite, Vec2 centre, Vec2 size, Color color = Color::white(),
            bool preserveAspect = false) {
     pieces_.push_back({std::move(sprite), centre, size, color, preserveAspect});
+    fingerprint_.reset();
   }
   const std::vector<Piece>& pieces() const { return pieces_; }
-  void clear() { pieces_.clear(); }
+  void setPieces(std::vector<Piece> pieces) {
+    pieces_ = std::move(pieces);
+    fingerprint_.reset();
+  }
+  void clear() {
+    pieces_.clear();
+    fingerprint_.reset();
+  }
+  // A fingerprint of the pieces (sprites, places, sizes, colours), the same for equal pieces in any
+  // batch. Worked out once after each change, so a frame over thousands of still pieces does not read
+  // them all.
+  std::uint64_t piecesFingerprint() const;
 
  private:
   std::vector<Piece> pieces_;
+  mutable std::optional<std::uint64_t> fingerprint_;
 };
 
 }  // namespace engine

@@ -1,4 +1,3 @@
-#include "game/scenes/SettingsButton.h"
 #include "game/scenes/MainScene.h"
 
 #include <string>
@@ -15,7 +14,9 @@
 #include "game/Script_main/StoredKeys.h"
 #include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/KeptObjects.h"
+#include "game/scenes/MapLandscape.h"
 #include "game/scenes/SceneBasics.h"
+#include "game/scenes/SettingsButton.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -111,7 +112,8 @@ void buildOtherGames(World& world, GameObject& parent, MainBtns& menu) {
   GameObject& panel = node(world, "panel_my_game", &parent, {0, 68}, {396, 72});
   GameObject& card = fill(world, "card", &panel);
   image(card, panelSprite(), kCard);
-  label(world, "title", card, {136, 0}, {120, 56}, "ألعابنا الأخرى", kCaptionText.withSize(22).withColor(kInk));
+  label(world, "title", card, {136, 0}, {120, 56}, "ألعابنا الأخرى",
+        kCaptionText.withSize(22).withColor(kInk));
   auto gameButton = [&](const char* name, float x, const char* iconCode, const char* caption, int which) {
     Button& b = button(world, name, card, {x, 0}, {106, 52}, caption, kQuiet,
                        onMenu(menu, [which](MainBtns& m) { m.try_my_game(which); }), 22);
@@ -142,6 +144,8 @@ void buildMain(World& world) {
   // Last on the menu, under its other buttons.
   buildFollowOffer(world, "follow_offer", root);
   buildOtherGames(world, root, menu);
+  // Play leads to the map: while the menu is still, the map gets ready to open at once.
+  prepareMap(world, stored::frontier(world));
 }
 
 }  // namespace

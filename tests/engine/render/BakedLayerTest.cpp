@@ -1,5 +1,6 @@
 // A baked sprite batch looks as it does drawn piece by piece, is painted once, and is painted again
-// when what it shows changes.
+// when what it shows changes. Painted ahead (from an object of the same look that is never drawn), its
+// first frame copies tiles only, and the tiles wait through frames that do not draw it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/render/BakedLayer.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/SpriteBatch.h"
@@ -78,6 +81,38 @@ TEST(BakedLayer, FollowsItsObjectWithoutBeingPaintedAgain) {
   EXPECT_EQ(scene.renderer.stats().bakedTilesPainted, 0);
   scene.batch->bake = false;
   EXPECT_LE(largestDifference(scene.drawn(), moved), 2);
+}
+
+TEST(BakedLayer, PaintedAheadFromAnInactiveTwinTheFirstFrameOnlyCopiesTilesAndTheyWait) {
+  Landscape scene;
+  scene.batch->bake = true;
+  GameObject& land = scene.batch->gameObject();
+  const Rect place = drawItemOf(land, scene.mapping)->rect;
+  // The same look on an object that is never drawn, as a screen prepares the next one's landscape.
+  GameObject& twin = scene.world.createObject("twin");
+  twin.setActive(false);
+  for (const auto& component : land.components())
+    if (auto* image = dynamic_cast<Image*>(component.get())) {
+      twin.addComponent<Image>().material = image->material;
+    }
+  auto& pieces = twin.addComponent<SpriteBatch>();
+  pieces.setPieces(scene.batch->pieces());
+  pieces.bake = true;
+  land.setActive(false);
+
+  int painted = 0;
+  while (scene.renderer.bakeAhead(twin, place, scene.mapping)) ++painted;
+  EXPECT_GT(painted, 1) << "one tile a call, more than one to cover the landscape";
+  EXPECT_FALSE(scene.renderer.bakeAhead(twin, place, scene.mapping)) << "nothing left";
+
+  // Frames without the landscape, more than enough to release tiles that were only drawn.
+  for (int i = 0; i < BakedLayer::kEvictAfterFrames + 5; ++i) scene.drawn();
+  land.setActive(true);
+  scene.world.advanceFrames(1);
+  const auto ahead = scene.drawn();
+  EXPECT_EQ(scene.renderer.stats().bakedTilesPainted, 0) << "its first frame copies the tiles painted ahead";
+  scene.batch->bake = false;
+  EXPECT_LE(largestDifference(scene.drawn(), ahead), 2) << "and they hold what drawing it shows";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/render/FrameSignature.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/SpriteBatch.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -59,6 +61,21 @@ TEST(FramesOnDemand, AStillScreenAsksForNoFrameAndKeepsItsSignature) {
   const uint64_t moved = scene.signature();
   scene.image->gameObject().setActive(false);
   EXPECT_NE(scene.signature(), moved);
+
+  // A batch's pieces: added, replaced by others, replaced by the same again.
+  auto& batch = scene.add("scenery", {0, 0}, {100, 100}).addComponent<SpriteBatch>();
+  batch.add(nullptr, {0, 0}, {10, 10});
+  const uint64_t onePiece = scene.signature();
+  batch.add(nullptr, {5, 0}, {10, 10});
+  const uint64_t twoPieces = scene.signature();
+  EXPECT_NE(twoPieces, onePiece);
+  std::vector<SpriteBatch::Piece> pieces = batch.pieces();
+  pieces[1].color = {0, 0, 1, 1};
+  batch.setPieces(pieces);
+  EXPECT_NE(scene.signature(), twoPieces);
+  pieces[1].color = Color::white();
+  batch.setPieces(pieces);
+  EXPECT_EQ(scene.signature(), twoPieces);
 }
 
 TEST(FramesOnDemand, WhatMovesGetsItsFramesAndThenRests) {
