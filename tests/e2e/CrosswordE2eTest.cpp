@@ -13,43 +13,12 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
 
 namespace {
 
 const char* const kScreen = "--screen 414x896";
-
-const engine::Json* child(const engine::Json& node, const std::string& name) {
-  for (const auto& c : node["children"])
-    if (c.value("name", "") == name) return &c;
-  return nullptr;
-}
-
-std::string textOf(const engine::Json& node) {
-  if (node.contains("text")) return node["text"];
-  return "";
-}
-
-// The map's step buttons are laid out around the frontier: find step n's button by its number.
-std::string stepButtonPath(const engine::Json& mapDump, int step) {
-  const auto* buttons = e2e::findInDump(mapDump, "parent_btns");
-  if (!buttons) return {};
-  for (size_t i = 0; i < (*buttons)["children"].size(); ++i) {
-    const auto* id = child((*buttons)["children"][i], "id");
-    if (id && textOf(*id) == std::to_string(step))
-      return "Canvas/map_scroll/parent_btns/" + std::to_string(i);
-  }
-  return {};
-}
-
-bool stepLocked(const engine::Json& mapDump, int step) {
-  const auto* buttons = e2e::findInDump(mapDump, "parent_btns");
-  for (const auto& button : (*buttons)["children"]) {
-    const auto* id = child(button, "id");
-    if (id && textOf(*id) == std::to_string(step)) return (*child(button, "lock_img"))["active"];
-  }
-  return true;
-}
 
 // The stand's letters by button name ("btn0" ...) in a dump of "Game1".
 std::map<std::string, std::string> standOf(const engine::Json& dump) {
@@ -57,7 +26,7 @@ std::map<std::string, std::string> standOf(const engine::Json& dump) {
   const auto* stand = e2e::findInDump(dump, "stand_btn");
   if (!stand) return out;
   for (const auto& key : (*stand)["children"])
-    if (const auto* text = child(key, "text")) out[key["name"]] = textOf(*text);
+    if (const auto* text = e2e::childNamed(key, "text")) out[key["name"]] = e2e::textOf(*text);
   return out;
 }
 
@@ -91,7 +60,7 @@ TEST(CrosswordE2e, AFreshInstallPlaysStepOneFromTheMapToStepTwo) {
   e2e::HeadlessRun run;
   const std::string toMap = "frames 3\ntap btn_play\nwait 1\n";
   ASSERT_EQ(run.play(toMap + "dump map.json\n", kScreen), 0) << run.errors();
-  const std::string stepOne = stepButtonPath(run.dump("map.json"), 1);
+  const std::string stepOne = e2e::stepButtonPath(run.dump("map.json"), 1);
   ASSERT_FALSE(stepOne.empty()) << "no button numbered 1 on the map";
   const std::string open = toMap + "tap " + stepOne + "\nwait 4\n";
 
@@ -117,7 +86,7 @@ TEST(CrosswordE2e, AFreshInstallPlaysStepOneFromTheMapToStepTwo) {
             0)
       << run.errors();
   const auto first = run.dump("first.json");
-  for (int k : {7, 12, 17}) EXPECT_NE(textOf((*cellIn(first, k))["children"][1]), "") << "cell " << k;
+  for (int k : {7, 12, 17}) EXPECT_NE(e2e::textOf((*cellIn(first, k))["children"][1]), "") << "cell " << k;
 
   // Started again: the solved answer is back; the rest is solved by taps.
   ASSERT_EQ(
@@ -133,19 +102,19 @@ TEST(CrosswordE2e, AFreshInstallPlaysStepOneFromTheMapToStepTwo) {
   const auto restored = run.dump("restored.json");
   const std::vector<std::pair<int, std::string>> solvedFirst = {{7, "ق"}, {12, "ط"}, {17, "ة"}};
   for (const auto& [k, letter] : solvedFirst)
-    EXPECT_EQ(textOf((*cellIn(restored, k))["children"][1]), letter);
-  EXPECT_EQ(textOf((*cellIn(restored, 15))["children"][1]), "");
+    EXPECT_EQ(e2e::textOf((*cellIn(restored, k))["children"][1]), letter);
+  EXPECT_EQ(e2e::textOf((*cellIn(restored, 15))["children"][1]), "");
 
   const auto won = run.dump("won.json");
   EXPECT_TRUE((*e2e::findInDump(won, "won_panel"))["active"]);
-  const int balance = std::stoi(textOf(*child(*e2e::findInDump(won, "balance"), "text")));
+  const int balance = std::stoi(e2e::textOf(e2e::childNamed(*e2e::findInDump(won, "balance"), "text")));
   EXPECT_GE(balance, 110);
   EXPECT_LE(balance, 129);
 
   const auto back = run.dump("back.json");
   EXPECT_EQ(back["scene"], "Map");
-  EXPECT_FALSE(stepLocked(back, 2));
-  EXPECT_TRUE(stepLocked(back, 3));
+  EXPECT_TRUE(e2e::stepOpen(back, 2));
+  EXPECT_FALSE(e2e::stepOpen(back, 3));
 
   auto store = engine::KeyValueStore::open(run.file("data/progress.db"));
   EXPECT_EQ(store->getInt("step"), 2);

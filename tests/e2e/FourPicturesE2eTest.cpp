@@ -14,31 +14,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
 
 namespace {
-
-const engine::Json* child(const engine::Json& node, const std::string& name) {
-  for (const auto& c : node["children"])
-    if (c.value("name", "") == name) return &c;
-  return nullptr;
-}
-
-std::string textOf(const engine::Json& node) {
-  return node.contains("text") ? node["text"].get<std::string>() : "";
-}
-
-// The map's step buttons are laid out around the frontier: step n's button by its number.
-std::string stepButtonPath(const engine::Json& mapDump, int step) {
-  const auto* buttons = e2e::findInDump(mapDump, "parent_btns");
-  if (!buttons) return {};
-  for (size_t i = 0; i < (*buttons)["children"].size(); ++i) {
-    const auto* id = child((*buttons)["children"][i], "id");
-    if (id && textOf(*id) == std::to_string(step))
-      return "Canvas/map_scroll/parent_btns/" + std::to_string(i);
-  }
-  return {};
-}
 
 // Step 3's level record as the game ships it.
 engine::Json stepThree() {
@@ -65,7 +44,7 @@ std::string tapLetters(const engine::Json& level, const std::vector<int>& codes,
 std::string openStepThree(e2e::HeadlessRun& run, const std::string& screen) {
   const std::string toMap = "frames 3\ntap btn_play\nwait 1\n";
   if (run.play(toMap + "dump map.json\n", screen) != 0) return {};
-  const std::string button = stepButtonPath(run.dump("map.json"), 3);
+  const std::string button = e2e::stepButtonPath(run.dump("map.json"), 3);
   if (button.empty()) return {};
   return toMap + "tap " + button + "\nwait 4\n";
 }
@@ -110,7 +89,7 @@ std::vector<engine::Color> cellColours(const engine::Json& dump) {
   std::vector<engine::Color> out;
   if (const auto* row = e2e::findInDump(dump, "parent_squares"))
     for (const auto& cell : (*row)["children"]) {
-      const auto& c = (*child(cell, "background"))["color"];
+      const auto& c = (*e2e::childNamed(cell, "background"))["color"];
       out.push_back({c[0], c[1], c[2], c[3]});
     }
   return out;
@@ -148,7 +127,7 @@ TEST(FourPicturesE2e, TheTutorialStepFromTheMapToFrontierFour) {
   const auto won = run.dump("won.json");
   EXPECT_TRUE((*e2e::findInDump(won, "won_panel"))["active"]);
   // 100, less the letter bought, plus 10 to 29.
-  const int balance = std::stoi(textOf(*child(*e2e::findInDump(won, "balance"), "text")));
+  const int balance = std::stoi(e2e::textOf(e2e::childNamed(*e2e::findInDump(won, "balance"), "text")));
   EXPECT_GE(balance, 100);
   EXPECT_LE(balance, 119);
   auto store = engine::KeyValueStore::open(run.file("data/progress.db"));

@@ -8,21 +8,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
 #include "tests/tls/TestTls.h"
 
 namespace {
 
-std::string textOf(const engine::Json* node) {
-  if (!node) return "";
-  if (node->contains("arabic")) return (*node)["arabic"]["logical"];
-  return node->contains("text") ? (*node)["text"].get<std::string>() : "";
-}
-
 // The balance on the wallet's pill.
 std::string balanceIn(const engine::Json& dump) {
   const auto* pill = e2e::findInDump(dump, "balance");
-  return pill ? textOf(e2e::findInDump(*pill, "text")) : "";
+  return pill ? e2e::readingText(e2e::findInDump(*pill, "text")) : "";
 }
 
 bool activeIn(const engine::Json& dump, const std::string& name) {
@@ -52,7 +47,8 @@ TEST(GiftCodeE2e, ACodeTypedInThePanelFromTheShopIsPaidAndShown) {
       "type HADIA\nsettle_web\nwait 1\ndump paid.json\nscreenshot paid.png\n";
   e2e::Launch launch;
   launch.givenAssets = false;
-  ASSERT_EQ(run.play(script, "--screen 414x896 --assets '" + assets.string() + "'", launch), 0) << run.errors();
+  ASSERT_EQ(run.play(script, "--screen 414x896 --assets '" + assets.string() + "'", launch), 0)
+      << run.errors();
 
   std::filesystem::create_directories(HURUF_BINARY_DIR "/screenshots");
   std::filesystem::copy_file(run.file("paid.png"), HURUF_BINARY_DIR "/screenshots/e2e_gift_code_paid.png",

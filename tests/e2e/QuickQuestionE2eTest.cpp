@@ -15,6 +15,7 @@
 #include "engine/render/Utf8.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/puzzles/quick_question/web_item_Ramadan.h"
+#include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
 #include "tests/game/quick_question/ShippedQuickQuestions.h"
 
@@ -31,35 +32,13 @@ std::vector<std::string> lettersOf(const std::string& word) {
   return out;
 }
 
-const engine::Json* child(const engine::Json& node, const std::string& name) {
-  for (const auto& c : node["children"])
-    if (c.value("name", "") == name) return &c;
-  return nullptr;
-}
-
-std::string textOf(const engine::Json& node) {
-  return node.contains("text") ? node["text"].get<std::string>() : "";
-}
-
-// The map's step buttons are laid out around the frontier: find step n's button by its number.
-std::string stepButtonPath(const engine::Json& mapDump, int step) {
-  const auto* buttons = e2e::findInDump(mapDump, "parent_btns");
-  if (!buttons) return {};
-  for (size_t i = 0; i < (*buttons)["children"].size(); ++i) {
-    const auto* id = child((*buttons)["children"][i], "id");
-    if (id && textOf(*id) == std::to_string(step))
-      return "Canvas/map_scroll/parent_btns/" + std::to_string(i);
-  }
-  return {};
-}
-
 // The pool in a dump of "Game19": (button name, its letter) in the order shown.
 std::vector<std::pair<std::string, std::string>> poolOf(const engine::Json& dump) {
   std::vector<std::pair<std::string, std::string>> out;
   const auto* panel = e2e::findInDump(dump, "BtnsPanel");
   if (!panel) return out;
   for (const auto& key : (*panel)["children"])
-    if (const auto* text = child(key, "text")) out.emplace_back(key["name"], textOf(*text));
+    if (const auto* text = e2e::childNamed(key, "text")) out.emplace_back(key["name"], e2e::textOf(*text));
   return out;
 }
 
@@ -82,7 +61,7 @@ class QuickQuestionRun {
     // Past step 5 the menu opens on the maker's other games; "later" closes it.
     const std::string toMap = "frames 3\ntap panel_my_game/card/btn_close\nwait 0.2\ntap btn_play\nwait 1\n";
     if (run.play(toMap + "dump map.json\n", screen_) != 0) return fail(error);
-    const std::string button = stepButtonPath(run.dump("map.json"), step_);
+    const std::string button = e2e::stepButtonPath(run.dump("map.json"), step_);
     if (button.empty()) {
       error = "no button numbered " + std::to_string(step_) + " on the map";
       return false;
@@ -146,8 +125,12 @@ class QuickQuestionRun {
 };
 
 // The first quick question of each mode on the map.
-int singleWordStep() { return firstShippedStep(isSingleWordWithPicture); }
-int phraseStep() { return firstShippedStep([](const web_item_Ramadan& level) { return isPhraseWithClue(level); }); }
+int singleWordStep() {
+  return firstShippedStep(isSingleWordWithPicture);
+}
+int phraseStep() {
+  return firstShippedStep([](const web_item_Ramadan& level) { return isPhraseWithClue(level); });
+}
 
 TEST(QuickQuestionE2e, ASingleWordStepOpenedFromTheMapIsWonByTaps) {
   const int step = singleWordStep();
@@ -180,7 +163,7 @@ TEST(QuickQuestionE2e, ASingleWordStepOpenedFromTheMapIsWonByTaps) {
   const auto* squares = e2e::findInDump(won, "AnsPanel");
   ASSERT_TRUE(squares);
   std::string spelled;
-  for (const auto& square : (*squares)["children"]) spelled += textOf(*child(square, "text"));
+  for (const auto& square : (*squares)["children"]) spelled += e2e::textOf(e2e::childNamed(square, "text"));
   EXPECT_EQ(spelled, word);
   auto store = engine::KeyValueStore::open(level.run.file("data/progress.db"));
   EXPECT_EQ(store->getInt("step"), step + 1);
@@ -229,7 +212,8 @@ TEST(QuickQuestionE2e, BothModesPlayOnSmallAndLargeScreens) {
       const std::vector<std::string> letters = lettersOf(all);
       const std::string middle = level.taps(letters[0] + letters[1]);
       const std::string end = level.taps(all.substr(letters[0].size() + letters[1].size()));
-      ASSERT_TRUE(level.play(middle, end, std::string(step == singleWordStep() ? "single_" : "phrase_") + screen, error))
+      ASSERT_TRUE(level.play(middle, end,
+                             std::string(step == singleWordStep() ? "single_" : "phrase_") + screen, error))
           << error;
       EXPECT_TRUE((*e2e::findInDump(level.run.dump("won.json"), "won_panel"))["active"]);
     }

@@ -9,31 +9,10 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
 
 namespace {
-
-const engine::Json* child(const engine::Json& node, const std::string& name) {
-  for (const auto& c : node["children"])
-    if (c.value("name", "") == name) return &c;
-  return nullptr;
-}
-
-std::string textOf(const engine::Json& node) {
-  return node.contains("text") ? std::string(node["text"]) : std::string();
-}
-
-// The map's step buttons are laid out around the frontier: find step n's button by its number.
-std::string stepButtonPath(const engine::Json& mapDump, int step) {
-  const auto* buttons = e2e::findInDump(mapDump, "parent_btns");
-  if (!buttons) return {};
-  for (size_t i = 0; i < (*buttons)["children"].size(); ++i) {
-    const auto* id = child((*buttons)["children"][i], "id");
-    if (id && textOf(*id) == std::to_string(step))
-      return "Canvas/map_scroll/parent_btns/" + std::to_string(i);
-  }
-  return {};
-}
 
 // Tile k of the 3 x 3 grid: row k / 3, place k % 3 in its row.
 std::string tilePath(int k) {
@@ -73,7 +52,7 @@ TEST(ScatteredLettersE2e, TheTutorialStepIsOpenedFromTheMapTracedAndWon) {
   e2e::HeadlessRun run;
   seedFrontier(run, 7);
   ASSERT_EQ(run.play(toMap + "dump map.json\n", "--screen 414x896"), 0) << run.errors();
-  const std::string stepSeven = stepButtonPath(run.dump("map.json"), 7);
+  const std::string stepSeven = e2e::stepButtonPath(run.dump("map.json"), 7);
   ASSERT_FALSE(stepSeven.empty()) << "no button numbered 7 on the map";
 
   seedFrontier(run, 7);
@@ -91,7 +70,7 @@ TEST(ScatteredLettersE2e, TheTutorialStepIsOpenedFromTheMapTracedAndWon) {
   const engine::Json won = run.dump("won.json");
   EXPECT_TRUE((*e2e::findInDump(won, "won_panel"))["active"]);
   EXPECT_EQ(e2e::findInDump(won, "type2panel"), nullptr) << "the first touch ends the tutorial";
-  const int balance = std::stoi(textOf(*child(*e2e::findInDump(won, "balance"), "text")));
+  const int balance = std::stoi(e2e::textOf(e2e::childNamed(*e2e::findInDump(won, "balance"), "text")));
   EXPECT_GE(balance, 110);
   EXPECT_LE(balance, 129);
 
@@ -113,7 +92,7 @@ TEST(ScatteredLettersE2e, TheBoardFitsOtherScreens) {
     // Step 7 below the frontier: a replay, without the tutorial.
     const std::string options = std::string("--screen ") + screen;
     ASSERT_EQ(run.play(toMap + "dump map.json\n", options), 0) << run.errors();
-    const std::string stepSeven = stepButtonPath(run.dump("map.json"), 7);
+    const std::string stepSeven = e2e::stepButtonPath(run.dump("map.json"), 7);
     ASSERT_FALSE(stepSeven.empty());
     std::string script = toMap + "tap " + stepSeven + "\nwait 4\nscreenshot start.png\n" +
                          traceLines(kWords[0]) + traceLines(kWords[1], false) +

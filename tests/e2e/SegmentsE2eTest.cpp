@@ -1,6 +1,7 @@
 // The question-segments tutorial step played black-box through the game binary: a player whose frontier is
 // the tutorial's step opens it from the map, sees its tutorial panel, solves every question by taps on the
-// keys, wins, and the store holds the next frontier. The same play is rendered on a small phone and on a tablet.
+// keys, wins, and the store holds the next frontier. The same play is rendered on a small phone and on a
+// tablet.
 //
 // The board has no chance in it: the taps are planned from the shipped level record, the keys by their
 // place on the board (key k of the board shows segment n - 1 - k, row k / vv, place k % vv in its row).
@@ -13,28 +14,11 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
 #include "tests/game/question_segments/SegmentPlan.h"
 
 namespace {
-
-const engine::Json* child(const engine::Json& node, const std::string& name) {
-  for (const auto& c : node["children"])
-    if (c.value("name", "") == name) return &c;
-  return nullptr;
-}
-
-// The map's step buttons are laid out around the frontier: find step n's button by its number.
-std::string stepButtonPath(const engine::Json& mapDump, int step) {
-  const auto* buttons = e2e::findInDump(mapDump, "parent_btns");
-  if (!buttons) return {};
-  for (size_t i = 0; i < (*buttons)["children"].size(); ++i) {
-    const auto* id = child((*buttons)["children"][i], "id");
-    if (id && id->value("text", "") == std::to_string(step))
-      return "Canvas/map_scroll/parent_btns/" + std::to_string(i);
-  }
-  return {};
-}
 
 engine::Json shippedFile(const std::string& path) {
   std::ifstream in(std::string(HURUF_SOURCE_DIR "/assets/") + path);
@@ -97,7 +81,7 @@ TEST(SegmentsE2e, TheTutorialStepFromTheMapSolvedByTapsAdvancesTheFrontier) {
   // From step 6 on, the menu opens on the maker's other games: "later" closes it.
   const std::string toMap = "frames 3\ntap panel_my_game/card/btn_close\nwait 0.2\ntap btn_play\nwait 1\n";
   ASSERT_EQ(run.play(toMap + "dump map.json\n", "--screen 414x896"), 0) << run.errors();
-  const std::string button = stepButtonPath(run.dump("map.json"), tutorial);
+  const std::string button = e2e::stepButtonPath(run.dump("map.json"), tutorial);
   ASSERT_FALSE(button.empty()) << "no button numbered " << tutorial << " on the map";
 
   const std::string play = toMap + "tap " + button + "\nwait 4\ndump start.json\nscreenshot start.png\n" +

@@ -18,22 +18,12 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "game/Script_main/Chars.h"
+#include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
 
 namespace e2e {
 
 using Json = engine::Json;
-
-inline const Json* childNamed(const Json& node, const std::string& name) {
-  if (!node.is_object() || !node.contains("children")) return nullptr;
-  for (const auto& c : node["children"])
-    if (c.value("name", "") == name) return &c;
-  return nullptr;
-}
-
-inline std::string textOf(const Json* node) {
-  return node && node->contains("text") ? (*node)["text"].get<std::string>() : std::string();
-}
 
 // A step's entry in a steps.json: its "type" and its level record "json" (null if none is authored).
 inline Json stepEntry(const std::string& assets, int step) {
@@ -43,27 +33,6 @@ inline Json stepEntry(const std::string& assets, int step) {
   if (!parsed || !(*parsed)["steps"].is_array() || step < 1 || size_t(step) > (*parsed)["steps"].size())
     return {};
   return (*parsed)["steps"][size_t(step - 1)];
-}
-
-// The place of a step's button among the map's buttons, found by the number it shows; -1 if not shown.
-inline int stepButtonIndex(const Json& mapDump, int step) {
-  const auto* buttons = findInDump(mapDump, "parent_btns");
-  if (!buttons) return -1;
-  for (size_t i = 0; i < (*buttons)["children"].size(); ++i)
-    if (textOf(childNamed((*buttons)["children"][i], "id")) == std::to_string(step)) return int(i);
-  return -1;
-}
-
-inline std::string stepButtonPath(const Json& mapDump, int step) {
-  const int i = stepButtonIndex(mapDump, step);
-  return i < 0 ? std::string() : "Canvas/map_scroll/parent_btns/" + std::to_string(i);
-}
-
-inline bool stepOpen(const Json& mapDump, int step) {
-  const int i = stepButtonIndex(mapDump, step);
-  const auto* lock =
-      i < 0 ? nullptr : childNamed((*findInDump(mapDump, "parent_btns"))["children"][size_t(i)], "lock_img");
-  return lock && !(*lock)["active"].get<bool>();
 }
 
 // --- Crossword (type 1): cell k sits in strip k / vv at place k % vv.

@@ -8,18 +8,12 @@
 #include <string>
 
 #include "engine/store/KeyValueStore.h"
+#include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
 
 namespace {
 
 const char* const kScreen = "--screen 414x896";
-
-// What a label says, in reading order.
-std::string textOf(const engine::Json* node) {
-  if (!node) return "";
-  if (node->contains("arabic")) return (*node)["arabic"]["logical"];
-  return node->contains("text") ? (*node)["text"].get<std::string>() : "";
-}
 
 bool activeIn(const engine::Json& dump, const std::string& name) {
   const auto* node = e2e::findInDump(dump, name);
@@ -62,23 +56,23 @@ TEST(StoreE2e, AFailedHintOpensThePanelAndAPackBoughtOnTheSheetPaysAndClosesIt) 
   const auto broke = run.dump("broke.json");
   ASSERT_EQ(broke["scene"], "Game1");
   EXPECT_TRUE(activeIn(broke, "panel_buy_coins")) << "the second hint could not be paid";
-  EXPECT_EQ(textOf(e2e::findInDump(*e2e::findInDump(broke, "balance"), "text")), "0");
+  EXPECT_EQ(e2e::readingText(e2e::findInDump(*e2e::findInDump(broke, "balance"), "text")), "0");
   const auto* buyCard = e2e::findInDump(*e2e::findInDump(broke, "panel_buy_coins"), "card");
-  EXPECT_EQ(textOf(e2e::findInDump(*buyCard, "title")), "عملاتك لا تكفي لهذا التلميح");
-  EXPECT_EQ(textOf(e2e::findInDump(*buyCard, "balance")), "رصيدك: 0");
-  EXPECT_EQ(textOf(e2e::findInDump(*e2e::findInDump(broke, "coin_250"), "text")), "1.99 USD");
+  EXPECT_EQ(e2e::readingText(e2e::findInDump(*buyCard, "title")), "عملاتك لا تكفي لهذا التلميح");
+  EXPECT_EQ(e2e::readingText(e2e::findInDump(*buyCard, "balance")), "رصيدك: 0");
+  EXPECT_EQ(e2e::readingText(e2e::findInDump(*e2e::findInDump(broke, "coin_250"), "text")), "1.99 USD");
 
   const auto sheet = run.dump("sheet.json");
   const auto* card = e2e::findInDump(sheet, "purchase_sheet");
   ASSERT_NE(card, nullptr) << "the purchase sheet is up";
-  EXPECT_EQ(textOf(e2e::findInDump(*card, "price")), "1.99 USD");
-  EXPECT_EQ(textOf(e2e::findInDump(*card, "title")), "250 عملة");
+  EXPECT_EQ(e2e::readingText(e2e::findInDump(*card, "price")), "1.99 USD");
+  EXPECT_EQ(e2e::readingText(e2e::findInDump(*card, "title")), "250 عملة");
   EXPECT_NE(run.errors().find("Purchasing product asychronously: 'kesh_coin_250'"), std::string::npos);
 
   const auto bought = run.dump("bought.json");
   EXPECT_EQ(e2e::findInDump(bought, "purchase_sheet"), nullptr);
   EXPECT_FALSE(activeIn(bought, "panel_buy_coins")) << "the gain closes the panel";
-  EXPECT_EQ(textOf(e2e::findInDump(*e2e::findInDump(bought, "balance"), "text")), "250");
+  EXPECT_EQ(e2e::readingText(e2e::findInDump(*e2e::findInDump(bought, "balance"), "text")), "250");
   EXPECT_EQ(engine::KeyValueStore::open(run.file("data/progress.db"))->getInt("coins"), 250);
   EXPECT_EQ(engine::KeyValueStore::open(run.file("data/purchases.db"))->keys().size(), 1u)
       << "the transaction is recorded as credited";
@@ -92,7 +86,8 @@ TEST(StoreE2e, TheStoreOptionReachesTheFailurePathsAndRefusesBadText) {
                std::string(kScreen) + " --store init=never"),
       0)
       << run.errors();
-  EXPECT_EQ(textOf(e2e::findInDump(*e2e::findInDump(run.dump("waiting.json"), "coin_100"), "text")), "—")
+  EXPECT_EQ(e2e::readingText(e2e::findInDump(*e2e::findInDump(run.dump("waiting.json"), "coin_100"), "text")),
+            "—")
       << "no prices before the store answers";
   EXPECT_NE(run.errors().find("BuyProductID FAIL. Not initialized."), std::string::npos) << run.errors();
 
