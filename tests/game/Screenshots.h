@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -49,6 +51,27 @@ class Screenshots {
   static int channelSum(const Pixel& p) { return p[0] + p[1] + p[2]; }
   // 0 black .. 1 white.
   static float brightness(const Pixel& p) { return channelSum(p) / (3 * 255.0f); }
+  static float brightness(engine::Color c) { return (c.r + c.g + c.b) / 3; }
+
+  // The last picture's colour at a point of an object, by fractions of its size from its lower-left corner.
+  engine::Color colourAt(const engine::GameObject& at, engine::Vec2 where = {0.5f, 0.5f}) const {
+    const engine::Rect r = at.worldRect();
+    const Pixel p = pixelAt({r.x + r.w * where.x, r.y + r.h * where.y});
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+  }
+  // The brightest pixel of the last picture inside a rectangle in canvas units (a white label's letters).
+  float brightestIn(engine::Rect canvas) const {
+    const engine::Rect px = toPixels(canvas);
+    const auto rgba = pixels();
+    const int w = width(), h = int(rgba.size() / 4) / w;
+    float best = 0;
+    for (int y = std::max(0, int(px.y)); y < std::min(h, int(px.y + px.h)); ++y)
+      for (int x = std::max(0, int(px.x)); x < std::min(w, int(px.x + px.w)); ++x) {
+        const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
+        best = std::max(best, (rgba[i] + rgba[i + 1] + rgba[i + 2]) / (3 * 255.0f));
+      }
+    return best;
+  }
 
   const std::string folder = HURUF_BINARY_DIR "/screenshots";
 

@@ -26,12 +26,8 @@ class CrosswordScreensTest : public CrosswordFixture {
     // Past every clip that a press started.
     world->advanceSeconds(0.5);
     screens.shoot(*world, name);
-    if (!at) return {};
-    const engine::Rect r = at->worldRect();
-    const auto p = screens.pixelAt({r.x + r.w * where.x, r.y + r.h * where.y});
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    return at ? screens.colourAt(*at, where) : engine::Color{};
   }
-  static float brightness(engine::Color c) { return (c.r + c.g + c.b) / 3; }
 
   Screenshots screens;
 };
@@ -56,7 +52,7 @@ TEST_F(CrosswordScreensTest, ALevelAtItsStartWithAQuestionChosenAndWon) {
       letterCell = ref.get();
       break;
     }
-  EXPECT_LT(brightness(shoot("crossword_start", &letterCell->gameObject())), 0.35f);
+  EXPECT_LT(Screenshots::brightness(shoot("crossword_start", &letterCell->gameObject())), 0.35f);
 
   size_t withPicture = 0, withClue = 0;
   while (!Manger1::myTexture.at(withPicture)) ++withPicture;
@@ -72,14 +68,14 @@ TEST_F(CrosswordScreensTest, ALevelAtItsStartWithAQuestionChosenAndWon) {
   Btn1* freeKey = nullptr;
   for (auto& ref : m.btns)
     if (!ref->isBtnClicked) freeKey = ref.get();
-  EXPECT_GT(brightness(shoot("crossword_picture_question", &freeKey->gameObject(), {0.12f, 0.6f})), 0.85f);
+  EXPECT_GT(Screenshots::brightness(shoot("crossword_picture_question", &freeKey->gameObject(), {0.12f, 0.6f})), 0.85f);
 
   // A question told by its clue.
   const Qus1& clued = Manger1::w.qus[withClue];
   press(cell(clued.ans.back()));
   if (!selected(withClue)) press(cell(clued.ans.back()));
   ASSERT_TRUE(selected(withClue));
-  EXPECT_GT(brightness(shoot("crossword_clue_question", &m.hint_panel->gameObject(), {0.1f, 0.5f})), 0.85f);
+  EXPECT_GT(Screenshots::brightness(shoot("crossword_clue_question", &m.hint_panel->gameObject(), {0.1f, 0.5f})), 0.85f);
   screens.expectMatchesReference("crossword_clue_question");
 
   EXPECT_EQ(solveCrossword(*world).failure, "");

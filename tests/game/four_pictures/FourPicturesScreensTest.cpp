@@ -3,8 +3,6 @@
 // folder (screenshots/) for a person to look at; the test checks that what each state shows is really drawn.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
@@ -24,24 +22,7 @@ class FourPicturesScreensTest : public FourPicturesFixture {
     // Past every clip that a press started.
     world.advanceSeconds(0.5);
     screens.shoot(world, name);
-    if (!at) return {};
-    const engine::Rect r = at->worldRect();
-    const auto p = screens.pixelAt({r.x + r.w * where.x, r.y + r.h * where.y});
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-  }
-  static float brightness(engine::Color c) { return (c.r + c.g + c.b) / 3; }
-  // The brightest pixel of the last frame inside a rectangle of the canvas (a white title's letters).
-  float brightestIn(engine::Rect canvas) const {
-    const engine::Rect px = screens.toPixels(canvas);
-    const auto pixels = screens.pixels();
-    const int width = screens.width(), height = int(pixels.size() / 4) / width;
-    float best = 0;
-    for (int y = std::max(0, int(px.y)); y < std::min(height, int(px.y + px.h)); ++y)
-      for (int x = std::max(0, int(px.x)); x < std::min(width, int(px.x + px.w)); ++x) {
-        const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
-        best = std::max(best, (pixels[i] + pixels[i + 1] + pixels[i + 2]) / (3 * 255.0f));
-      }
-    return best;
+    return at ? screens.colourAt(*at, where) : engine::Color{};
   }
   // Red clearly above green and blue.
   static bool reddish(engine::Color c) { return c.r > 0.6f && c.g < 0.45f && c.b < 0.45f; }
@@ -59,10 +40,10 @@ TEST_F(FourPicturesScreensTest, ALevelFromItsStartThroughAWrongAnswerAndAHintToW
   ASSERT_TRUE(launch(step));
   Manger4& m = controller();
   // An empty cell is dark; a free key is white at its face's edge, away from its letter.
-  EXPECT_LT(brightness(shoot("four_pictures_start", &cell(0).gameObject())), 0.3f);
-  EXPECT_GT(brightness(shoot("four_pictures_start", &button(0).gameObject(), {0.12f, 0.6f})), 0.85f);
+  EXPECT_LT(Screenshots::brightness(shoot("four_pictures_start", &cell(0).gameObject())), 0.3f);
+  EXPECT_GT(Screenshots::brightness(shoot("four_pictures_start", &button(0).gameObject(), {0.12f, 0.6f})), 0.85f);
   const engine::Rect title = frame().text_step_type->gameObject().worldRect();
-  const float titleShown = brightestIn(title);
+  const float titleShown = screens.brightestIn(title);
   EXPECT_GT(titleShown, 0.9f) << "the level's title in white";
   // The pictures' frames stand below the top bar and clear of the answer row.
   const engine::Rect frame4 = m.panel_img4->gameObject().worldRect();
@@ -73,8 +54,8 @@ TEST_F(FourPicturesScreensTest, ALevelFromItsStartThroughAWrongAnswerAndAHintToW
   auto* zoom = world.findObjectOfType<PictureZoom>();
   ASSERT_NE(zoom, nullptr);
   engine::GameObject* card = &zoom->card->gameObject();
-  EXPECT_GT(brightness(shoot("four_pictures_enlarged", card, {0.03f, 0.5f})), 0.9f);
-  EXPECT_LT(brightestIn(title), titleShown * 0.6f) << "the title dims with the screen under the picture";
+  EXPECT_GT(Screenshots::brightness(shoot("four_pictures_enlarged", card, {0.03f, 0.5f})), 0.9f);
+  EXPECT_LT(screens.brightestIn(title), titleShown * 0.6f) << "the title dims with the screen under the picture";
   zoom->gameObject().getComponent<engine::Button>()->click();
   world.advanceFrames(1);
 

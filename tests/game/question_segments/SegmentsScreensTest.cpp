@@ -24,12 +24,8 @@ class SegmentsScreensTest : public SegmentsFixture {
     // Past every clip that a tap started.
     world->advanceSeconds(0.6);
     screens.shoot(*world, name);
-    if (!at) return {};
-    const engine::Rect r = at->worldRect();
-    const auto p = screens.pixelAt({r.x + r.w * where.x, r.y + r.h * where.y});
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    return at ? screens.colourAt(*at, where) : engine::Color{};
   }
-  static float brightness(engine::Color c) { return (c.r + c.g + c.b) / 3; }
   static bool near(engine::Color a, engine::Color b) {
     return std::abs(a.r - b.r) < 0.06f && std::abs(a.g - b.g) < 0.06f && std::abs(a.b - b.b) < 0.06f;
   }
@@ -63,7 +59,7 @@ TEST_F(SegmentsScreensTest, ALevelAtItsStartWithASelectionASolvedRowAHalfHintAnd
   Manger6& m = controller();
   ASSERT_EQ(Manger6::web.qus.size(), 7u);
   // A free key is white at its edge, away from its text.
-  EXPECT_GT(brightness(shoot("segments_start", &key(0).gameObject(), {0.1f, 0.5f})), 0.9f);
+  EXPECT_GT(Screenshots::brightness(shoot("segments_start", &key(0).gameObject(), {0.1f, 0.5f})), 0.9f);
 
   // The keys that build the first answer, planned on the live board.
   segments::Planner planner;
@@ -90,7 +86,7 @@ TEST_F(SegmentsScreensTest, ALevelAtItsStartWithASelectionASolvedRowAHalfHintAnd
   tap(*wrong);
   Btn6& right = key(taps[1]);
   EXPECT_TRUE(near(shoot("segments_selection", &wrong->gameObject(), {0.1f, 0.5f}), frame().select2));
-  EXPECT_GT(brightness(shoot("segments_selection", &right.gameObject(), {0.1f, 0.5f})), 0.9f);
+  EXPECT_GT(Screenshots::brightness(shoot("segments_selection", &right.gameObject(), {0.1f, 0.5f})), 0.9f);
   EXPECT_FALSE(m.select_text->text.empty());
   EXPECT_TRUE(m.btn_remove->activeSelf());
 
