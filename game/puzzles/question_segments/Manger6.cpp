@@ -19,8 +19,6 @@
 #include "game/puzzles/question_segments/Btn6.h"
 #include "game/puzzles/question_segments/Panel_qus_item.h"
 
-web_item6 Manger6::web;
-
 namespace {
 
 using puzzle::frameColor;
@@ -264,7 +262,7 @@ constexpr const char* kButtonPrefix = "btn";
 
 void Manger6::saveStepData() {
   puzzle::saveStepFlags(world(), kQuestionPrefix, web.qus.size(),
-                        [](std::size_t i) { return web.qus[i].isSolved; });
+                        [this](std::size_t i) { return web.qus[i].isSolved; });
   puzzle::saveStepFlags(world(), kButtonPrefix, btns.size(),
                         [this](std::size_t k) { return btns[k] && btns[k]->isGone(); });
 }

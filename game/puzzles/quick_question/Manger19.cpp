@@ -20,10 +20,6 @@
 #include "game/puzzles/quick_question/Square19.h"
 #include "game/puzzles/quick_question/WordLetters.h"
 
-web_item_Ramadan Manger19::web;
-bool Manger19::isStartOpenGroupRamadan = false;
-std::shared_ptr<const engine::Texture> Manger19::loadedTexture;
-
 namespace {
 
 bool emptyLabel(const engine::Ref<engine::Text>& text) {
