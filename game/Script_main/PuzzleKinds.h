@@ -99,6 +99,8 @@ class PuzzleKinds {
   const PuzzleKind* byType(int type) const;
   const PuzzleKind* byScene(std::string_view scene) const;
   const std::vector<PuzzleKind>& all() const { return kinds_; }
+  // Every kind's script commands, in the registry's order.
+  engine::GameScriptCommands scriptCommands() const;
 
  private:
   std::vector<PuzzleKind> kinds_;
