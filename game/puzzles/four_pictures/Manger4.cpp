@@ -11,11 +11,11 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/Chars.h"
-#include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/four_pictures/Btn4.h"
+#include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "game/puzzles/four_pictures/Square4.h"
 
 std::array<std::shared_ptr<const engine::Texture>, 4> Manger4::myTexture;
@@ -220,7 +220,8 @@ void Manger4::showChar() {
   // The button whose letter was there is free again, and the revealed letter uses up no button.
   if (board_.cell(static_cast<size_t>(i)).button >= 0) blackenUnfixed();
   board_.reveal(static_cast<size_t>(i));
-  if (squares[static_cast<size_t>(i)]) paint(*squares[static_cast<size_t>(i)], frameColor(&Manger_base::green));
+  if (squares[static_cast<size_t>(i)])
+    paint(*squares[static_cast<size_t>(i)], frameColor(&Manger_base::green));
   showAll();
   withSounds([](SoundsManger& s) { s.collect_help_sound(); });
   checkWon();

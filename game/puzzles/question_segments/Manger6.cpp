@@ -12,12 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/puzzles/question_segments/SegmentsValidation.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/question_segments/Btn6.h"
 #include "game/puzzles/question_segments/Panel_qus_item.h"
+#include "game/puzzles/question_segments/SegmentsValidation.h"
 
 web_item6 Manger6::web;
 
@@ -154,7 +154,8 @@ bool Manger6::buildButtons() {
 
 void Manger6::makeBoard() {
   std::vector<std::string> segments;
-  for (const auto& ref : btns) segments.push_back(ref ? web.chars[static_cast<std::size_t>(ref->id)] : std::string());
+  for (const auto& ref : btns)
+    segments.push_back(ref ? web.chars[static_cast<std::size_t>(ref->id)] : std::string());
   std::vector<SegmentsBoard::Question> questions;
   for (const Qus6& q : web.qus) questions.push_back({q.ans, q.isSolved, q.isHintOpen});
   board_ = SegmentsBoard(std::move(segments), std::move(questions));

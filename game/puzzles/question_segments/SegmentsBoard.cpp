@@ -49,7 +49,8 @@ std::vector<int> SegmentsBoard::solveBy(const std::string& text) {
 }
 
 SegmentsBoard::Hint SegmentsBoard::hint() {
-  const auto open = std::find_if(questions_.begin(), questions_.end(), [](const Question& q) { return !q.solved; });
+  const auto open =
+      std::find_if(questions_.begin(), questions_.end(), [](const Question& q) { return !q.solved; });
   if (open == questions_.end()) return {};
   const int i = static_cast<int>(open - questions_.begin());
   if (!open->hintOpen) {

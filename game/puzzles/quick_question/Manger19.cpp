@@ -182,7 +182,8 @@ void Manger19::setAnsChars(const std::string& str) {
 void Manger19::setRandomBtnsChars() {
   engine::Random random;
   for (size_t j = 0; j < board_.buttonCount(); ++j)
-    if (board_.button(j).letter == 0) board_.giveLetter(codePointsOf(Chars::letter(random.range(0, fillerCodes)))[0]);
+    if (board_.button(j).letter == 0)
+      board_.giveLetter(codePointsOf(Chars::letter(random.range(0, fillerCodes)))[0]);
   showButtons();
 }
 

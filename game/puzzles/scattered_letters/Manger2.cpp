@@ -15,12 +15,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/Chars.h"
-#include "game/puzzles/scattered_letters/ScatteredValidation.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/scattered_letters/Btn2.h"
 #include "game/puzzles/scattered_letters/Panel_word.h"
+#include "game/puzzles/scattered_letters/ScatteredValidation.h"
 #include "game/puzzles/scattered_letters/TraceView.h"
 
 web_item2 Manger2::web;
@@ -213,7 +213,8 @@ void Manger2::checkAns() {
     return;
   }
   for (int index : path)
-    if (Btn2* tile = tileAt(index); tile && !board_.tile(static_cast<size_t>(index)).solved && tile->background)
+    if (Btn2* tile = tileAt(index);
+        tile && !board_.tile(static_cast<size_t>(index)).solved && tile->background)
       tile->background->color = Color::white();
   showTiles();
   if (trace_view) trace_view->pathRefused(path);
@@ -292,7 +293,8 @@ void Manger2::useVideo() {
 // --- Saved words
 
 void Manger2::saveStepData() {
-  puzzle::saveStepFlags(world(), kWordPrefix, board_.wordCount(), [this](size_t i) { return board_.found(i); });
+  puzzle::saveStepFlags(world(), kWordPrefix, board_.wordCount(),
+                        [this](size_t i) { return board_.found(i); });
 }
 
 void Manger2::restoreStepData() {

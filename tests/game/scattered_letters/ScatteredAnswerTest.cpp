@@ -28,7 +28,8 @@ TEST(ScatteredBoardDataTest, APathFindsAWordOnlyByFollowingItsOwnCellsInOrder) {
     ScatteredBoard b = board();
     EXPECT_EQ(trace(b, {0, 1, 2}), 0);
     EXPECT_TRUE(b.found(0));
-    for (int k : {0, 1, 2}) EXPECT_TRUE(b.tile(static_cast<size_t>(k)).solved && b.tile(static_cast<size_t>(k)).selected);
+    for (int k : {0, 1, 2})
+      EXPECT_TRUE(b.tile(static_cast<size_t>(k)).solved && b.tile(static_cast<size_t>(k)).selected);
     EXPECT_TRUE(b.path().empty());
   }
   // Wrong in one tile at each position: a neighbour, or the same letter in another cell (7 is a ر).
