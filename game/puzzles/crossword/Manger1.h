@@ -135,6 +135,8 @@ class Manger1 : public engine::Component {
   const CrosswordBoard::Slot* slotOf(const Btn1& btn) const;
   Btn1* btnAt(int slot) const;
   Square1* cellAt(int index) const;
+  // A letter cell that is solved (a gap or a position off the grid is not).
+  bool cellSolved(int index) const;
   static void showObject(const engine::Ref<engine::Animation>& animation, bool visible);
   static void playAnimation(const engine::Ref<engine::Animation>& animation);
 

@@ -272,11 +272,8 @@ void Manger4::showCell(size_t i) {
 void Manger4::showButton(size_t j) {
   Btn4* btn = buttonAt(static_cast<int>(j));
   if (!btn) return;
-  const bool placed = board_.cellOf(j) != -1;
-  // A button freed turns white; the one placed keeps select2 until it is freed.
-  if (placed != (btn->id_square_link != -1))
-    paint(*btn, placed ? frameColor(&Manger_base::select2) : Color::white());
   btn->id_square_link = board_.cellOf(j);
+  paint(*btn, btn->id_square_link != -1 ? frameColor(&Manger_base::select2) : Color::white());
 }
 
 void Manger4::showAll() {
