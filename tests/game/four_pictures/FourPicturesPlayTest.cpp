@@ -274,7 +274,7 @@ TEST_F(FourPicturesPlayTest, TheTutorialShowsItsPanelWhenBuiltAndEndsAtTheFirstP
   auto* overlay = world.findObjectOfType<LearnManger>(true);
   ASSERT_NE(overlay, nullptr);
   EXPECT_TRUE(frame().isLearnMood);
-  EXPECT_TRUE(overlay->type4panel->activeInHierarchy());
+  EXPECT_TRUE(overlay->panel(4)->activeInHierarchy());
   press(button(0));
   EXPECT_EQ(world.findObjectOfType<LearnManger>(true), nullptr);
   EXPECT_FALSE(frame().isLearnMood);

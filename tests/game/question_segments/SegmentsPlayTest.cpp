@@ -216,7 +216,7 @@ TEST_F(SegmentsPlayTest, TheTutorialShowsItsPanelWhenTheBoardIsBuiltAndEndsAtThe
   ASSERT_TRUE(launch(frame().LearnGame6));
   engine::Ref<LearnManger> overlay(world->findObjectOfType<LearnManger>());
   ASSERT_TRUE(overlay);
-  EXPECT_TRUE(overlay->type6panel->activeInHierarchy());
+  EXPECT_TRUE(overlay->panel(6)->activeInHierarchy());
   EXPECT_EQ(overlay->nowLearnStep, 1);
   Btn6& first = key(0);
   tap(first);

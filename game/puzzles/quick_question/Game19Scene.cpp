@@ -1,4 +1,4 @@
-#include "game/scenes/Game19Scene.h"
+#include "game/puzzles/quick_question/Game19Scene.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@
 #include "game/puzzles/quick_question/Manger19.h"
 #include "game/puzzles/quick_question/SpaceRamadan.h"
 #include "game/puzzles/quick_question/Square19.h"
-#include "game/scenes/PuzzleSceneParts.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
