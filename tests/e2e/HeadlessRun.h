@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 
 #include "engine/core/Json.h"
+#include "tests/TestFiles.h"
 
 namespace e2e {
 
@@ -51,10 +51,7 @@ class HeadlessRun {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::string read(const std::string& name) const {
-    std::ifstream in(file(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string read(const std::string& name) const { return testfiles::readFile(file(name)); }
   std::string errors() const { return read("err.txt"); }
   engine::Json dump(const std::string& name) const {
     auto parsed = engine::parseJson(read(name), name);
