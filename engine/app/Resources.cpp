@@ -44,27 +44,38 @@ std::vector<std::string> Resources::rootCandidates() {
 }
 
 Resources::RootLookup Resources::lookUpRoot() {
-  if (const char* env = std::getenv("HURUF_ASSETS"); env && *env) return {env, true, {}};
-  RootLookup lookup{{}, false, rootCandidates()};
+  if (const char* env = std::getenv("HURUF_ASSETS"); env && *env) return {env, true, {}, {}};
+  RootLookup lookup{{}, false, rootCandidates(), {}};
   for (const std::string& candidate : lookup.tried) {
     std::error_code ec;
-    if (fs::is_directory(candidate, ec)) return {candidate, true, lookup.tried};
+    if (fs::is_directory(candidate, ec)) return {candidate, true, lookup.tried, {}};
   }
   // Later misses then name a place the player can put the assets in.
   lookup.root = lookup.tried.empty() ? "assets" : lookup.tried.front();
   return lookup;
 }
 
-std::string Resources::defaultRoot() {
-  RootLookup lookup = lookUpRoot();
+Resources::RootLookup Resources::findRoot(const std::string& given) {
+  std::error_code ec;
+  RootLookup lookup;
+  std::string from;
+  if (!given.empty()) {
+    lookup = {given, fs::is_directory(given, ec), {given}, {}};
+    from = " (given by --assets)";
+  } else if (const char* env = std::getenv("HURUF_ASSETS"); env && *env) {
+    lookup = {env, fs::is_directory(env, ec), {env}, {}};
+    from = " (given by HURUF_ASSETS)";
+  } else {
+    lookup = lookUpRoot();
+  }
   if (!lookup.found) {
     std::string places;
-    for (const std::string& place : lookup.tried) places += (places.empty() ? "'" : ", '") + place + "'";
+    for (const std::string& place : lookup.tried) places += (places.empty() ? "" : ", ") + log::echo(place);
     if (places.empty()) places = "no place (the binary's folder is unknown)";
-    log::error("No assets folder found: looked in " + places +
-               "; start the game with --assets DIR (or set HURUF_ASSETS=DIR)");
+    lookup.error = "no assets folder found: looked in " + places + from +
+                   "; start the game with --assets DIR (or set HURUF_ASSETS=DIR)";
   }
-  return lookup.root;
+  return lookup;
 }
 
 Resources::Resources() : root_(lookUpRoot().root) {}

@@ -18,8 +18,8 @@ constexpr OptionChoice<bool> kErrors[] = {{"ok", false}, {"error", true}};
 OptionKeys localAdOptionKeys(LocalAdOptions& o) {
   return {
       choiceKey("consent", kConsents, o.consent,
-                "none: no form; required: the form asks; obtained or denied in an earlier run; error: the "
-                "update fails; formerror: the form fails"),
+                "none: no form; required: the form asks; obtained, denied: answered in an earlier run;\n"
+                "error: the consent update fails; formerror: the form fails"),
       choiceKey("fill", kFills, o.fill, "every load fills, finds no advert, or fails with a network error"),
       choiceKey("show", kFails, o.showFails, "a loaded advert shows, or fails to show"),
       choiceKey("privacy", kErrors, o.privacyFails, "the privacy-options form shows, or fails to"),

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/HelpText.h"
+
 namespace engine {
 namespace {
 
@@ -50,11 +52,8 @@ std::string parseOptionList(std::string_view text, const OptionKeys& keys, std::
 
 std::string optionListHelp(const OptionKeys& keys, std::size_t indent, std::size_t column) {
   std::string help;
-  for (const OptionKey& key : keys) {
-    std::string line = std::string(indent, ' ') + key.name + "=" + key.values;
-    line.resize(std::max(line.size() + 2, column), ' ');
-    help += (help.empty() ? "" : "\n") + line + key.help;
-  }
+  for (const OptionKey& key : keys)
+    help += (help.empty() ? "" : "\n") + helpEntry(key.name + "=" + key.values, key.help, indent, column);
   return help;
 }
 

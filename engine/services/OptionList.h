@@ -58,7 +58,7 @@ OptionKey secondsKey(std::string name, double& out, std::string help);
 // empty text; `service` names it in the refusal of an unknown key ("unknown store option 'speed'").
 std::string parseOptionList(std::string_view text, const OptionKeys& keys, std::string_view service);
 
-// One line a key, "<indent>init=ok|never   how initialisation ends", the help column at `column`.
+// One entry a key, "<indent>init=ok|never   how initialisation ends", the help column at `column`.
 std::string optionListHelp(const OptionKeys& keys, std::size_t indent, std::size_t column);
 
 }  // namespace engine

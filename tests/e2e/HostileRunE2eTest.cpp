@@ -53,8 +53,8 @@ TEST(HostileRunE2e, BadScriptsAndOptionsStopWithOneClearLine) {
         lines[0].rfind("huruf: script '", 0) == 0 && lines[0].find(c.line) != std::string::npos;
     EXPECT_TRUE(lines[0].rfind(c.line, 0) == 0 || named) << lines[0].substr(0, 300);
     EXPECT_LT(lines[0].size(), 1200u);
-    // A usage error adds the usage; nothing else follows the line.
-    EXPECT_EQ(lines.size(), c.status == 2 ? 3u : 1u) << run.errors().substr(0, 2000);
+    // A usage error adds the usage line; nothing else follows the line.
+    EXPECT_EQ(lines.size(), c.status == 2 ? 2u : 1u) << run.errors().substr(0, 2000);
   }
 }
 
