@@ -373,7 +373,7 @@ std::string joined(const std::vector<std::string>& names) {
 
 constexpr const char* kExitStatuses =
     "Exit status: 0 done; 1 the script could not be read or one of its lines could not be carried out;\n"
-    "2 bad options, no assets folder, or no display for the window (run it with --headless).";
+    "2 bad options or an unknown scene, no assets folder, or no display for the window (use --headless).";
 
 }  // namespace
 
@@ -387,10 +387,11 @@ int runApp(int argc, char** argv, const GameSetup& setup) {
   }
   AppOptions options = parsed.options;
   if (options.help) {
-    std::printf("%s\n\nScript commands (--script FILE, one a line; blank lines and lines starting with # are "
-                "skipped):\n%s\n\n%s\n",
-                appUsage(sceneNames(setup)).c_str(), automationScriptHelp(setup.scriptCommands).c_str(),
-                kExitStatuses);
+    std::printf(
+        "%s\n\nScript commands (--script FILE, one a line; blank lines and lines starting with # are "
+        "skipped):\n%s\n\n%s\n",
+        appUsage(sceneNames(setup)).c_str(), automationScriptHelp(setup.scriptCommands).c_str(),
+        kExitStatuses);
     return 0;
   }
   if (!options.scene.empty()) {

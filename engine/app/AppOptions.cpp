@@ -72,7 +72,8 @@ const std::vector<AppOption>& appOptionTable() {
        }},
       {"--assets", "DIR",
        "the assets folder (else HURUF_ASSETS, else assets/ beside the binary,\nelse ../share/huruf/assets "
-       "from the binary's folder)", "",
+       "from the binary's folder)",
+       "",
        [](AppOptions& o, const std::string& v) {
          o.assets = v;
          return std::string();
@@ -125,7 +126,8 @@ const std::vector<AppOption>& appOptionTable() {
        }},
       {"--show-redraws", "",
        "in a window: log each second the frames presented and the longest,\nand how long the first frame "
-       "of each scene took", "",
+       "of each scene took",
+       "",
        [](AppOptions& o, const std::string&) {
          o.showRedraws = true;
          return std::string();

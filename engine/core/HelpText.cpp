@@ -4,7 +4,8 @@
 
 namespace engine {
 
-std::string helpEntry(const std::string& usage, const std::string& help, std::size_t indent, std::size_t column) {
+std::string helpEntry(const std::string& usage, const std::string& help, std::size_t indent,
+                      std::size_t column) {
   std::string entry = std::string(indent, ' ') + usage;
   // A usage too long for its column leaves the help to the next line.
   if (entry.size() + 2 > column) entry += "\n";

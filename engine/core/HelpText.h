@@ -8,6 +8,7 @@ namespace engine {
 
 // `usage` at `indent` spaces, `help` from `column` on (on the next line after a usage too long for the
 // column); a '\n' in the help starts a line of its own in the help column.
-std::string helpEntry(const std::string& usage, const std::string& help, std::size_t indent, std::size_t column);
+std::string helpEntry(const std::string& usage, const std::string& help, std::size_t indent,
+                      std::size_t column);
 
 }  // namespace engine
