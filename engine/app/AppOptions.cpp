@@ -33,6 +33,19 @@ struct AppOption {
   std::string (*apply)(AppOptions& o, const std::string& value);
 };
 
+// A value kept as given, and a flag: most options are one of them.
+template <std::string AppOptions::*field>
+std::string setText(AppOptions& o, const std::string& value) {
+  o.*field = value;
+  return {};
+}
+
+template <bool AppOptions::*field>
+std::string setFlag(AppOptions& o, const std::string&) {
+  o.*field = true;
+  return {};
+}
+
 // The help column of the options, and the indent of the --store and --ads keys under them.
 constexpr size_t kHelpColumn = 24;
 constexpr size_t kKeyIndent = 4;
@@ -50,34 +63,21 @@ std::string adKeysHelp() {
 const std::vector<AppOption>& appOptionTable() {
   static const std::vector<AppOption> table = {
       {"--headless", "", "no window: draw off-screen on the simulated clock (60 frames a second)", "",
-       [](AppOptions& o, const std::string&) {
-         o.headless = true;
-         return std::string();
-       }},
+       setFlag<&AppOptions::headless>},
       {"--script", "FILE",
        "play the automation script FILE (commands below, at most 1 MiB), then quit;\nimplies --headless", "",
-       [](AppOptions& o, const std::string& v) {
-         o.script = v;
-         return std::string();
-       }},
+       setText<&AppOptions::script>},
       {"--frames", "N", "headless without a script: frames to run before quitting (default 60)", "",
        [](AppOptions& o, const std::string& v) {
          if (parseNumber(v, o.frames) && o.frames >= 0) return std::string();
          return "--frames needs a whole number, not '" + v + "'";
        }},
       {"--data-dir", "DIR", "keep the progress store in DIR instead of the per-user data folder", "",
-       [](AppOptions& o, const std::string& v) {
-         o.dataDir = v;
-         return std::string();
-       }},
+       setText<&AppOptions::dataDir>},
       {"--assets", "DIR",
        "the assets folder (else HURUF_ASSETS, else assets/ beside the binary,\nelse ../share/huruf/assets "
        "from the binary's folder)",
-       "",
-       [](AppOptions& o, const std::string& v) {
-         o.assets = v;
-         return std::string();
-       }},
+       "", setText<&AppOptions::assets>},
       {"--platform", "NAME", "run as that platform: " + platformNames(), "",
        [](AppOptions& o, const std::string& v) {
          bool ok = false;
@@ -99,10 +99,7 @@ const std::vector<AppOption>& appOptionTable() {
          return "--screen needs WIDTHxHEIGHT in pixels, like 828x1792, not '" + v + "'";
        }},
       {"--scene", "NAME", "open this scene once the first scene has started (scenes below)", "",
-       [](AppOptions& o, const std::string& v) {
-         o.scene = v;
-         return std::string();
-       }},
+       setText<&AppOptions::scene>},
       {"--step", "N", "open step N of the map at start (for level authors and benchmarks)", "",
        [](AppOptions& o, const std::string& v) {
          if (parseNumber(v, o.step) && o.step >= 1) return std::string();
@@ -127,21 +124,13 @@ const std::vector<AppOption>& appOptionTable() {
       {"--show-redraws", "",
        "in a window: log each second the frames presented and the longest,\nand how long the first frame "
        "of each scene took",
-       "",
-       [](AppOptions& o, const std::string&) {
-         o.showRedraws = true;
-         return std::string();
-       }},
+       "", setFlag<&AppOptions::showRedraws>},
       {"--quit-after", "SECONDS", "in a window: close it after that many seconds (benchmarks)", "",
        [](AppOptions& o, const std::string& v) {
          if (parseNumber(v, o.quitAfter) && o.quitAfter > 0) return std::string();
          return "--quit-after needs a number of seconds above 0, not '" + v + "'";
        }},
-      {"--help", "", "this text (also -h)", "",
-       [](AppOptions& o, const std::string&) {
-         o.help = true;
-         return std::string();
-       }},
+      {"--help", "", "this text (also -h)", "", setFlag<&AppOptions::help>},
   };
   return table;
 }

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/core/Json.h"
@@ -53,6 +55,13 @@ class HeadlessRun {
 
   std::string read(const std::string& name) const { return testfiles::readFile(file(name)); }
   std::string errors() const { return read("err.txt"); }
+  // The error output line by line.
+  std::vector<std::string> errorLines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(errors());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
   engine::Json dump(const std::string& name) const {
     auto parsed = engine::parseJson(read(name), name);
     return parsed ? *parsed : engine::Json();

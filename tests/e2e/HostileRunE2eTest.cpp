@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,13 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 TEST(HostileRunE2e, BadScriptsAndOptionsStopWithOneClearLine) {
   const std::string longVerb(300'000, 'q');
@@ -46,7 +38,7 @@ TEST(HostileRunE2e, BadScriptsAndOptionsStopWithOneClearLine) {
     SCOPED_TRACE(c.what);
     e2e::HeadlessRun run;
     EXPECT_EQ(run.play(c.script, c.options), c.status);
-    const auto lines = linesOf(run.errors());
+    const auto lines = run.errorLines();
     ASSERT_FALSE(lines.empty());
     // The line starts with the message, or (a script's own error) names the script first.
     const bool named =

@@ -4,20 +4,12 @@
 // SDL drivers named show nothing or find no server.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/HeadlessRun.h"
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 TEST(StartRefusalsE2e, EachSaysWhyInOneLineAndExitsWithStatusTwo) {
   e2e::HeadlessRun run;
@@ -52,7 +44,7 @@ TEST(StartRefusalsE2e, EachSaysWhyInOneLineAndExitsWithStatusTwo) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
-    const std::vector<std::string> lines = linesOf(run.errors());
+    const std::vector<std::string> lines = run.errorLines();
     ASSERT_EQ(lines.size(), 1u) << run.errors().substr(0, 2000);
     EXPECT_EQ(lines[0].rfind(c.line, 0), 0u) << lines[0];
   }
