@@ -49,7 +49,6 @@ class Resources {
                       bool quiet = false) const;
 
  private:
-  static RootLookup lookUpRoot();
   // Where the root is looked for: "assets" beside the binary (a build tree links it there), then the
   // installed data folder (<prefix>/share/huruf/assets from <prefix>/bin).
   static std::vector<std::string> rootCandidates();
