@@ -58,6 +58,7 @@ void CoinsCode::start() {
 }
 
 void CoinsCode::onInputFieldChange(const std::string& s) {
+  if (keepingTyped_) return;
   engine::log::info("CoinsCode: input " + engine::log::echo(s));
   if (characters(s) != kCodeLength) return;
   check(s);
@@ -70,6 +71,7 @@ void CoinsCode::check(const std::string& code) {
 
 engine::Routine CoinsCode::checkRoutine(std::string code) {
   setActive(err, false);
+  setActive(err_connection, false);
   const std::string base =
       serviceAddress.empty() ? BuildSettings::of(world()).gift_code_service : serviceAddress;
   engine::WebClient& client = engine::webClient(world());
@@ -88,6 +90,12 @@ engine::Routine CoinsCode::checkRoutine(std::string code) {
   if (reply.networkError || reply.httpError)
     engine::log::info("CoinsCode: the gift-code service refused " + engine::log::echo(code) + ": " +
                       engine::log::echoText(reply.error));
+  if (reply.status == 0) {
+    // Nothing was refused: the player may send the same code again once connected.
+    setActive(err_connection, true);
+    keepTyped(code);
+    co_return;
+  }
   if (reply.status != 200) {
     setActive(err, true);
     co_return;
@@ -116,6 +124,13 @@ void CoinsCode::settle(const std::string& body) {
   setActive(coins_code_panel, false);
   if (CoinsManger::instance) CoinsManger::instance->addCoins(*amount);
   storeCode(item->code);
+}
+
+void CoinsCode::keepTyped(const std::string& code) {
+  if (!inputField) return;
+  keepingTyped_ = true;
+  inputField->setText(code);
+  keepingTyped_ = false;
 }
 
 void CoinsCode::storeCode(const std::string& code) {

@@ -228,7 +228,8 @@ TEST_F(CoinsCodeTest, NoBadPeerOrReplyPaysACoinOrStoresACode) {
   }
 }
 
-TEST_F(CoinsCodeTest, UnreachableOrUntrustedServicesEndInTheNotice) {
+// No reply at all is no refusal: the player is told the connection failed and keeps the typed code.
+TEST_F(CoinsCodeTest, UnreachableOrUntrustedServicesSayTheConnectionFailedAndKeepTheCode) {
   testtls::TestCa stranger(folder.path, "stranger");
   testtls::ScriptedPeer untrusted(stranger.issue("untrusted", {"127.0.0.1"}),
                                   [](const httplib::Request&, httplib::Response& res) {
@@ -241,7 +242,11 @@ TEST_F(CoinsCodeTest, UnreachableOrUntrustedServicesEndInTheNotice) {
     type("BAD01");
     settle();
     EXPECT_EQ(wallet().coins, 100);
-    EXPECT_TRUE(errShown());
+    EXPECT_FALSE(errShown()) << "not the refusal's notice";
+    EXPECT_TRUE(code->err_connection->activeSelf());
+    EXPECT_EQ(code->inputField->text(), "BAD01");
+    EXPECT_TRUE(storedCodes().empty());
+    code->inputField->setText("");
   }
   EXPECT_EQ(untrusted.requests.load(), 0);
 }
