@@ -1,7 +1,5 @@
 // Ending a level: the frontier, the wipe, the reward, the last step and the review prompt.
 #include <gtest/gtest.h>
-
-#include "game/Script_main/WonCelebration.h"
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -16,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/MapManger.h"
 #include "tests/game/GameFixture.h"
+#include "game/Script_main/WonCelebration.h"
 
 namespace {
 
