@@ -61,8 +61,10 @@ void CoinsCode::onInputFieldChange(const std::string& s) {
   if (keepingTyped_) return;
   engine::log::info("CoinsCode: input " + engine::log::echo(s));
   if (characters(s) != kCodeLength) return;
-  check(s);
+  // Emptied first: a check that ends at once (no connection) puts the code back.
+  const std::string code = s;
   if (inputField) inputField->setText("");
+  check(code);
 }
 
 void CoinsCode::check(const std::string& code) {

@@ -105,8 +105,9 @@ TEST(AdsE2e, AVideoWatchedFromTheBuyPanelGivesTheRefusedHint) {
   const auto offer = run.dump("offer.json");
   EXPECT_TRUE(activeIn(offer, "panel_video"));
   EXPECT_FALSE(activeIn(offer, "panel_buy_coins")) << "the card gives way to the offer";
+  const auto before = run.dump("before.json");
   const auto hinted = run.dump("hinted.json");
-  const auto* squaresBefore = e2e::findInDump(run.dump("before.json"), "panel_squares_base");
+  const auto* squaresBefore = e2e::findInDump(before, "panel_squares_base");
   const auto* squaresAfter = e2e::findInDump(hinted, "panel_squares_base");
   ASSERT_TRUE(squaresBefore && squaresAfter);
   EXPECT_EQ(lettersShown(*squaresAfter), lettersShown(*squaresBefore) + 1) << "the refused hint is given";

@@ -30,13 +30,16 @@ class CoinsCodeTest : public StartedGameFixture {
     engine::GameObject& root = world.createObject("gift_test");
     auto& panel = world.createObject("coins_code_panel", &root);
     auto& err = world.createObject("err", &panel);
+    auto& noConnection = world.createObject("err_connection", &panel);
     auto& loading = world.createObject("panel_loading", &root);
     err.setActive(false);
+    noConnection.setActive(false);
     loading.setActive(false);
     auto& field = world.createObject("inputField", &panel).addComponent<engine::InputField>();
     code = &root.addComponent<CoinsCode>();
     code->coins_code_panel = engine::Ref<engine::GameObject>(&panel);
     code->err = engine::Ref<engine::GameObject>(&err);
+    code->err_connection = engine::Ref<engine::GameObject>(&noConnection);
     code->panel_loading = engine::Ref<engine::GameObject>(&loading);
     code->inputField = engine::Ref<engine::InputField>(&field);
     gift.attach(world, *code);

@@ -13,8 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/MapManger.h"
-#include "tests/game/GameFixture.h"
 #include "game/Script_main/WonCelebration.h"
+#include "tests/game/GameFixture.h"
 
 namespace {
 
