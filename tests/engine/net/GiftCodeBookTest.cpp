@@ -6,6 +6,14 @@
 
 namespace {
 
+// The coins a redemption without a request id pays, or nothing.
+std::optional<int> paid(GiftCodeBook& book, const std::string& code, int64_t now) {
+  const RedeemAnswer answer = book.redeem(code, "", now);
+  if (answer.outcome == RedeemAnswer::Outcome::Paid) return answer.coins;
+  EXPECT_EQ(answer.outcome, RedeemAnswer::Outcome::Refused);
+  return std::nullopt;
+}
+
 TEST(GiftCodeBook, RedeemsOnlyWithinItsLimitExpiryAndWhileEnabled) {
   GiftCodeBook book(":memory:");
   ASSERT_TRUE(book.ok()) << book.error();
@@ -17,18 +25,18 @@ TEST(GiftCodeBook, RedeemsOnlyWithinItsLimitExpiryAndWhileEnabled) {
   ASSERT_TRUE(book.disable("OFF00"));
   EXPECT_FALSE(book.disable("NONE0"));
 
-  EXPECT_EQ(book.redeem("ONCE1", 10), 50);
-  EXPECT_EQ(book.redeem("ONCE1", 10), std::nullopt);
-  EXPECT_EQ(book.redeem("TWICE", 10), 20);
-  EXPECT_EQ(book.redeem("TWICE", 10), 20);
-  EXPECT_EQ(book.redeem("TWICE", 10), std::nullopt);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(book.redeem("ANY00", 10), 5);
-  EXPECT_EQ(book.redeem("OLD00", 999), 30);
+  EXPECT_EQ(paid(book, "ONCE1", 10), 50);
+  EXPECT_EQ(paid(book, "ONCE1", 10), std::nullopt);
+  EXPECT_EQ(paid(book, "TWICE", 10), 20);
+  EXPECT_EQ(paid(book, "TWICE", 10), 20);
+  EXPECT_EQ(paid(book, "TWICE", 10), std::nullopt);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(paid(book, "ANY00", 10), 5);
+  EXPECT_EQ(paid(book, "OLD00", 999), 30);
   book.add({"OLD01", 30, 1000, 1, 0, false});
-  EXPECT_EQ(book.redeem("OLD01", 1000), std::nullopt) << "expired at its time";
-  EXPECT_EQ(book.redeem("OFF00", 10), std::nullopt);
-  EXPECT_EQ(book.redeem("once1", 10), std::nullopt) << "codes are case-sensitive";
-  EXPECT_EQ(book.redeem("' OR 1=1 --", 10), std::nullopt);
+  EXPECT_EQ(paid(book, "OLD01", 1000), std::nullopt) << "expired at its time";
+  EXPECT_EQ(paid(book, "OFF00", 10), std::nullopt);
+  EXPECT_EQ(paid(book, "once1", 10), std::nullopt) << "codes are case-sensitive";
+  EXPECT_EQ(paid(book, "' OR 1=1 --", 10), std::nullopt);
 
   auto codes = book.list();
   ASSERT_EQ(codes.size(), 6u);
