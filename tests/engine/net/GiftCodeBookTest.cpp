@@ -1,6 +1,9 @@
 // The service's code table: a code pays only while it is enabled, unexpired and under its limit, and a
 // code full of SQL punctuation is just a code.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "server/GiftCodeBook.h"
 
@@ -42,6 +45,25 @@ TEST(GiftCodeBook, RedeemsOnlyWithinItsLimitExpiryAndWhileEnabled) {
   ASSERT_EQ(codes.size(), 6u);
   EXPECT_EQ(codes[0].code, "ANY00");
   EXPECT_EQ(codes[0].redemptions, 5);
+}
+
+// A request's first answer is in the file with its redemption: a service started again gives it again.
+TEST(GiftCodeBook, ARequestsAnswerOutlivesTheServiceAndIsNeverCountedTwice) {
+  const auto path = std::filesystem::temp_directory_path() / ("huruf-book-" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(path);
+  {
+    GiftCodeBook book(path.string());
+    ASSERT_TRUE(book.ok()) << book.error();
+    book.add({"ONCE1", 50, std::nullopt, 1, 0, false});
+    EXPECT_EQ(book.redeem("ONCE1", "request-0000000001", 10).coins, 50);
+  }
+  GiftCodeBook again(path.string());
+  const RedeemAnswer answer = again.redeem("ONCE1", "request-0000000001", 11);
+  EXPECT_EQ(answer.outcome, RedeemAnswer::Outcome::Paid);
+  EXPECT_EQ(answer.coins, 50);
+  EXPECT_EQ(again.redeem("ONCE1", "request-0000000002", 11).outcome, RedeemAnswer::Outcome::Refused);
+  EXPECT_EQ(again.list().front().redemptions, 1);
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
 }
 
 }  // namespace
