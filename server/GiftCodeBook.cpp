@@ -141,25 +141,31 @@ std::vector<GiftCode> GiftCodeBook::list() {
 }
 
 RedeemAnswer GiftCodeBook::redeem(const std::string& code, const std::string& request, int64_t now) {
-  Pending pending{code, request, now, {}, false};
+  Pending pending{code, request, now, {}, false, false, {}};
   std::unique_lock lock(queueMutex_);
   queue_.push_back(&pending);
-  // The first caller to find no commit running commits everything queued so far; the others wait for
-  // the commit that takes theirs.
-  while (!pending.done) {
-    if (committing_) {
-      committed_.wait(lock);
-      continue;
-    }
-    committing_ = true;
-    std::vector<Pending*> batch(queue_.begin(), queue_.end());
-    queue_.clear();
-    lock.unlock();
-    commitBatch(batch);
-    lock.lock();
-    for (Pending* each : batch) each->done = true;
+  // A caller that finds no commit running commits everything queued so far, its own redemption among
+  // them; the others wait for the commit that takes theirs. The one first in the queue when a commit
+  // ends leads the next, so exactly the threads that can go on are woken.
+  if (committing_) {
+    pending.wake.wait(lock, [&] { return pending.done || pending.leads; });
+    if (pending.done) return pending.answer;
+  }
+  committing_ = true;
+  std::vector<Pending*> batch(queue_.begin(), queue_.end());
+  queue_.clear();
+  lock.unlock();
+  commitBatch(batch);
+  lock.lock();
+  for (Pending* each : batch) {
+    each->done = true;
+    if (each != &pending) each->wake.notify_one();
+  }
+  if (queue_.empty()) {
     committing_ = false;
-    committed_.notify_all();
+  } else {
+    queue_.front()->leads = true;
+    queue_.front()->wake.notify_one();
   }
   return pending.answer;
 }
@@ -184,7 +190,10 @@ void GiftCodeBook::commitBatch(const std::vector<Pending*>& batch) {
     s.prune.bind(1, now - kAnswerKeptSeconds);
     if (s.prune.step() == SQLITE_DONE) prunedAt_ = now;
   }
-  if (run(s.commit)) return;
+  if (run(s.commit)) {
+    ++commits_;
+    return;
+  }
   if (!sqlite3_get_autocommit(db_)) run(s.rollback);
   for (Pending* pending : batch) pending->answer = {};
 }

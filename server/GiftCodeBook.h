@@ -11,6 +11,7 @@
 // the next one (one sync for all of them); they are still counted one after another, so a limit is exact.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -65,6 +66,9 @@ class GiftCodeBook {
   // Returns once the redemption is durable; safe to call from many threads at once.
   RedeemAnswer redeem(const std::string& code, const std::string& request, int64_t now);
 
+  // Transactions committed for redemptions so far (each one sync of the file), for measurements.
+  std::uint64_t commits() const { return commits_; }
+
   // How long an answer is kept for retries of its request id.
   static constexpr int64_t kAnswerKeptSeconds = 7 * 24 * 3600;
 
@@ -75,7 +79,11 @@ class GiftCodeBook {
     std::string request;
     int64_t now = 0;
     RedeemAnswer answer;
+    // Its batch was committed, or it is to commit the next batch itself.
     bool done = false;
+    bool leads = false;
+    // Each waiter is woken alone: for its answer, or to lead.
+    std::condition_variable wake;
   };
 
   bool exec(const char* sql);
@@ -89,11 +97,11 @@ class GiftCodeBook {
   std::unique_ptr<Statements> statements_;
   std::string error_;
   int64_t prunedAt_ = 0;
+  std::atomic<std::uint64_t> commits_ = 0;
   // Held for every use of the connection.
   std::mutex dbMutex_;
   // The queue of redemptions waiting for the next commit, and whether a caller is committing now.
   std::mutex queueMutex_;
-  std::condition_variable committed_;
   std::deque<Pending*> queue_;
   bool committing_ = false;
 };
