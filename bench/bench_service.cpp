@@ -8,6 +8,7 @@
 // the service itself adds apart from the disk's sync.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <map>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "tests/tls/TestTls.h"
@@ -92,7 +92,8 @@ Figures load(int port, int connections, bool freshRequestIds) {
       auto body = [&, n = 0]() mutable {
         char text[80];
         if (freshRequestIds) {
-          std::snprintf(text, sizeof text, "code=BENCH&request_id=bench%08d%08d%08d", static_cast<int>(::getpid()), i, n++);
+          std::snprintf(text, sizeof text, "code=BENCH&request_id=bench%08d%08d%08d",
+                        static_cast<int>(::getpid()), i, n++);
         } else {
           std::snprintf(text, sizeof text, "code=BENCH");
         }
@@ -106,7 +107,8 @@ Figures load(int port, int connections, bool freshRequestIds) {
         const std::string b = body();
         const auto began = Clock::now();
         auto res = client.Post("/check", b, "application/x-www-form-urlencoded");
-        if (res && res->status == 200) mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+        if (res && res->status == 200)
+          mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
       }
     });
   }
@@ -149,7 +151,8 @@ void redemptions(benchmark::State& state, testtls::LoopbackGiftService& service)
   for (auto _ : state) f = load(service.port, connections, true);
   report(state, f);
   const double commits = static_cast<double>(service.book.commits() - commitsBefore);
-  if (f.requests > 0) state.counters["commits_per_req"] = commits / static_cast<double>(f.requests + connections);
+  if (f.requests > 0)
+    state.counters["commits_per_req"] = commits / static_cast<double>(f.requests + connections);
   if (auto bare = bareFigures.find(connections); bare != bareFigures.end() && bare->second.p50 > 0) {
     state.counters["p50_x_bare"] = f.p50 / bare->second.p50;
     state.counters["rate_x_bare"] = f.rate / bare->second.rate;
@@ -168,7 +171,13 @@ void BM_GiftServiceRedemptionOnRamDisk(benchmark::State& state) {
   redemptions(state, *servers().onRam);
 }
 
-BENCHMARK(BM_BareHttpsConstant)->Arg(1)->Arg(16)->Arg(64)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareHttpsConstant)
+    ->Arg(1)
+    ->Arg(16)
+    ->Arg(64)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GiftServiceDurableRedemption)
     ->Arg(1)
     ->Arg(16)

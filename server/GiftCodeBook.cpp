@@ -17,7 +17,8 @@ struct GiftCodeBook::Statements {
          "INSERT OR REPLACE INTO codes (code, coins, expires, max_redemptions, redemptions, disabled)"
          " VALUES (?1, ?2, ?3, ?4, 0, 0)"},
         {&disable, "UPDATE codes SET disabled = 1 WHERE code = ?1"},
-        {&list, "SELECT code, coins, expires, max_redemptions, redemptions, disabled FROM codes ORDER BY code"},
+        {&list,
+         "SELECT code, coins, expires, max_redemptions, redemptions, disabled FROM codes ORDER BY code"},
         // One statement both checks and counts, so two requests can never share the last redemption.
         {&count,
          "UPDATE codes SET redemptions = redemptions + 1 WHERE code = ?1 AND disabled = 0"
@@ -61,9 +62,10 @@ GiftCodeBook::GiftCodeBook(const std::string& path) : statements_(std::make_uniq
   sqlite3_busy_timeout(db_, 5000);
   // WAL with a full sync: one sync per commit, and a commit cut short by a crash is simply not there.
   if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL") ||
-      !exec("CREATE TABLE IF NOT EXISTS codes (code TEXT PRIMARY KEY, coins INTEGER NOT NULL, expires INTEGER,"
-            " max_redemptions INTEGER NOT NULL DEFAULT 1, redemptions INTEGER NOT NULL DEFAULT 0,"
-            " disabled INTEGER NOT NULL DEFAULT 0)") ||
+      !exec(
+          "CREATE TABLE IF NOT EXISTS codes (code TEXT PRIMARY KEY, coins INTEGER NOT NULL, expires INTEGER,"
+          " max_redemptions INTEGER NOT NULL DEFAULT 1, redemptions INTEGER NOT NULL DEFAULT 0,"
+          " disabled INTEGER NOT NULL DEFAULT 0)") ||
       !exec("CREATE TABLE IF NOT EXISTS answers (request TEXT PRIMARY KEY, code TEXT NOT NULL, coins INTEGER,"
             " answered INTEGER NOT NULL) WITHOUT ROWID") ||
       !exec("CREATE INDEX IF NOT EXISTS answers_by_time ON answers (answered)")) {

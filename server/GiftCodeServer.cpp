@@ -23,8 +23,9 @@ bool isForm(const httplib::Request& req) {
 
 // A request id as the game makes them: 16 to 64 letters, digits, '-' or '_'.
 bool isRequestId(const std::string& id) {
-  return id.size() >= 16 && id.size() <= 64 &&
-         std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+  return id.size() >= 16 && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
+           return std::isalnum(c) || c == '-' || c == '_';
+         });
 }
 
 void check(GiftCodeBook& book, const httplib::Request& req, httplib::Response& res) {
@@ -72,7 +73,8 @@ void check(GiftCodeBook& book, const httplib::Request& req, httplib::Response& r
 GiftCodeServer::GiftCodeServer(GiftCodeBook& book, const std::string& certFile, const std::string& keyFile,
                                LogLine log, ServiceLimits limits)
     : server_(std::make_unique<SafeHttpsServer>(certFile, keyFile, limits)) {
-  server_->Post("/check", [&book](const httplib::Request& req, httplib::Response& res) { check(book, req, res); });
+  server_->Post("/check",
+                [&book](const httplib::Request& req, httplib::Response& res) { check(book, req, res); });
   server_->set_logger([log = std::move(log)](const httplib::Request& req, const httplib::Response& res) {
     if (log) log(req.remote_addr + " " + req.method + " " + req.path + " " + std::to_string(res.status));
   });

@@ -46,7 +46,8 @@ std::string addressText(const sockaddr_storage& address, int& port) {
 
 }  // namespace
 
-SafeHttpsServer::SafeHttpsServer(const std::string& certFile, const std::string& keyFile, ServiceLimits limits)
+SafeHttpsServer::SafeHttpsServer(const std::string& certFile, const std::string& keyFile,
+                                 ServiceLimits limits)
     : limits_(limits), gate_(limits.gate) {
   SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
   if (ctx) {
@@ -65,8 +66,10 @@ SafeHttpsServer::SafeHttpsServer(const std::string& certFile, const std::string&
   // The library's own guards, in agreement with ours (and so its Keep-Alive header tells the truth).
   set_payload_max_length(limits_.bodyBytes);
   set_keep_alive_max_count(static_cast<size_t>(limits_.requestsPerConnection));
-  set_keep_alive_timeout(std::max<time_t>(1, std::chrono::duration_cast<std::chrono::seconds>(limits_.idle).count()));
-  set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) { return checkDeclaredBody(req, res); });
+  set_keep_alive_timeout(
+      std::max<time_t>(1, std::chrono::duration_cast<std::chrono::seconds>(limits_.idle).count()));
+  set_pre_routing_handler(
+      [this](const httplib::Request& req, httplib::Response& res) { return checkDeclaredBody(req, res); });
 }
 
 SafeHttpsServer::~SafeHttpsServer() {
@@ -131,7 +134,8 @@ void SafeHttpsServer::serve() {
     if (ready[1].revents != 0 || stopping_) break;
     sockaddr_storage peer{};
     socklen_t length = sizeof peer;
-    const int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    const int fd =
+        ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) {
       // Out of descriptors: let the connections in hand finish before taking more.
       if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -195,7 +199,7 @@ void SafeHttpsServer::serveConnection(int fd, const std::string& address, int po
 }
 
 httplib::Server::HandlerResponse SafeHttpsServer::checkDeclaredBody(const httplib::Request& req,
-                                                                   httplib::Response& res) {
+                                                                    httplib::Response& res) {
   RequestScope* scope = currentRequest;
   auto refuse = [&](int status) {
     res.status = status;

@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
   }
   if (command == "serve") {
     ServiceLimits limits;
-    if (!args.options.count("cert") || !args.options.count("key") || !readLimits(args, limits)) return usage();
+    if (!args.options.count("cert") || !args.options.count("key") || !readLimits(args, limits))
+      return usage();
     GiftCodeServer server(book, args.options["cert"], args.options["key"], logLine, limits);
     if (!server.ok()) {
       std::cerr << "cannot load the certificate or key\n";
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
   }
   if (command == "add") {
     long long coins = 0, limit = 1, expires = 0;
-    if (args.words.size() != 2 || !toNumber(args.words[1], coins) || coins <= 0 || coins > 1000000) return usage();
+    if (args.words.size() != 2 || !toNumber(args.words[1], coins) || coins <= 0 || coins > 1000000)
+      return usage();
     if (args.options.count("limit") && (!toNumber(args.options["limit"], limit) || limit < 0)) return usage();
     GiftCode code{args.words[0], static_cast<int>(coins), std::nullopt, static_cast<int>(limit), 0, false};
     if (args.options.count("expires")) {
@@ -140,8 +142,9 @@ int main(int argc, char** argv) {
   }
   if (command == "list") {
     for (const GiftCode& c : book.list()) {
-      std::cout << c.code << '\t' << c.coins << '\t' << c.redemptions << '/' << (c.limit ? std::to_string(c.limit) : "-")
-                << '\t' << (c.expires ? std::to_string(*c.expires) : "-") << '\t'
+      std::cout << c.code << '\t' << c.coins << '\t' << c.redemptions << '/'
+                << (c.limit ? std::to_string(c.limit) : "-") << '\t'
+                << (c.expires ? std::to_string(*c.expires) : "-") << '\t'
                 << (c.disabled ? "disabled" : "enabled") << '\n';
     }
     return 0;

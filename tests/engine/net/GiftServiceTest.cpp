@@ -40,7 +40,8 @@ class GiftServiceTest : public ::testing::Test {
     if (!client.handshake(2s) || !client.send(request)) return {};
     return client.readUntilClosed(3s);
   }
-  httplib::Result post(httplib::SSLClient& client, const std::string& body, const std::string& path = "/check") {
+  httplib::Result post(httplib::SSLClient& client, const std::string& body,
+                       const std::string& path = "/check") {
     return client.Post(path.c_str(), body, "application/x-www-form-urlencoded");
   }
   std::unique_ptr<httplib::SSLClient> client() {
@@ -64,7 +65,8 @@ class GiftServiceTest : public ::testing::Test {
 
 TEST_F(GiftServiceTest, TheCodeIsReadFromTheFormBodyAlone) {
   start();
-  for (const char* code : {"QUERY", "BODY1", "BODY2"}) service->book.add({code, 10, std::nullopt, 0, 0, false});
+  for (const char* code : {"QUERY", "BODY1", "BODY2"})
+    service->book.add({code, 10, std::nullopt, 0, 0, false});
   struct Case {
     const char* name;
     std::string request;
@@ -93,7 +95,8 @@ TEST_F(GiftServiceTest, TheCodeIsReadFromTheFormBodyAlone) {
 TEST_F(GiftServiceTest, ABodyIsRefusedFromItsDeclaredLengthBeforeAByteOfItIsRead) {
   start();
   service->book.add({"FITS0", 10, std::nullopt, 0, 0, false});
-  const std::string head = "POST /check HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+  const std::string head =
+      "POST /check HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
   struct Case {
     const char* name;
     std::string request;  // headers only: the body is never sent
@@ -125,14 +128,16 @@ TEST_F(GiftServiceTest, ARequestMustBeWholeByItsDeadlineHoweverSlowlyItTrickles)
   ServiceLimits limits;
   limits.request = 800ms;
   start(limits);
-  const std::string headers = "POST /check HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-                              "application/x-www-form-urlencoded\r\nContent-Length: 1000\r\n\r\n";
+  const std::string headers =
+      "POST /check HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+      "application/x-www-form-urlencoded\r\nContent-Length: 1000\r\n\r\n";
   struct Case {
     const char* name;
     std::string sentAtOnce;
     std::string dripped;
   };
-  const std::vector<Case> cases = {{"headers a byte at a time", "", headers}, {"a body a byte at a time", headers, std::string(1000, 'x')}};
+  const std::vector<Case> cases = {{"headers a byte at a time", "", headers},
+                                   {"a body a byte at a time", headers, std::string(1000, 'x')}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testtls::RawTlsClient slow(ca.caFile(), service->port);
@@ -160,7 +165,8 @@ TEST_F(GiftServiceTest, ConnectionsPastTheCapOfTheirAddressOrOfHandshakesAreTurn
   service->book.add({"OPEN0", 10, std::nullopt, 0, 0, false});
   // Three silent connections from one address hold its share, and three handshake places.
   std::vector<std::unique_ptr<testtls::RawTlsClient>> silent;
-  for (int i = 0; i < 3; ++i) silent.push_back(std::make_unique<testtls::RawTlsClient>(ca.caFile(), service->port, "127.0.0.2"));
+  for (int i = 0; i < 3; ++i)
+    silent.push_back(std::make_unique<testtls::RawTlsClient>(ca.caFile(), service->port, "127.0.0.2"));
   std::this_thread::sleep_for(100ms);
   testtls::RawTlsClient fourth(ca.caFile(), service->port, "127.0.0.2");
   const auto began = Clock::now();
@@ -193,8 +199,10 @@ TEST_F(GiftServiceTest, ARequestIdGetsItsFirstAnswerAgainAndIsCountedOnce) {
     EXPECT_EQ(again->body, paid->body);
   }
   EXPECT_EQ(redemptions("ONCE1"), 1);
-  EXPECT_EQ(post(*c, "code=ONCE1&request_id=bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb")->status, 404) << "a new request";
-  EXPECT_EQ(post(*c, "code=OTHER&request_id=aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa")->status, 409) << "an id names one code";
+  EXPECT_EQ(post(*c, "code=ONCE1&request_id=bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb")->status, 404)
+      << "a new request";
+  EXPECT_EQ(post(*c, "code=OTHER&request_id=aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa")->status, 409)
+      << "an id names one code";
   // A refusal is an answer too: the code added later does not change it.
   EXPECT_EQ(post(*c, "code=LATER&request_id=cccccccccccccccccccccccccccccccc")->status, 404);
   service->book.add({"LATER", 5, std::nullopt, 1, 0, false});

@@ -114,26 +114,31 @@ TEST(ReliabilitySlowClients, FiftySlowClientsHeldOpenKeepNoHonestRedemptionWaiti
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   // The shipped caps, with deadlines of 3 s instead of 5 and 10 to keep the test short.
-  ServiceProcess service({"serve", "--db", db, "--cert", files.cert, "--key", files.key, "--host", "127.0.0.1",
-                          "--port", "0", "--handshake-ms", "3000", "--idle-ms", "3000", "--request-ms", "3000"});
+  ServiceProcess service({"serve", "--db", db, "--cert", files.cert, "--key", files.key, "--host",
+                          "127.0.0.1", "--port", "0", "--handshake-ms", "3000", "--idle-ms", "3000",
+                          "--request-ms", "3000"});
   int port = 0;
   while (port == 0) {
     const std::string line = service.line();
     if (line.empty()) break;
-    if (auto at = line.find("listening on 127.0.0.1:"); at != std::string::npos) port = std::atoi(line.c_str() + at + 23);
+    if (auto at = line.find("listening on 127.0.0.1:"); at != std::string::npos)
+      port = std::atoi(line.c_str() + at + 23);
   }
   ASSERT_GT(port, 0) << "the service did not start";
 
   // Fifty slow clients from five addresses, within the cap of each address.
   std::vector<SlowClient> slow;
   for (int i = 0; i < 50; ++i) {
-    const Slowness how = i % 5 < 2 ? Slowness::HeadersDripped : i % 5 < 4 ? Slowness::BodyTrickled : Slowness::NoHandshake;
+    const Slowness how = i % 5 < 2   ? Slowness::HeadersDripped
+                         : i % 5 < 4 ? Slowness::BodyTrickled
+                                     : Slowness::NoHandshake;
     slow.push_back({how, "127.0.0." + std::to_string(10 + i % 5)});
   }
   std::atomic<int> ready = 0;
   std::atomic<bool> go = false;
   std::vector<std::thread> slowThreads;
-  for (auto& s : slow) slowThreads.emplace_back(beSlow, ca.caFile(), port, std::ref(s), std::ref(ready), std::ref(go));
+  for (auto& s : slow)
+    slowThreads.emplace_back(beSlow, ca.caFile(), port, std::ref(s), std::ref(ready), std::ref(go));
   for (auto until = Clock::now() + 5s; ready < 50 && Clock::now() < until;) std::this_thread::sleep_for(5ms);
   // Every thread runs to its end from here on, whatever fails: each stops within the test's bound.
   EXPECT_EQ(ready.load(), 50) << "some slow clients got no connection or handshake";
@@ -166,7 +171,8 @@ TEST(ReliabilitySlowClients, FiftySlowClientsHeldOpenKeepNoHonestRedemptionWaiti
         const auto began = Clock::now();
         auto res = client.Post("/check", body, "application/x-www-form-urlencoded");
         if (res && res->status == 200)
-          latencies[static_cast<std::size_t>(n)] = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+          latencies[static_cast<std::size_t>(n)] =
+              std::chrono::duration<double, std::milli>(Clock::now() - began).count();
       }
     });
   }
@@ -176,8 +182,8 @@ TEST(ReliabilitySlowClients, FiftySlowClientsHeldOpenKeepNoHonestRedemptionWaiti
   std::vector<double> sorted = latencies;
   std::sort(sorted.begin(), sorted.end());
   const double p50 = sorted[49], p99 = sorted[98];
-  std::cout << "honest redemptions beside 50 slow clients: p50 " << p50 << " ms, p99 " << p99 << " ms, slowest "
-            << sorted.back() << " ms\n";
+  std::cout << "honest redemptions beside 50 slow clients: p50 " << p50 << " ms, p99 " << p99
+            << " ms, slowest " << sorted.back() << " ms\n";
   RecordProperty("p99_ms", std::to_string(p99));
   for (std::size_t n = 0; n < latencies.size(); ++n) {
     EXPECT_GE(latencies[n], 0) << "honest request " << n << " was not answered";
