@@ -160,12 +160,21 @@ void Manger_base::follow() {
 }
 
 void Manger_base::follow_aaddCoins() {
-  if (CoinsManger::instance) CoinsManger::instance->addCoins(50);
-  stored::follow.write(engine::prefs(world()), 1);
+  cancelInvoke("follow_aaddCoins");
+  engine::KeyValueStore& store = engine::prefs(world());
+  // The coins and the mark that they were paid land together: a game killed between two writes would
+  // keep the coins without the mark and pay them again at the next start.
+  const bool kept = store.transaction([&] {
+    if (stored::follow.read(store) == 1) return false;
+    if (CoinsManger::instance) CoinsManger::instance->addCoins(50);
+    stored::follow.write(store, 1);
+    return true;
+  });
+  if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
+  if (stored::follow.read(store) != 1) return;
   show(panel_price_follow, false);
   // The same offer on the main menu goes too.
   FollowOffer::hideAll(world());
-  cancelInvoke("follow_aaddCoins");
 }
 
 void Manger_base::checkLearn() {
