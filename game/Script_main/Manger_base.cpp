@@ -92,7 +92,7 @@ void Manger_base::won() {
     // win or none of it, never a frontier advanced without its coins.
     const bool kept = store.transaction([&] {
       const int review = stored::review.read(store);
-      const int coins = stored::coins.read(store);
+      const int coins = stored::balance(world());
       const int followed = stored::follow.read(store);
       store.deleteAll();
       stored::step.write(store, a + 1);
