@@ -13,7 +13,6 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/World.h"
-#include "game/Script_main/LevelValidation.h"
 
 namespace engine {
 class Resources;
@@ -83,8 +82,9 @@ void registerPuzzleKind(engine::World& world, PuzzleKind kind);
 PreparedLevel prepareLevel(const LevelLaunch& launch, int type, std::string_view json);
 
 // The prepare of a kind with a JSON record: reads the text as Record (members it lacks keep their
-// defaults), checks it with levelFault and then with `stepFault` when given (what the step needs beyond its
-// record), and hands it over with `handOver` when the launcher says so.
+// defaults), checks it with the levelFault its folder declares beside Record (found through the record's
+// type), then with `stepFault` when given (what the step needs beyond its record), and hands it over with
+// `handOver` when the launcher says so.
 template <class Record>
 PreparedLevel prepareRecord(
     const LevelLaunch& launch, std::string_view json, const char* recordName,

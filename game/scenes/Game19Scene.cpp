@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/Script_main/LevelValidation.h"
+#include "game/puzzles/quick_question/QuickQuestionValidation.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/quick_question/Btn19.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/Script_main/PuzzleKinds.h"
+#include "game/puzzles/crossword/CrosswordValidation.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/scenes/Game1Scene.h"
 

@@ -3,6 +3,7 @@
 #include "engine/app/Resources.h"
 #include "engine/core/World.h"
 #include "game/Script_main/PuzzleKinds.h"
+#include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "game/puzzles/four_pictures/Manger4.h"
 #include "game/scenes/Game4Scene.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/Script_main/PuzzleKinds.h"
+#include "game/puzzles/question_segments/SegmentsValidation.h"
 #include "game/puzzles/question_segments/Manger6.h"
 #include "game/scenes/Game6Scene.h"
 

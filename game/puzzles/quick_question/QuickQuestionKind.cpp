@@ -3,6 +3,7 @@
 #include "engine/app/Resources.h"
 #include "engine/core/World.h"
 #include "game/Script_main/PuzzleKinds.h"
+#include "game/puzzles/quick_question/QuickQuestionValidation.h"
 #include "game/puzzles/quick_question/Manger19.h"
 #include "game/scenes/Game19Scene.h"
 

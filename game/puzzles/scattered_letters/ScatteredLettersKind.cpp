@@ -3,6 +3,7 @@
 #include "engine/app/Resources.h"
 #include "engine/core/World.h"
 #include "game/Script_main/PuzzleKinds.h"
+#include "game/puzzles/scattered_letters/ScatteredValidation.h"
 #include "game/puzzles/scattered_letters/Manger2.h"
 #include "game/scenes/Game2Scene.h"
 

@@ -2,7 +2,7 @@
 // solver, on a fresh install where it is the frontier step; each can be solved without a hint.
 #include <gtest/gtest.h>
 
-#include "game/Script_main/LevelValidation.h"
+#include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "tests/game/four_pictures/FourPicturesFixture.h"
 #include "tests/game/four_pictures/FourPicturesSolver.h"
 
