@@ -1,5 +1,7 @@
 #include "tests/game/question_segments/SegmentsSolver.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/ArabicText.h"
@@ -20,10 +22,13 @@ SegmentsSolve solveSegments(engine::World& world) {
     planner.keys.push_back(ref && !ref->isGone() && ref->artext ? ref->artext->text() : "");
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < Manger6::web.qus.size(); ++i)
-    if (!Manger6::web.qus[i].isSolved) {
-      open.push_back(i);
-      planner.answers.push_back(Manger6::web.qus[i].ans);
-    }
+    if (!Manger6::web.qus[i].isSolved) open.push_back(i);
+  // Shorter answers first: a longer one may begin with a shorter one, whose selection would solve the
+  // shorter one instead while it is open.
+  std::stable_sort(open.begin(), open.end(), [](std::size_t x, std::size_t y) {
+    return Manger6::web.qus[x].ans.size() < Manger6::web.qus[y].ans.size();
+  });
+  for (std::size_t i : open) planner.answers.push_back(Manger6::web.qus[i].ans);
   const auto plan = planner.plan();
   if (!plan) {
     out.failure = "the keys left cannot build every open answer";
