@@ -125,7 +125,7 @@ TEST_F(PurchaseRestartTest, AFrontierWinBeforeTheStoreComesBackDoesNotMakeItPayT
 // The local store's own file gone (deleted, or moved aside by the store itself as damaged): its count of
 // charged purchases starts again, but the ids it hands out must not, or the purchase records, which
 // already list the old id as credited, would complete the next paid pack without its coins.
-TEST_F(PurchaseRestartTest, AfterTheStoreLostItsOwnFileTheNextPaidPackStillPays) {
+TEST(ReliabilityStoreLoss, AfterTheStoreLostItsOwnFileTheNextPaidPackStillPays) {
   struct Case {
     const char* name;
     std::function<void(const std::string&)> lose;
