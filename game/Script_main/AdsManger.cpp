@@ -7,8 +7,8 @@
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/HintDispatch.h"
 #include "game/Script_main/MainBtns.h"
-#include "game/Script_main/SettingsPanel.h"
 #include "game/Script_main/Manger_base.h"
+#include "game/Script_main/SettingsPanel.h"
 #include "game/Script_main/Singleton.h"
 #include "game/Script_main/StoredKeys.h"
 

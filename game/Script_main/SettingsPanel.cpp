@@ -14,7 +14,8 @@ const char* stateOf(bool on) {
 
 void SettingsPanel::onEnable() {
   showState();
-  if (btn_privacy) btn_privacy->setActive(AdsManger::instance && AdsManger::instance->privacyOptionsOffered());
+  if (btn_privacy)
+    btn_privacy->setActive(AdsManger::instance && AdsManger::instance->privacyOptionsOffered());
 }
 
 void SettingsPanel::privacyOptions() {

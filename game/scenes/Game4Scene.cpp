@@ -132,7 +132,8 @@ void buildPictures(World& world, GameObject& canvas, Manger4& manger, PictureZoo
 
 void buildAnswerRow(World& world, GameObject& canvas, Manger4& manger) {
   const Vec2 rest{0, kAnswerCentre};
-  GameObject& row = fromBottom(world, "parent_squares", canvas, kAnswerCentre, {kFourPicturesAnswerWidth, 80});
+  GameObject& row =
+      fromBottom(world, "parent_squares", canvas, kAnswerCentre, {kFourPicturesAnswerWidth, 80});
   auto& layout = row.addComponent<HorizontalLayoutGroup>();
   // Letter 0 on the right: the answer reads from right to left.
   layout.reverseArrangement = true;

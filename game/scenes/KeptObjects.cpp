@@ -181,7 +181,9 @@ Manger_base& buildFrame(World& world) {
                            kQuiet, onSwitches(&SettingsPanel::privacyOptions), 24);
   privacy.gameObject().setActive(false);
   switches.btn_privacy = Ref<GameObject>(&privacy.gameObject());
-  hideOnClick(button(world, "btn_close", cardOf(settings), {0, -150}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), settings);
+  hideOnClick(
+      button(world, "btn_close", cardOf(settings), {0, -150}, {160, 48}, "إغلاق", kQuiet, nullptr, 24),
+      settings);
   frame.panel_settings = Ref<GameObject>(&settings);
 
   GameObject& loading = modal(world, "panel_loading", root, "جارٍ التحميل…", "", {300, 160});

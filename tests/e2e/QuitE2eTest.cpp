@@ -19,8 +19,8 @@ TEST(QuitE2e, TheBackKeyOnTheMainMenuEndsTheRunWellAndRunsNothingAfterIt) {
     SCOPED_TRACE(c.name);
     e2e::HeadlessRun run;
     // Were the run to go on, the tap of an object that does not exist would stop it with status 1.
-    const int status = run.play(std::string(c.toTheMenu) + "key back\nwait 1\ntap no_such_object\n",
-                                "--platform android");
+    const int status =
+        run.play(std::string(c.toTheMenu) + "key back\nwait 1\ntap no_such_object\n", "--platform android");
     EXPECT_EQ(status, 0) << run.errors();
     EXPECT_NE(run.errors().find("the game quit; the run ends here"), std::string::npos) << run.errors();
     EXPECT_EQ(run.errors().find("no_such_object"), std::string::npos) << "the script went on after the quit";

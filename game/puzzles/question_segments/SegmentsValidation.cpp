@@ -131,8 +131,7 @@ std::string levelFault(const web_item6& web) {
   }
   SharedPool pool(web, cells);
   if (pool.fits()) return {};
-  if (pool.exhausted())
-    return "its answers and segments are too many to check that the board can be won";
+  if (pool.exhausted()) return "its answers and segments are too many to check that the board can be won";
   return "the answers together need more of the board's segments than it has (a segment used for one "
          "answer leaves the board), so only hints can solve them all";
 }

@@ -1,8 +1,8 @@
 // The advertising manager against the local service: consent and its failures, the interstitial on the
 // way back to the map (only from frontier 3 on), the rewarded video and what its reward does in each scene,
 // and the periodic check.
-#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/Script_main/MainBtns.h"
 #include "game/Script_main/SettingsPanel.h"
 #include "game/scenes/VideoReadyBadge.h"
@@ -217,7 +217,9 @@ struct PrivacyCase {
   const char* answeredIn;  // where the player answers the consent form; null: no form
   bool offered;
 };
-void PrintTo(const PrivacyCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PrivacyCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PrivacyButton : public AdsFixture, public ::testing::WithParamInterface<PrivacyCase> {};
 
@@ -236,7 +238,8 @@ TEST_P(PrivacyButton, IsOfferedOnTheMenuAndInTheSettingsWheneverConsentAsksForIt
   }
   SettingsPanel::open();
   world.advanceFrames(1);
-  engine::GameObject& privacy = *required(world.findObjectOfType<SettingsPanel>(true), "no settings").btn_privacy;
+  engine::GameObject& privacy =
+      *required(world.findObjectOfType<SettingsPanel>(true), "no settings").btn_privacy;
   EXPECT_EQ(privacy.activeInHierarchy(), c.offered);
   if (!c.offered) return;
   privacy.getComponent<engine::Button>()->click();
@@ -245,14 +248,13 @@ TEST_P(PrivacyButton, IsOfferedOnTheMenuAndInTheSettingsWheneverConsentAsksForIt
   EXPECT_EQ(service->screen()->name(), "privacy_form");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Consent, PrivacyButton,
-    ::testing::Values(PrivacyCase{"GivenOnTheMenu", "consent=required", "Main", true},
-                      PrivacyCase{"GivenOnTheMap", "consent=required", "Map", true},
-                      PrivacyCase{"GivenInALevel", "consent=required", "Game3", true},
-                      PrivacyCase{"GivenBefore", "consent=obtained", nullptr, true},
-                      PrivacyCase{"NotAsked", "", nullptr, false}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Consent, PrivacyButton,
+                         ::testing::Values(PrivacyCase{"GivenOnTheMenu", "consent=required", "Main", true},
+                                           PrivacyCase{"GivenOnTheMap", "consent=required", "Map", true},
+                                           PrivacyCase{"GivenInALevel", "consent=required", "Game3", true},
+                                           PrivacyCase{"GivenBefore", "consent=obtained", nullptr, true},
+                                           PrivacyCase{"NotAsked", "", nullptr, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AdsMangerTest, ThePrivacyButtonOpensTheFormAndAFormErrorIsLoggedWithItsMessage) {
   startWith("consent=obtained");

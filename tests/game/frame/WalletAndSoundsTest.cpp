@@ -104,7 +104,9 @@ struct StoredBalanceCase {
   int shown;
   const char* logged;
 };
-void PrintTo(const StoredBalanceCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const StoredBalanceCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class StoredBalanceTest : public GameFixture, public ::testing::WithParamInterface<StoredBalanceCase> {};
 
@@ -124,11 +126,10 @@ TEST_P(StoredBalanceTest, IsReadAsItsSafeValueAndLoggedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     NegativeOrText, StoredBalanceTest,
-    ::testing::Values(
-        StoredBalanceCase{"negative", [](engine::KeyValueStore& s) { s.setInt("coins", -50); }, 0,
-                          "is -50, below 0"},
-        StoredBalanceCase{"text", [](engine::KeyValueStore& s) { s.setString("coins", "250"); }, 100,
-                          "a text where a whole number belongs"}),
+    ::testing::Values(StoredBalanceCase{"negative", [](engine::KeyValueStore& s) { s.setInt("coins", -50); },
+                                        0, "is -50, below 0"},
+                      StoredBalanceCase{"text", [](engine::KeyValueStore& s) { s.setString("coins", "250"); },
+                                        100, "a text where a whole number belongs"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 class SoundsTest : public StartedGameFixture {

@@ -15,11 +15,11 @@
 #include "engine/app/Resources.h"
 #include "engine/core/World.h"
 #include "engine/services/LocalPurchaseService.h"
+#include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/PurchaseRecords.h"
 #include "engine/store/TemporaryPrefs.h"
-#include "engine/store/DataDirectory.h"
 #include "game/GameContent.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
@@ -132,7 +132,8 @@ TEST(ReliabilityStoreLoss, AfterTheStoreLostItsOwnFileTheNextPaidPackStillPays) 
   };
   const Case cases[] = {
       {"deleted", [](const std::string& file) { std::filesystem::remove(file); }},
-      {"damaged", [](const std::string& file) { std::ofstream(file, std::ios::trunc) << "not a store file"; }},
+      {"damaged",
+       [](const std::string& file) { std::ofstream(file, std::ios::trunc) << "not a store file"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
