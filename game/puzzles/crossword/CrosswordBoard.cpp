@@ -8,7 +8,8 @@ CrosswordBoard::CrosswordBoard(const std::vector<int>& letters) {
 }
 
 const CrosswordBoard::Cell* CrosswordBoard::cell(int k) const {
-  if (k < 0 || static_cast<std::size_t>(k) >= cells_.size() || cells_[static_cast<std::size_t>(k)].letter == -1)
+  if (k < 0 || static_cast<std::size_t>(k) >= cells_.size() ||
+      cells_[static_cast<std::size_t>(k)].letter == -1)
     return nullptr;
   return &cells_[static_cast<std::size_t>(k)];
 }

@@ -15,15 +15,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/Chars.h"
-#include "game/puzzles/crossword/CrosswordValidation.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/crossword/Btn1.h"
+#include "game/puzzles/crossword/CrosswordValidation.h"
 #include "game/puzzles/crossword/Square1.h"
-
-web_item1 Manger1::w;
-std::vector<std::shared_ptr<const engine::Texture>> Manger1::myTexture(7);
 
 namespace {
 
@@ -295,7 +292,7 @@ void Manger1::selectSquare() {
       std::vector<engine::Ref<Square1>> solved;
       for (int index : nowQus->ans)
         if (Square1* cell = cellAt(index)) {
-          if (!board_.cell(index)->solved) solveCell(*cell);
+          if (!cellSolved(index)) solveCell(*cell);
           solved.emplace_back(cell);
         }
       startRoutine(popInTurn(std::move(solved)));
@@ -305,7 +302,7 @@ void Manger1::selectSquare() {
       showObject(img_top, false);
     } else {
       for (int index : nowQus->ans)
-        if (Square1* cell = cellAt(index); cell && !board_.cell(index)->solved)
+        if (Square1* cell = cellAt(index); cell && !cellSolved(index))
           paint(*cell, frameColor(&Manger_base::red), frameSprite(&Manger_base::d3_square));
       withSounds([](SoundsManger& s) { s.run_false_effect(); });
       for (const auto& shake : wrong_shake)
@@ -315,16 +312,15 @@ void Manger1::selectSquare() {
     return;
   }
 
-  for (size_t k = 0; k < squares.size(); ++k) {
-    const CrosswordBoard::Cell* data = board_.cell(static_cast<int>(k));
-    if (Square1* cell = squares[k].get(); cell && !(data && data->solved))
+  // Gaps included: they stay invisible.
+  for (size_t k = 0; k < squares.size(); ++k)
+    if (Square1* cell = squares[k].get(); cell && !cellSolved(static_cast<int>(k)))
       paint(*cell, frameColor(&Manger_base::black), frameSprite(&Manger_base::simple_square));
-  }
   const int cursor = board_.firstEmpty(nowQus->ans);
   nowSquareSelected = cellAt(cursor);
   for (int index : nowQus->ans) {
     Square1* cell = cellAt(index);
-    if (!cell || board_.cell(index)->solved) continue;
+    if (!cell || cellSolved(index)) continue;
     if (index == cursor) {
       paint(*cell, frameColor(&Manger_base::select1), frameSprite(&Manger_base::d3_square));
     } else {
@@ -536,6 +532,11 @@ Btn1* Manger1::btnAt(int slot) const {
   for (const auto& ref : btns)
     if (Btn1* btn = ref.get(); btn && btn->id == slot) return btn;
   return nullptr;
+}
+
+bool Manger1::cellSolved(int index) const {
+  const CrosswordBoard::Cell* cell = board_.cell(index);
+  return cell && cell->solved;
 }
 
 Square1* Manger1::cellAt(int index) const {

@@ -11,15 +11,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/Chars.h"
-#include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/four_pictures/Btn4.h"
+#include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "game/puzzles/four_pictures/Square4.h"
-
-std::array<std::shared_ptr<const engine::Texture>, 4> Manger4::myTexture;
-web_item4 Manger4::w;
 
 namespace {
 
@@ -222,7 +219,8 @@ void Manger4::showChar() {
   // The button whose letter was there is free again, and the revealed letter uses up no button.
   if (board_.cell(static_cast<size_t>(i)).button >= 0) blackenUnfixed();
   board_.reveal(static_cast<size_t>(i));
-  if (squares[static_cast<size_t>(i)]) paint(*squares[static_cast<size_t>(i)], frameColor(&Manger_base::green));
+  if (squares[static_cast<size_t>(i)])
+    paint(*squares[static_cast<size_t>(i)], frameColor(&Manger_base::green));
   showAll();
   withSounds([](SoundsManger& s) { s.collect_help_sound(); });
   checkWon();
@@ -273,11 +271,8 @@ void Manger4::showCell(size_t i) {
 void Manger4::showButton(size_t j) {
   Btn4* btn = buttonAt(static_cast<int>(j));
   if (!btn) return;
-  const bool placed = board_.cellOf(j) != -1;
-  // A button freed turns white; the one placed keeps select2 until it is freed.
-  if (placed != (btn->id_square_link != -1))
-    paint(*btn, placed ? frameColor(&Manger_base::select2) : Color::white());
   btn->id_square_link = board_.cellOf(j);
+  paint(*btn, btn->id_square_link != -1 ? frameColor(&Manger_base::select2) : Color::white());
 }
 
 void Manger4::showAll() {

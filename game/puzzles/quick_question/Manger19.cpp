@@ -20,10 +20,6 @@
 #include "game/puzzles/quick_question/Square19.h"
 #include "game/puzzles/quick_question/WordLetters.h"
 
-web_item_Ramadan Manger19::web;
-bool Manger19::isStartOpenGroupRamadan = false;
-std::shared_ptr<const engine::Texture> Manger19::loadedTexture;
-
 float Manger19::squareSize(int length) {
   if (length >= 11) return 30;
   if (length == 10) return 35;
@@ -182,7 +178,8 @@ void Manger19::setAnsChars(const std::string& str) {
 void Manger19::setRandomBtnsChars() {
   engine::Random random;
   for (size_t j = 0; j < board_.buttonCount(); ++j)
-    if (board_.button(j).letter == 0) board_.giveLetter(codePointsOf(Chars::letter(random.range(0, fillerCodes)))[0]);
+    if (board_.button(j).letter == 0)
+      board_.giveLetter(codePointsOf(Chars::letter(random.range(0, fillerCodes)))[0]);
   showButtons();
 }
 

@@ -9,7 +9,8 @@ QuickQuestionBoard::QuickQuestionBoard(std::vector<Word> words, std::size_t butt
 }
 
 bool QuickQuestionBoard::giveLetter(char32_t letter) {
-  const auto free = std::find_if(buttons_.begin(), buttons_.end(), [](const Button& b) { return b.letter == 0; });
+  const auto free =
+      std::find_if(buttons_.begin(), buttons_.end(), [](const Button& b) { return b.letter == 0; });
   if (free == buttons_.end()) return false;
   free->letter = letter;
   return true;
@@ -19,7 +20,8 @@ bool QuickQuestionBoard::giveLetter(char32_t letter) {
 
 int QuickQuestionBoard::place(std::size_t j) {
   if (j >= buttons_.size() || buttons_[j].square != -1) return -1;
-  const auto empty = std::find_if(squares_.begin(), squares_.end(), [](const Square& s) { return s.letter == 0; });
+  const auto empty =
+      std::find_if(squares_.begin(), squares_.end(), [](const Square& s) { return s.letter == 0; });
   if (empty == squares_.end()) return -1;
   empty->letter = buttons_[j].letter;
   empty->button = static_cast<int>(j);
@@ -36,7 +38,8 @@ int QuickQuestionBoard::takeBack(std::size_t j) {
 }
 
 int QuickQuestionBoard::reveal() {
-  const auto hidden = std::find_if(squares_.begin(), squares_.end(), [](const Square& s) { return !s.revealed; });
+  const auto hidden =
+      std::find_if(squares_.begin(), squares_.end(), [](const Square& s) { return !s.revealed; });
   if (hidden == squares_.end()) return -1;
   const auto k = static_cast<std::size_t>(hidden - squares_.begin());
   if (hidden->button != -1) takeBack(static_cast<std::size_t>(hidden->button));

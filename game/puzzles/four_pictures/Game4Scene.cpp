@@ -1,4 +1,4 @@
-#include "game/scenes/Game4Scene.h"
+#include "game/puzzles/four_pictures/Game4Scene.h"
 
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/four_pictures/Btn4.h"
@@ -21,7 +22,7 @@
 #include "game/puzzles/four_pictures/Manger4.h"
 #include "game/puzzles/four_pictures/PictureZoom.h"
 #include "game/puzzles/four_pictures/Square4.h"
-#include "game/scenes/PuzzleSceneParts.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
@@ -265,6 +266,9 @@ void buildGame4Scene(World& world) {
   GameObject& canvas = buildSceneBasics(world);
   GameObject& controller = world.createObject("Manger4", &canvas);
   auto& manger = controller.addComponent<Manger4>();
+  const FourPicturesHandOver& level = HandOver::in(world).of<FourPicturesHandOver>();
+  manger.w = level.w;
+  manger.myTexture = level.myTexture;
   buildPuzzleTopBar(world, canvas, kTopBarHeight);
   // Built first so the pictures can refer to it.
   PictureZoom& zoom = buildZoom(world, canvas);

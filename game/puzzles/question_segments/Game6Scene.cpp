@@ -1,4 +1,4 @@
-#include "game/scenes/Game6Scene.h"
+#include "game/puzzles/question_segments/Game6Scene.h"
 
 #include <algorithm>
 
@@ -11,11 +11,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/question_segments/Btn6.h"
 #include "game/puzzles/question_segments/Manger6.h"
 #include "game/puzzles/question_segments/Panel_qus_item.h"
-#include "game/scenes/PuzzleSceneParts.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
@@ -237,7 +238,7 @@ float standHeight(std::size_t rows) {
 }
 
 void buildBoard(World& world, GameObject& canvas, Manger6& manger) {
-  const web_item6& level = Manger6::web;
+  const web_item6& level = manger.web;
   const int keyRows = std::max(0, level.hh);
   const float keysHeight =
       keyRows == 0 ? 0
@@ -292,6 +293,7 @@ void buildGame6Scene(World& world) {
   GameObject& canvas = buildSceneBasics(world);
   GameObject& controller = world.createObject("Manger6", &canvas);
   auto& manger = controller.addComponent<Manger6>();
+  manger.web = HandOver::in(world).of<SegmentsHandOver>().web;
   manger.Top_panel = Ref<Image>(&buildPuzzleTopBar(world, canvas, kTopBarHeight));
   buildBoard(world, canvas, manger);
 }
