@@ -1,5 +1,5 @@
-// The level launcher: part folders and picture paths, the title, the tutorial, the hand-over to each
-// puzzle's class-wide fields and the scene; and the refusal of every step it cannot open.
+// The level launcher: part folders and picture paths, the title, the tutorial, the hand-over of each kind's
+// record and pictures (HandOver) and the scene; and the refusal of every step it cannot open.
 #include <gtest/gtest.h>
 
 #include <string>
