@@ -57,11 +57,15 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_
 # The page's program: huruf.js and huruf.wasm, with the assets packed into huruf.data. The browser's side
 # of the engine is in JavaScript libraries beside its C++ (engine/**/web/*.js).
 function(huruf_web_page target)
+  file(WRITE ${CMAKE_BINARY_DIR}/web-sdl-js-functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   file(GLOB js_libraries CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*/web/*.js)
   set(options
       -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0 -sENVIRONMENT=web -sTOTAL_STACK=1MB
       -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -lidbfs.js -sINVOKE_RUN=1
       "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
+      # SDL's browser audio and timers call these from its own JavaScript, which does not declare them
+      # (a file, so that no shell sees the dollar signs).
+      "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-sdl-js-functions.json"
       "-sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8"
       --preload-file "${HURUF_WEB_ASSETS}@/assets")
   foreach(js IN LISTS js_libraries)

@@ -69,12 +69,20 @@ class Chromium:
                                         stdin=subprocess.DEVNULL)
         port_file = os.path.join(self.folder, "profile", "DevToolsActivePort")
         deadline = time.time() + 30
-        while not os.path.exists(port_file) or not open(port_file).read().strip():
+        while not self._port(port_file):
             if time.time() > deadline or self.process.poll() is not None:
                 self.stop()
                 raise RuntimeError("chromium did not start; see its log")
             time.sleep(0.05)
-        self.port = int(open(port_file).read().split()[0])
+        self.port = self._port(port_file)
+
+    @staticmethod
+    def _port(port_file):
+        if not os.path.exists(port_file):
+            return None
+        with open(port_file) as f:
+            words = f.read().split()
+        return int(words[0]) if words else None
 
     def page(self):
         """The first page target, as a Page session."""
@@ -82,6 +90,12 @@ class Chromium:
             targets = json.load(reply)
         target = next(t for t in targets if t["type"] == "page")
         return Page(target["webSocketDebuggerUrl"])
+
+    def new_page(self):
+        """A new tab, as a Page session."""
+        request = urllib.request.Request("http://127.0.0.1:%d/json/new?about:blank" % self.port, method="PUT")
+        with urllib.request.urlopen(request) as reply:
+            return Page(json.load(reply)["webSocketDebuggerUrl"])
 
     def stop(self):
         if self.process.poll() is None:

@@ -120,6 +120,9 @@ void PageRun::handle(const SDL_Event& event) {
 
 // The phone's keyboard shows while a text field has the focus (a hidden input element on the page).
 void PageRun::followKeyboard() {
+  Platform& platform = session.world.platform();
+  if (!platform.textFocusChanged) return;
+  platform.textFocusChanged = false;
   const bool wanted = session.world.service<PointerInput>().focusedField() != nullptr;
   if (wanted == keyboardShown) return;
   keyboardShown = wanted;
@@ -143,7 +146,7 @@ void PageRun::frame() {
   const int presentedBefore = turn.presented();
   const FrameTurn::Result result = turn.run(now, dt, mayPresent);
   if (result.presented && presentedBefore == 0) huruf_page_first_frame();
-  if (hadEvent) followKeyboard();
+  followKeyboard();
   if (session.world.platform().quitRequested) {
     // A page cannot close itself; the game stays on its last screen.
     session.world.platform().quitRequested = false;
