@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Stages the assets packed into the browser version: the same files as the desktop's, with every WAV
+"""Stages the assets packed into the browser version: the same files as the desktop's (but the page's
+icons under web/, which are served beside the page), with every WAV
 sound re-encoded as IMA ADPCM (a quarter of the size, decoded by SDL's own WAV loader) by Debian's sox.
 Writes <staged>.stamp only when what is staged changed, so the page is linked again only then.
 
@@ -16,6 +17,9 @@ def stage(source, staged):
     digest = hashlib.sha256()
     wanted = set()
     for folder, dirs, files in os.walk(source):
+        # The page's icons are served beside it, not packed.
+        if folder == source and "web" in dirs:
+            dirs.remove("web")
         dirs.sort()
         for name in sorted(files):
             src = os.path.join(folder, name)

@@ -1,11 +1,13 @@
 #include "engine/app/App.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/AutomationScript.h"
+#include "engine/app/Resources.h"
 #include "engine/app/Session.h"
 #include "engine/app/WindowRun.h"
 #include "engine/core/FileBytes.h"
@@ -22,11 +24,6 @@ namespace {
 // The design's screen: 414 x 896 units at two pixels a unit.
 constexpr int kDefaultWidth = 828;
 constexpr int kDefaultHeight = 1792;
-
-// One line on the error output, whatever the texts in it hold.
-void printError(const std::string& text) {
-  std::fprintf(stderr, "huruf: %s\n", log::echoText(text, 1000).c_str());
-}
 
 int runHeadless(const AppOptions& options, const GameSetup& setup) {
   std::vector<ScriptCommand> commands;
@@ -79,6 +76,27 @@ int runHeadless(const AppOptions& options, const GameSetup& setup) {
   return status;
 }
 
+// The scenes a run may open: those the game registers and those it adds on request.
+std::vector<std::string> sceneNames(const GameSetup& setup) {
+  World world;
+  if (setup.registerContent) setup.registerContent(world);
+  std::vector<std::string> names = world.sceneNames();
+  for (const auto& [name, add] : setup.scenesOnRequest) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
+constexpr const char* kExitStatuses =
+    "Exit status: 0 done; 1 the script could not be read or one of its lines could not be carried out;\n"
+    "2 bad options or an unknown scene, no assets folder, or no display for the window (use --headless).";
+
 }  // namespace
 
 int runApp(int argc, char** argv, const GameSetup& setup) {
@@ -86,15 +104,33 @@ int runApp(int argc, char** argv, const GameSetup& setup) {
   ParsedOptions parsed = parseAppOptions(arguments);
   if (!parsed.error.empty()) {
     printError(parsed.error);
-    std::fprintf(stderr, "%s\n", appUsage());
+    std::fprintf(stderr, "usage: huruf [OPTION]... (huruf --help lists them)\n");
     return 2;
   }
-  if (parsed.options.help) {
-    std::printf("%s\n\nScript commands (--script FILE, one a line):\n%s\n", appUsage(),
-                automationScriptHelp(setup.scriptCommands).c_str());
+  AppOptions options = parsed.options;
+  if (options.help) {
+    std::printf(
+        "%s\n\nScript commands (--script FILE, one a line; blank lines and lines starting with # are "
+        "skipped):\n%s\n\n%s\n",
+        appUsage(sceneNames(setup)).c_str(), automationScriptHelp(setup.scriptCommands).c_str(),
+        kExitStatuses);
     return 0;
   }
-  return parsed.options.headless ? runHeadless(parsed.options, setup) : runWindow(parsed.options, setup);
+  if (!options.scene.empty()) {
+    const std::vector<std::string> scenes = sceneNames(setup);
+    if (std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) {
+      printError("unknown scene " + log::echo(options.scene) + " (" + joined(scenes) + ")");
+      return 2;
+    }
+  }
+  // Without its assets the game would start blind and log a line for every file it misses.
+  const Resources::RootLookup assets = Resources::findRoot(options.assets);
+  if (!assets.found) {
+    printError(assets.error);
+    return 2;
+  }
+  options.assets = assets.root;
+  return options.headless ? runHeadless(options, setup) : runWindow(options, setup);
 }
 
 }  // namespace engine

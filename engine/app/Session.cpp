@@ -6,6 +6,7 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/LocalPurchases.h"
 #include "engine/app/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/input/PointerInput.h"
 #include "engine/services/LocalAdService.h"
 #include "engine/store/Prefs.h"
@@ -22,7 +23,8 @@ Session::Session(const AppOptions& options, const GameSetup& setup, int screenWi
   if (options.platform) platform.platform = *options.platform;
   platform.screenWidth = screenWidth;
   platform.screenHeight = screenHeight;
-  resources().setRoot(options.assets.empty() ? Resources::defaultRoot() : options.assets);
+  // runApp has found the folder by now.
+  resources().setRoot(options.assets);
   useLocalPurchases(world, options.store, setup.storeCatalogue, options.dataDir);
   auto ads = ads::LocalAdService::make(world, options.ads);
   world.service<ads::Advertising>().use(ads, ads);
@@ -58,6 +60,10 @@ void startGame(World& world, const AppOptions& options, const GameSetup& setup) 
   }
   if (another) world.loadScene(options.scene);
   if (options.step > 0 && setup.openStep) setup.openStep(world, options.step);
+}
+
+void printError(const std::string& text) {
+  std::fprintf(stderr, "huruf: %s\n", log::echoText(text, 1000).c_str());
 }
 
 std::string milliseconds(double seconds) {

@@ -32,6 +32,9 @@ class Session {
 // Registers the game's content and opens its first scene, then the scene or step the options name.
 void startGame(World& world, const AppOptions& options, const GameSetup& setup);
 
+// One line on the error output, whatever the texts in it hold.
+void printError(const std::string& text);
+
 // "12.3 ms", for the redraw log.
 std::string milliseconds(double seconds);
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
@@ -32,12 +35,45 @@ void windowSize(const AppOptions& options, int& width, int& height) {
   width = height * 414 / 896;
 }
 
+// SDL's video drivers that show nothing: with no display SDL may fall back on one, and the game would run
+// where no one can see it.
+bool isInvisibleDriver(const char* driver) {
+  for (const char* name : {"offscreen", "dummy", "evdev"})
+    if (driver && std::strcmp(driver, name) == 0) return true;
+  return false;
+}
+
+// Why there is no desktop to open a window on, before SDL tries each of its drivers in turn (and the
+// display libraries it tries print lines of their own); empty when there may be one. A chosen SDL driver
+// (SDL_VIDEODRIVER, a console's kmsdrm) is SDL's to try.
+std::string missingDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* value = std::getenv(variable); value && *value) return {};
+  return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+#else
+  return {};
+#endif
+}
+
 }  // namespace
 
 int runWindow(const AppOptions& options, const GameSetup& setup) {
+  if (const std::string missing = missingDisplay(); !missing.empty()) {
+    printError("no display to open a window on (" + missing +
+               "); start the game on a desktop, or run it with --headless");
+    return 2;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "huruf: cannot open a window (%s); try --headless\n", SDL_GetError());
-    return 1;
+    printError(std::string("no display to open a window on (") + SDL_GetError() +
+               "); start the game on a desktop, or run it with --headless");
+    return 2;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); isInvisibleDriver(driver)) {
+    printError(std::string("no display to open a window on (SDL's video driver is '") + driver +
+               "', which shows nothing); start the game on a desktop, or run it with --headless");
+    SDL_Quit();
+    return 2;
   }
   int width = 0, height = 0;
   windowSize(options, width, height);

@@ -7,7 +7,7 @@ namespace engine {
 struct AppOptions;
 struct GameSetup;
 
-// Returns the exit status (0, or 1 when no window could be opened).
+// Returns the exit status (0; 2 when there is no display to open a window on, 1 when none could be opened).
 int runWindow(const AppOptions& options, const GameSetup& setup);
 
 }  // namespace engine
