@@ -2,12 +2,14 @@
 // reads back what it wrote: exit status, error output, dumps.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Json.h"
 

@@ -1,6 +1,7 @@
 #include "game/puzzles/four_pictures/FourPicturesKind.h"
 
 #include "engine/app/Resources.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/core/World.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/puzzles/four_pictures/Manger4.h"

@@ -2,6 +2,7 @@
 // millions of characters; an outside value echoed into it is quoted, escaped and kept short.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Json.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/core/Log.h"
 #include "game/Script_main/HintDispatch.h"
 #include "game/Script_main/PuzzleKinds.h"

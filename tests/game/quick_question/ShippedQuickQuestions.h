@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonRecords.h"
 #include "game/puzzles/quick_question/web_item_Ramadan.h"
 
 struct ShippedQuickQuestion {
