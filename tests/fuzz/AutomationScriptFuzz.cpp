@@ -9,7 +9,6 @@
 #include "engine/app/AutomationScript.h"
 #include "engine/app/ObjectPath.h"
 #include "engine/app/Resources.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/GameContent.h"
 #include "game/GameScriptCommands.h"
@@ -30,7 +29,6 @@ struct MainMenu {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static engine::LogCapture quiet;
   static MainMenu menu;
   const engine::ParsedScript script =
       engine::parseAutomationScript(std::string(reinterpret_cast<const char*>(data), size), menu.commands);
@@ -41,6 +39,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     if (!engine::findObjectByPath(menu.world, command.argument, error) && error.empty()) std::abort();
   }
-  quiet.clear();
   return 0;
 }

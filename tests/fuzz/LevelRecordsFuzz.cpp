@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "engine/app/Resources.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/puzzles/PuzzleKindList.h"
@@ -27,7 +26,6 @@ struct Kinds {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static engine::LogCapture quiet;
   static Kinds kinds;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t newline = input.find('\n');
@@ -38,6 +36,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LevelLaunch launch{kinds.world, step, pictureSet};
   PreparedLevel level = prepareLevel(launch, type, input.substr(newline + 1));
   if (level && level.handOver) level.handOver();
-  quiet.clear();
   return 0;
 }

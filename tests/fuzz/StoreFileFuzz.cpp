@@ -10,28 +10,35 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of this process's own, emptied after each input.
-const fs::path& folder() {
-  static const fs::path path = [] {
-    std::string pattern = (fs::temp_directory_path() / "huruf-fuzz-store-XXXXXX").string();
+// A folder of this process's own, emptied after each input and removed at the end; in memory when the
+// system has such a folder, since the store syncs every write to the disk.
+struct Folder {
+  fs::path path;
+  Folder() {
+    std::error_code error;
+    const fs::path base =
+        fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "huruf-fuzz-store-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
-    return fs::path(pattern);
-  }();
-  return path;
-}
+    path = pattern;
+  }
+  ~Folder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static engine::LogCapture quiet;
-  const std::string file = (folder() / "progress.db").string();
+  static const Folder folder;
+  const std::string file = (folder.path / "progress.db").string();
   std::ofstream(file, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   {
@@ -48,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store->deleteKey("review");
   }
   std::error_code ignored;
-  for (const auto& entry : fs::directory_iterator(folder(), ignored)) fs::remove_all(entry.path(), ignored);
-  quiet.clear();
+  for (const auto& entry : fs::directory_iterator(folder.path, ignored))
+    fs::remove_all(entry.path(), ignored);
   return 0;
 }
