@@ -33,7 +33,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameContent.h"
+#include "game/app/GameContent.h"
 #include "game/scenes/MapLandscape.h"
 
 namespace {

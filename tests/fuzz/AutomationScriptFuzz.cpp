@@ -10,8 +10,8 @@
 #include "engine/app/ObjectPath.h"
 #include "engine/app/Resources.h"
 #include "engine/core/World.h"
-#include "game/GameContent.h"
-#include "game/GameScriptCommands.h"
+#include "game/app/GameContent.h"
+#include "game/app/GameScriptCommands.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // class-wide fields before the scene opens; when the scene starts the controller builds the grid in
 // strips and one letter stand per question, then runs the play: choosing a question by a cell, entering
 // its answer from the stand, checking it, the letter and clue hints, and the frontier step's saved cells.
+// The letters entered and solved and the stand's use are data, the board; the cells and buttons show it.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Texture.h"
+#include "game/puzzles/crossword/CrosswordBoard.h"
 #include "game/puzzles/crossword/web_item1.h"
 
 namespace engine {
@@ -97,6 +99,7 @@ class Manger1 : public engine::Component {
   // The solved cells of the frontier step, as "square<index>" = 1.
   void saveStepData();
   void restoreStepData();
+  const CrosswordBoard& board() const { return board_; }
 
  protected:
   void awake() override;
@@ -125,11 +128,19 @@ class Manger1 : public engine::Component {
   // Marks the first stand button offering the cell's letter as used by that cell.
   void markFirstButtonFor(const Square1& cell);
   void solveCell(Square1& cell);
-  void freeBtn(Btn1& btn);
+  // A cell's fields and letter, and the stand buttons' fields, from the board.
+  void showCell(Square1& cell);
+  void showCells();
+  void showStand();
+  const CrosswordBoard::Slot* slotOf(const Btn1& btn) const;
+  Btn1* btnAt(int slot) const;
   Square1* cellAt(int index) const;
+  // A letter cell that is solved (a gap or a position off the grid is not).
+  bool cellSolved(int index) const;
   static void showObject(const engine::Ref<engine::Animation>& animation, bool visible);
   static void playAnimation(const engine::Ref<engine::Animation>& animation);
 
+  CrosswordBoard board_;
   engine::Random random_;
   bool built_ = false;
   // Whether the selected question's clue is on the card.

@@ -4,15 +4,16 @@
 #include "engine/core/JsonRecords.h"
 #include "engine/core/World.h"
 #include "game/Script_main/PuzzleKinds.h"
+#include "game/puzzles/four_pictures/FourPicturesValidation.h"
+#include "game/puzzles/four_pictures/Game4Scene.h"
 #include "game/puzzles/four_pictures/Manger4.h"
-#include "game/scenes/Game4Scene.h"
+#include "game/scenes/LearnTemplate.h"
 
 namespace {
 
 // "<part>/type4/web<set>/img1" to "img4".
 std::string picturePath(const LevelLaunch& launch, std::size_t k) {
-  return launch.partFolder() + "/type4/web" + std::to_string(launch.pictureSet) + "/img" +
-         std::to_string(k + 1);
+  return launch.pictureFolder() + "/img" + std::to_string(k + 1);
 }
 
 // The answer is what the four pictures share: with one missing the level cannot be guessed.
@@ -35,22 +36,20 @@ void handOver(web_item4& record, const LevelLaunch& launch) {
 
 }  // namespace
 
-void registerFourPictures(engine::World& world) {
-  PuzzleKind kind;
-  kind.type = 4;
-  kind.scene = "Game4";
-  kind.title = " - أربع صور";
-  kind.tutorialType = 4;
+void describeFourPictures(PuzzleKind& kind) {
   kind.prepare = [](const LevelLaunch& launch, std::string_view json) {
     return prepareRecord<web_item4>(launch, json, "web_item4", handOver, missingPictures);
   };
   kind.buildScene = buildGame4Scene;
   kind.registerTemplates = registerGame4Templates;
-  kind.coinHint = [](engine::World& w, int) {
-    if (auto* controller = w.findObjectOfType<Manger4>()) controller->showChar();
+  // A paid hint and a watched video both reveal one letter.
+  giveHintsOn<Manger4>(kind, [](Manger4& m, int) { m.showChar(); });
+  kind.buildTutorial = [](engine::World& w, engine::GameObject& overlay) {
+    return buildLearnPanels(w, overlay,
+                            {{"type4panel",
+                              "أربع صور",
+                              "ما الكلمة التي تجمع الصور الأربع؟\nاضغط على الحروف لتكوّنها",
+                              "parent_btns",
+                              {0, -300}}});
   };
-  kind.videoHint = [](engine::World& w) {
-    if (auto* controller = w.findObjectOfType<Manger4>()) controller->showChar();
-  };
-  registerPuzzleKind(world, std::move(kind));
 }

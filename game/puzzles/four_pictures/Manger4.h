@@ -3,7 +3,8 @@
 // builds one answer cell per letter and labels the letter buttons. A button press puts its letter into the
 // first empty cell (or takes it back); a full answer is checked: right, the cells turn green and the level
 // is won after a short celebration; wrong, they turn red and the row shakes. The letter hint fixes the next
-// cell, and the frontier step keeps its fixed cells when it is left.
+// cell, and the frontier step keeps its fixed cells when it is left. Which letter is where is data, the
+// board; the cells and buttons only show it.
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Texture.h"
+#include "game/puzzles/four_pictures/FourPicturesBoard.h"
 #include "game/puzzles/four_pictures/web_item4.h"
 
 namespace engine {
@@ -74,6 +76,8 @@ class Manger4 : public engine::Component {
 
   // The answer was found and the level is being won (the celebration may still be running).
   bool solved() const { return solved_; }
+  // The letters placed and fixed; the cells and buttons show it.
+  const FourPicturesBoard& board() const { return board_; }
 
  protected:
   void awake() override;
@@ -85,14 +89,16 @@ class Manger4 : public engine::Component {
   void labelButtons();
   void checkWon();
   engine::Routine celebrate();
-  void fixCell(Square4Cell& cell, int code);
+  // Cell i's and button j's fields and labels from the board.
+  void showCell(std::size_t i);
+  void showButton(std::size_t j);
+  void showAll();
   void blackenUnfixed();
   void paintUnfixed(const engine::Color& color);
-  void freeButton(Btn4& btn);
   Btn4* buttonAt(int index) const;
-  bool anyUnfixed() const;
   void playRowClip(const char* name);
 
+  FourPicturesBoard board_;
   bool built_ = false;
   bool solved_ = false;
   int openedStep_ = 0;

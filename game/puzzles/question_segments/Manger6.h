@@ -3,7 +3,8 @@
 // controller builds the question rows (in stands of up to three) and the segment buttons, then runs the
 // play: segments tapped in order are joined and compared with the unsolved answers after every tap; a
 // match writes the answer into its row and takes the used segments off the board. The hint shows half an
-// answer, then solves it; the frontier step keeps its solved rows and used segments.
+// answer, then solves it; the frontier step keeps its solved rows and used segments. The selection, the
+// used segments and the solved questions are data, the board; the rows and buttons show it.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/puzzles/question_segments/SegmentsBoard.h"
 #include "game/puzzles/question_segments/web_item6.h"
 
 namespace engine {
@@ -65,6 +67,11 @@ class Manger6 : public engine::Component {
   void saveStepData();
   void restoreStepData();
 
+  // The button is in the selection; its segment is gone (used in an answer, or an empty place).
+  bool isSelected(const Btn6& btn) const;
+  bool isUsed(const Btn6& btn) const;
+  const SegmentsBoard& board() const { return board_; }
+
  protected:
   void awake() override;
   void start() override;
@@ -72,10 +79,17 @@ class Manger6 : public engine::Component {
  private:
   bool buildQuestions();
   bool buildButtons();
+  void makeBoard();
+  // The button's position in btns; -1 for one not there.
+  int indexOf(const Btn6& btn) const;
+  // selected_btns and the buttons' flags, and the record's question flags, from the board.
+  void showSelection();
+  void showQuestionFlags();
   void checkWon();
   bool allSolved() const;
   // Writes the answer into row i in black and shows its solved mark.
   void showSolved(std::size_t i, bool animate);
 
+  SegmentsBoard board_;
   bool built_ = false;
 };

@@ -3,6 +3,8 @@
 // (the question, its picture or clue, the answer row and the letter pool) and then runs the play: a
 // single word spelled into letter squares, or the missing words of a phrase found by selecting their
 // letters in order, with hints that reveal a letter or a word. Once won, the board takes no more input.
+// The letters, their places, the selection and the words found are data, the board; the buttons, squares
+// and slots show it.
 #pragma once
 
 #include <memory>
@@ -14,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Texture.h"
+#include "game/puzzles/quick_question/QuickQuestionBoard.h"
 #include "game/puzzles/quick_question/web_item_Ramadan.h"
 
 namespace engine {
@@ -21,6 +24,7 @@ class ArabicText;
 class GameObject;
 class HorizontalLayoutGroup;
 class Image;
+class Text;
 }  // namespace engine
 
 class Btn19;
@@ -76,6 +80,8 @@ class Manger19 : public engine::Component {
   static float squareSize(int length);
   // A word's letters (one per text unit of an Arabic word), in reading order.
   static std::vector<std::string> lettersOf(const std::string& word);
+  // A word's letters as code points.
+  static std::u32string codePointsOf(const std::string& word);
 
   // --- The board (Manger19.cpp)
   void openStep();
@@ -101,6 +107,9 @@ class Manger19 : public engine::Component {
   bool isWon() const { return won_; }
   // Whether a hint would reveal something: an unrevealed square, or a word not found.
   bool hasHintToGive() const;
+  // The button is in the selection (phrase).
+  bool isSelected(const Btn19& btn) const;
+  const QuickQuestionBoard& board() const { return board_; }
 
  protected:
   void awake() override;
@@ -112,7 +121,15 @@ class Manger19 : public engine::Component {
   void buildPhrase();
   void fitAnswerRow();
   engine::Routine writeStarMasks();
-  std::vector<Btn19*> buttons() const;
+  std::vector<engine::Ref<Btn19>> buttons() const;
+  void makeBoard();
+  // Button j of the board in pool_; -1 for a button not in the pool.
+  int poolIndex(const Btn19& btn) const;
+  // The buttons', squares' and selection's fields and labels from the board.
+  void showButtons();
+  void showSquares();
+  void showSelection();
+  static void setLabel(const engine::Ref<engine::Text>& text, std::string value);
 
   // Takes a placed letter back from its square to its button (no sound).
   void takeBack(Btn19& btn);
@@ -120,5 +137,8 @@ class Manger19 : public engine::Component {
   void revealWord(int index);
   static void pop(engine::GameObject& object);
 
+  QuickQuestionBoard board_;
+  // The letter buttons in the order of the board's buttons.
+  std::vector<engine::Ref<Btn19>> pool_;
   bool won_ = false;
 };

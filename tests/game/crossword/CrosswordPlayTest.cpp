@@ -396,10 +396,10 @@ TEST_F(CrosswordPlayTest, TheTutorialStepsThroughItsPanelsWithTheBoardAndTheFirs
   open(plusLevel(), 1);
   auto* overlay = world->findObjectOfType<LearnManger>(true);
   ASSERT_NE(overlay, nullptr);
-  EXPECT_TRUE(overlay->type1panel1->activeSelf()) << "board built";
+  EXPECT_TRUE(overlay->panel(1)->activeSelf()) << "board built";
   press(cell(1));
-  EXPECT_TRUE(overlay->type1panel2->activeSelf());
-  EXPECT_FALSE(overlay->type1panel1->activeSelf());
+  EXPECT_TRUE(overlay->panel(1, 1)->activeSelf());
+  EXPECT_FALSE(overlay->panel(1)->activeSelf());
   press(*freeButtonWith(baa));
   world->advanceFrames(1);
   EXPECT_FALSE(frame().isLearnMood);

@@ -88,11 +88,11 @@ TEST_F(CrosswordScreensTest, TheTutorialStepOpensWithItsFirstPanel) {
   auto* overlay = world->findObjectOfType<LearnManger>(true);
   ASSERT_NE(overlay, nullptr);
   shoot("crossword_tutorial_start");
-  EXPECT_TRUE(overlay->type1panel1->activeInHierarchy()) << "the board is built: the first panel";
+  EXPECT_TRUE(overlay->panel(1)->activeInHierarchy()) << "the board is built: the first panel";
   press(cell(Manger1::w.qus[0].ans[0]));
   shoot("crossword_tutorial_second");
-  EXPECT_FALSE(overlay->type1panel1->activeInHierarchy());
-  EXPECT_TRUE(overlay->type1panel2->activeInHierarchy()) << "the first press: the second panel";
+  EXPECT_FALSE(overlay->panel(1)->activeInHierarchy());
+  EXPECT_TRUE(overlay->panel(1, 1)->activeInHierarchy()) << "the first press: the second panel";
 }
 
 // The clue's ink, found by rendering the card with the clue and without it, stays inside the clue card

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/Script_main/HintDispatch.h"
 #include "game/Script_main/LearnManger.h"
+#include "tests/game/OneLetterWrong.h"
 #include "tests/game/question_segments/SegmentsFixture.h"
 
 namespace {
@@ -24,11 +25,15 @@ TEST_F(SegmentsPlayTest, AnySplitJoinedInTappingOrderSolvesTheAnswerAndAnotherOr
     std::vector<std::string> taps;
     bool solves;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {{"با", "ريس", "لي"}, {"با", "ريس"}, true},  {{"ب", "اري", "س", "لي"}, {"ب", "اري", "س"}, true},
       {{"باري", "س", "لي"}, {"باري", "س"}, true},  {{"باريس", "لي"}, {"باريس"}, true},
       {{"با", "ريس", "لي"}, {"ريس", "با"}, false}, {{"ب", "اري", "س", "لي"}, {"اري", "ب", "س"}, false},
   };
+  // One key a letter, and the answer tapped with one letter wrong, at each position in turn.
+  const std::vector<std::string> letters = {"ب", "ا", "ر", "ي", "س"};
+  for (const std::vector<std::string>& wrong : wrongInOneLetter(letters, std::string("ت")))
+    cases.push_back({{"ب", "ا", "ر", "ي", "س", "ت", "لي"}, wrong, false});
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.taps));
     // Each case a level of its own: the last one's saved keys go.
@@ -211,7 +216,7 @@ TEST_F(SegmentsPlayTest, TheTutorialShowsItsPanelWhenTheBoardIsBuiltAndEndsAtThe
   ASSERT_TRUE(launch(frame().LearnGame6));
   engine::Ref<LearnManger> overlay(world->findObjectOfType<LearnManger>());
   ASSERT_TRUE(overlay);
-  EXPECT_TRUE(overlay->type6panel->activeInHierarchy());
+  EXPECT_TRUE(overlay->panel(6)->activeInHierarchy());
   EXPECT_EQ(overlay->nowLearnStep, 1);
   Btn6& first = key(0);
   tap(first);

@@ -113,7 +113,7 @@ TEST_F(SegmentsScreensTest, TheTutorialStepOpensWithItsPanelOverTheBoard) {
   auto* overlay = world->findObjectOfType<LearnManger>(true);
   ASSERT_NE(overlay, nullptr);
   shoot("segments_tutorial");
-  EXPECT_TRUE(overlay->type6panel->activeInHierarchy());
+  EXPECT_TRUE(overlay->panel(6)->activeInHierarchy());
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(ScatteredScreensTest, TheTutorialStepOpensWithItsPanel) {
   ASSERT_NE(overlay, nullptr);
   // The card sits clear of the grid it points at.
   const engine::Rect grid = controller().panel_btns_base->worldRect();
-  const engine::Rect card = overlay->type2panel->childNamed("card")->worldRect();
+  const engine::Rect card = overlay->panel(2)->childNamed("card")->worldRect();
   EXPECT_TRUE(card.y >= grid.y + grid.h || card.y + card.h <= grid.y);
 }
 

@@ -50,7 +50,7 @@ TEST_F(LearnCrosswordCardTest, TheHandPointsAtTheNextLetterAndTheCardHidesNoneOf
     ASSERT_NE(overlay, nullptr);
     press(cell(first));
     ASSERT_TRUE(selected(q));
-    ASSERT_TRUE(overlay->type1panel2->activeInHierarchy());
+    ASSERT_TRUE(overlay->panel(1, 1)->activeInHierarchy());
     world->advanceSeconds(0.5);
 
     Manger1& m = controller();
@@ -58,10 +58,10 @@ TEST_F(LearnCrosswordCardTest, TheHandPointsAtTheNextLetterAndTheCardHidesNoneOf
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->charNum, m.nowSquareSelected->char_num) << "the key with the cursor cell's letter";
     EXPECT_FALSE(key->isBtnClicked);
-    const engine::Vec2 fingertip = overlay->type1panel2->childNamed("hand")->rect().anchoredPosition;
+    const engine::Vec2 fingertip = overlay->panel(1, 1)->childNamed("hand")->rect().anchoredPosition;
     EXPECT_TRUE(key->gameObject().worldRect().contains(fingertip));
 
-    const engine::Rect card = overlay->type1panel2->childNamed("card")->worldRect();
+    const engine::Rect card = overlay->panel(1, 1)->childNamed("card")->worldRect();
     for (int index : Manger1::w.qus[q].ans)
       EXPECT_FALSE(overlap(card, cell(index).gameObject().worldRect())) << index;
     EXPECT_FALSE(overlap(card, m.stand_btn->gameObject().worldRect())) << "the keys stay in sight";

@@ -1,4 +1,4 @@
-#include "game/scenes/Game6Scene.h"
+#include "game/puzzles/question_segments/Game6Scene.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 #include "game/puzzles/question_segments/Btn6.h"
 #include "game/puzzles/question_segments/Manger6.h"
 #include "game/puzzles/question_segments/Panel_qus_item.h"
-#include "game/scenes/PuzzleSceneParts.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/Game4Scene.h"
+#include "game/puzzles/four_pictures/Game4Scene.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@
 #include "game/puzzles/four_pictures/Manger4.h"
 #include "game/puzzles/four_pictures/PictureZoom.h"
 #include "game/puzzles/four_pictures/Square4.h"
-#include "game/scenes/PuzzleSceneParts.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"

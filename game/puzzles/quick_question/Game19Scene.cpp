@@ -1,4 +1,4 @@
-#include "game/scenes/Game19Scene.h"
+#include "game/puzzles/quick_question/Game19Scene.h"
 
 #include <string>
 
@@ -12,14 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/Script_main/LevelValidation.h"
+#include "game/puzzles/quick_question/QuickQuestionValidation.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/quick_question/Btn19.h"
 #include "game/puzzles/quick_question/Manger19.h"
 #include "game/puzzles/quick_question/SpaceRamadan.h"
 #include "game/puzzles/quick_question/Square19.h"
-#include "game/scenes/PuzzleSceneParts.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"

@@ -1,30 +1,13 @@
-#include "game/GameScriptCommands.h"
+#include "game/app/GameScriptCommands.h"
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "engine/core/World.h"
 #include "engine/net/WebClient.h"
-#include "game/puzzles/quick_question/Manger19.h"
+#include "game/puzzles/PuzzleKindList.h"
 
 namespace {
-
-bool exportBoard(engine::World& world, const std::string& file, std::string& error) {
-  const Manger19* board = world.findObjectOfType<Manger19>();
-  if (!board) {
-    error =
-        "the scene '" + world.activeSceneName() + "' has no board to export; open a step of type 19 first";
-    return false;
-  }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << board->getNewWeb() << "\n";
-  if (!out) {
-    error = "could not write '" + file + "'";
-    return false;
-  }
-  return true;
-}
 
 // The simulated clock outruns the network: frames go on, in real time, until every post has its reply.
 bool settleWeb(engine::World& world, const std::string&, std::string& error) {
@@ -45,6 +28,8 @@ bool settleWeb(engine::World& world, const std::string&, std::string& error) {
 }  // namespace
 
 engine::GameScriptCommands gameScriptCommands() {
-  return {{"export", "FILE", "write the open quick-question board as its level record (JSON)", exportBoard},
-          {"settle_web", "", "run frames until every web request has its reply (at most 20 s)", settleWeb}};
+  engine::GameScriptCommands commands = puzzleKindScriptCommands();
+  commands.push_back(
+      {"settle_web", "", "run frames until every web request has its reply (at most 20 s)", settleWeb});
+  return commands;
 }

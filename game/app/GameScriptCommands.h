@@ -3,5 +3,5 @@
 
 #include "engine/app/AutomationScript.h"
 
-// "export FILE": writes the open quick-question board as its level record (JSON) to FILE.
+// Every puzzle kind's commands (such as the quick question's "export FILE"), then "settle_web".
 engine::GameScriptCommands gameScriptCommands();

@@ -1,4 +1,4 @@
-#include "game/GameContent.h"
+#include "game/app/GameContent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Links.h"

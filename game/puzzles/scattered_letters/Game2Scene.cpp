@@ -1,4 +1,4 @@
-#include "game/scenes/Game2Scene.h"
+#include "game/puzzles/scattered_letters/Game2Scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@
 #include "game/puzzles/scattered_letters/Manger2.h"
 #include "game/puzzles/scattered_letters/Panel_word.h"
 #include "game/puzzles/scattered_letters/TraceView.h"
-#include "game/scenes/PuzzleSceneParts.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"

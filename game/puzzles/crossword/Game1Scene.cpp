@@ -1,5 +1,5 @@
 #include "game/scenes/SettingsButton.h"
-#include "game/scenes/Game1Scene.h"
+#include "game/puzzles/crossword/Game1Scene.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/crossword/Square1.h"
-#include "game/scenes/PuzzleSceneParts.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/PuzzleSceneParts.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // huruf: the game's entry point.
 #include "engine/app/App.h"
-#include "game/GameContent.h"
-#include "game/GameScriptCommands.h"
+#include "game/app/GameContent.h"
+#include "game/app/GameScriptCommands.h"
 #include "game/scenes/DemoScene.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,27 @@
+// The crossword's shipped levels, played by their answers (ShippedLevelsTest.cpp).
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "game/puzzles/crossword/Manger1.h"
+#include "tests/game/ShippedSolvers.h"
+#include "tests/game/crossword/CrosswordSolver.h"
+
+namespace {
+
+class CrosswordShippedPlay : public ShippedPlay {
+ public:
+  std::string solve(engine::World& world) override {
+    engine::LogCapture log;
+    std::string failure = solveCrossword(world).failure;
+    EXPECT_EQ(log.count("won !!"), 1);
+    return failure;
+  }
+  void checkOpened(engine::World&) override {
+    // None of its questions is missing a clue to buy.
+    for (size_t q = 0; q < Manger1::w.qus.size(); ++q) EXPECT_FALSE(Manger1::w.qus[q].hint.empty()) << q;
+  }
+};
+
+const bool added = addShippedPlay("crossword", 10, [] { return std::make_unique<CrosswordShippedPlay>(); });
+
+}  // namespace
