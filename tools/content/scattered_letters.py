@@ -283,6 +283,12 @@ def generate(hh, vv, blanks, seed, words, codes, tries=400):
     sys.exit("no layout found; try another seed")
 
 
+def traceable(level, words):
+    """The words that some path of the level's grid spells."""
+    grid, hh, vv = "".join(level.rows), len(level.rows), len(level.rows[0])
+    return {word for word in words if paths_spelling(word.replace(" ", ""), grid, hh, vv, limit=1)}
+
+
 def answers(level):
     """The words a player must find."""
     return list(level.words)
