@@ -16,6 +16,8 @@ REVIEWED = os.path.join(ROOT, "tools", "content", "reviewed")
 MARKS = re.compile("[\u064B-\u0652\u0640]")
 # A clue opening may start this share of the map's questions at most.
 OPENING_SHARE = 1 / 20
+# Theme words shorter than this are left to chance: two neighbouring tiles spell one too easily.
+MIN_THEME_WORD = 3
 # At most this many answers may repeat on purpose.
 MAX_REPEATS = 10
 # Words that only start a question ("ما", "في"): the opening is then the first two words.
@@ -185,8 +187,8 @@ def spellable(word, letters):
 
 
 def near_answers(placed, reviewed, faults, segment_builds):
-    """Four pictures and question segments: the buttons may not spell a near answer (a word of an answer's
-    length that the pictures or the clue would also fit). reviewed: (kind, level number) -> (words, note);
+    """Four pictures and question segments: the buttons may not spell a near answer (a word that the pictures
+    or a clue would also fit; for four pictures, of the answer's length). reviewed: (kind, level number) -> (words, note);
     every level of the two kinds must be listed, so that each was looked at. segment_builds(word, level) ->
     whether the level's keys build the word."""
     for step, kind, questions, level in placed:
@@ -202,12 +204,13 @@ def near_answers(placed, reviewed, faults, segment_builds):
         for word in entry[0]:
             if word in answers:
                 faults.append(f"reviewed/near_answers.txt: {kind} {level.number}: {word!r} is the answer")
-            elif len(word) in lengths:
-                if kind == "four_pictures":
-                    fits = spellable(word, level.answer + level.decoys)
-                else:
-                    fits = segment_builds(word, level)
-                if fits:
+            # Four pictures shows the answer's length as its empty slots; a row of segments does not.
+            elif kind == "four_pictures" and len(word) in lengths:
+                if spellable(word, level.answer + level.decoys):
+                    faults.append(f"step {step} ({kind} level {level.number}): the buttons spell {word!r}, "
+                                  "which the pictures would also fit")
+            elif kind == "question_segments":
+                if segment_builds(word, level):
                     faults.append(f"step {step} ({kind} level {level.number}): the buttons spell {word!r}, "
                                   "which the question would also fit")
 
@@ -236,10 +239,18 @@ def theme_words(placed, themes, faults, traceable):
             faults.append(f"step {step} (scattered letters, {level.theme}): its theme has no word list in "
                           "reviewed/themes.txt")
             continue
-        answers = {answer for _, answer in questions}
-        for word in sorted(traceable(level, words - answers)):
+        others = theme_others(words, [answer for _, answer in questions])
+        for word in sorted(traceable(level, others)):
             faults.append(f"step {step} (scattered letters, {level.theme}): {word!r} of its theme can be traced "
                           "but is no answer; lay the grid out again")
+
+
+def theme_others(words, answers):
+    """The theme words a grid must not let be traced: all but the answers and the words inside one (بعوض
+    inside بعوضة, فرس of فرس النهر: traced on the way to the answer), and none shorter than MIN_THEME_WORD."""
+    spelled = [answer.replace(" ", "") for answer in answers]
+    return {word for word in words if len(word.replace(" ", "")) >= MIN_THEME_WORD
+            and not any(word.replace(" ", "") in answer for answer in spelled)}
 
 
 def read_repeats(faults):

@@ -103,18 +103,19 @@ class NearAnswers(unittest.TestCase):
                                 {("four_pictures", 9): (["شباك"], "synonym")}, faults, None)
         self.assertEqual(len(faults), 1)
 
-    def test_segment_keys_that_build_a_near_answer_are_refused(self):
-        level = SegmentsLevel(7, "planets", 4, [("كوكب أزرق بعيد", ["نب", "تون"])], ["أورا", "نوس"])
-        placed = [step(182, "question_segments", [("كوكب أزرق بعيد", "نبتون")], level)]
+    def test_segment_keys_that_build_a_near_answer_of_any_length_are_refused(self):
+        # The decoys build أورانوس, also a far blue planet: the player cannot tell which one is meant.
+        level = SegmentsLevel(7, "planets", 4, [("كوكب بعيد أزرق اللون", ["نب", "تون"])], ["أور", "انوس"])
+        placed = [step(182, "question_segments", [("كوكب بعيد أزرق اللون", "نبتون")], level)]
         faults = []
         map_checks.near_answers(placed, {("question_segments", 7): (["أورانوس"], "also blue")}, faults,
                                 question_segments.keys_build)
-        self.assertEqual(faults, [])  # أورانوس is longer than نبتون
-        level = level._replace(decoys=["جا", "زان"], questions=[("مدينة في جنوب المملكة", ["نج", "ران"])])
-        placed = [step(273, "question_segments", [("مدينة في جنوب المملكة", "نجران")], level)]
-        map_checks.near_answers(placed, {("question_segments", 7): (["جازان"], "also in the south")}, faults,
-                                question_segments.keys_build)
         self.assertEqual(len(faults), 1)
+        faults = []
+        map_checks.near_answers([step(182, "question_segments", placed[0][2], level._replace(decoys=["عط", "ارد"]))],
+                                {("question_segments", 7): (["أورانوس"], "also blue")}, faults,
+                                question_segments.keys_build)
+        self.assertEqual(faults, [])
 
     def test_a_level_left_out_of_the_review_is_refused(self):
         faults = []
