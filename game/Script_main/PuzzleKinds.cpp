@@ -51,6 +51,13 @@ const PuzzleKind* PuzzleKinds::byScene(std::string_view scene) const {
   return nullptr;
 }
 
+engine::GameScriptCommands PuzzleKinds::scriptCommands() const {
+  engine::GameScriptCommands commands;
+  for (const PuzzleKind& kind : kinds_)
+    commands.insert(commands.end(), kind.scriptCommands.begin(), kind.scriptCommands.end());
+  return commands;
+}
+
 void registerPuzzleKind(engine::World& world, PuzzleKind kind) {
   if (kind.registerTemplates) kind.registerTemplates(world);
   if (kind.buildScene) world.registerScene(kind.scene, kind.buildScene);

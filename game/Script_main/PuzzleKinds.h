@@ -44,8 +44,8 @@ struct LevelLaunch {
 struct PreparedLevel {
   // Why the step cannot be opened; empty when it can.
   std::string fault;
-  // Puts the record and its pictures into the controller's class-wide fields. Null for a kind with nothing
-  // to hand over.
+  // Puts the record and its pictures into the world's hand-over (HandOver.h) for the kind's scene. Null for a
+  // kind with nothing to hand over.
   std::function<void()> handOver;
 
   explicit operator bool() const { return fault.empty(); }
@@ -99,6 +99,8 @@ class PuzzleKinds {
   const PuzzleKind* byType(int type) const;
   const PuzzleKind* byScene(std::string_view scene) const;
   const std::vector<PuzzleKind>& all() const { return kinds_; }
+  // Every kind's script commands, in the registry's order.
+  engine::GameScriptCommands scriptCommands() const;
 
  private:
   std::vector<PuzzleKind> kinds_;

@@ -36,6 +36,12 @@ void registerPuzzleKinds(engine::World& world) {
                          "its steps cannot be opened");
       continue;
     }
+    const PuzzleKinds& registered = world.service<PuzzleKinds>();
+    if (registered.byType(row.type) || registered.byScene(row.scene)) {
+      engine::log::error("Puzzle kind '" + row.kind + "' of the table of kinds repeats type " +
+                         std::to_string(row.type) + " or scene '" + row.scene + "'; it is left out");
+      continue;
+    }
     registerPuzzleKind(world, puzzleKindOf(row, own->describe));
   }
   // An unreadable table has been logged once already.
@@ -50,8 +56,9 @@ void registerPuzzleKinds(engine::World& world) {
 engine::GameScriptCommands puzzleKindScriptCommands() {
   engine::GameScriptCommands commands;
   for (const PuzzleKindCode& c : puzzleKindCode()) {
-    PuzzleKind kind;
-    c.describe(kind);
+    PuzzleKindRow row;
+    row.kind = c.kind;
+    const PuzzleKind kind = puzzleKindOf(row, c.describe);
     commands.insert(commands.end(), kind.scriptCommands.begin(), kind.scriptCommands.end());
   }
   return commands;

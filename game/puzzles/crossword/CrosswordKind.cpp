@@ -3,6 +3,7 @@
 #include "engine/app/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/puzzles/crossword/CrosswordTutorial.h"
 #include "game/puzzles/crossword/CrosswordValidation.h"
@@ -14,9 +15,10 @@ namespace {
 // One picture per question, "<part>/type1/web<set>/img<i + 1>". A question without a picture is normal for
 // a crossword (its clue shows alone), so a missing one is only noted.
 void handOver(web_item1& record, const LevelLaunch& launch) {
-  Manger1::w = std::move(record);
-  const std::size_t questions = Manger1::w.qus.size();
-  Manger1::myTexture.assign(questions, nullptr);
+  CrosswordHandOver& given = HandOver::in(launch.world).of<CrosswordHandOver>();
+  given.w = std::move(record);
+  const std::size_t questions = given.w.qus.size();
+  given.myTexture.assign(questions, nullptr);
   engine::Resources& resources = launch.resources();
   const std::string folder = launch.pictureFolder() + "/img";
   for (std::size_t i = 0; i < questions; ++i) {
@@ -25,7 +27,7 @@ void handOver(web_item1& record, const LevelLaunch& launch) {
       engine::log::info(launch.stepName() + ": no picture '" + picture + "' for question " +
                         std::to_string(i + 1) + "; its clue shows alone");
     else
-      Manger1::myTexture[i] = resources.texture(picture);
+      given.myTexture[i] = resources.texture(picture);
   }
 }
 

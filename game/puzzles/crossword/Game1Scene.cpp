@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/AutoHide.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Manger1.h"
@@ -235,7 +236,7 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
 
 // The grid's container, scaled to fill its room: at least 280 units wide, whatever the level's size.
 void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
-  const web_item1& level = Manger1::w;
+  const web_item1& level = manger.w;
   const int hh = std::max(1, level.hh);
   const float cell = static_cast<float>(std::max(1, Manger1::gridWidth / hh));
   const Vec2 grid{cell * static_cast<float>(hh), cell * static_cast<float>(std::max(1, level.vv))};
@@ -310,6 +311,9 @@ void buildGame1Scene(World& world) {
   GameObject& canvas = buildSceneBasics(world);
   GameObject& controller = world.createObject("Manger1", &canvas);
   auto& manger = controller.addComponent<Manger1>();
+  const CrosswordHandOver& level = HandOver::in(world).of<CrosswordHandOver>();
+  manger.w = level.w;
+  manger.myTexture = level.myTexture;
   buildTopBar(world, canvas, manger);
   buildIntro(world, canvas);
   buildHelpPanel(world, canvas, manger);

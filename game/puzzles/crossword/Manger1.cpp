@@ -22,9 +22,6 @@
 #include "game/puzzles/crossword/CrosswordValidation.h"
 #include "game/puzzles/crossword/Square1.h"
 
-web_item1 Manger1::w;
-std::vector<std::shared_ptr<const engine::Texture>> Manger1::myTexture(7);
-
 namespace {
 
 using engine::Color;

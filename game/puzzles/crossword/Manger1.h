@@ -1,5 +1,5 @@
-// Manger1: the crossword's controller in the scene "Game1". The launcher hands the level over in the
-// class-wide fields before the scene opens; when the scene starts the controller builds the grid in
+// Manger1: the crossword's controller in the scene "Game1". The launcher hands the level over
+// (CrosswordHandOver) before the scene opens, and the scene copies it into w and myTexture; when the scene starts the controller builds the grid in
 // strips and one letter stand per question, then runs the play: choosing a question by a cell, entering
 // its answer from the stand, checking it, the letter and clue hints, and the frontier step's saved cells.
 // The letters entered and solved and the stand's use are data, the board; the cells and buttons show it.
@@ -31,13 +31,19 @@ struct Sprite;
 class Btn1;
 class Square1;
 
+// What the launcher hands over for a crossword step (HandOver): the record and one picture per question.
+struct CrosswordHandOver {
+  web_item1 w;
+  std::vector<std::shared_ptr<const engine::Texture>> myTexture = std::vector<std::shared_ptr<const engine::Texture>>(7);
+};
+
 class Manger1 : public engine::Component {
  public:
   // Every grid position by cell index, gaps included.
   std::vector<engine::Ref<Square1>> squares;
   // The stand buttons by slot, set by the scene.
   std::vector<engine::Ref<Btn1>> btns = std::vector<engine::Ref<Btn1>>(10);
-  static web_item1 w;
+  web_item1 w;
   // The selected question, an entry of w.qus; none until the first selection.
   Qus1* nowQus = nullptr;
   // Entry q: question q's stand, ten letter codes by slot.
@@ -48,7 +54,7 @@ class Manger1 : public engine::Component {
   engine::Ref<engine::ArabicText> txt_hint;
   engine::Ref<engine::RawImage> top_img;
   // Question pictures by question index; an entry may be empty.
-  static std::vector<std::shared_ptr<const engine::Texture>> myTexture;
+  std::vector<std::shared_ptr<const engine::Texture>> myTexture = std::vector<std::shared_ptr<const engine::Texture>>(7);
   engine::Ref<engine::GameObject> panel_squares_base;
   // Template names: a strip, and a cell carrying a Square1.
   std::string pref_panel_squares = "crossword/pref_panel_squares";

@@ -1,7 +1,10 @@
 #include "game/puzzles/four_pictures/FourPicturesKind.h"
 
+#include <tuple>
+
 #include "engine/app/Resources.h"
 #include "engine/core/World.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "game/puzzles/four_pictures/Game4Scene.h"
@@ -9,6 +12,9 @@
 #include "game/scenes/LearnTemplate.h"
 
 namespace {
+
+// The four pictures the puzzle shows.
+constexpr std::size_t kPictures = std::tuple_size_v<decltype(FourPicturesHandOver::myTexture)>;
 
 // "<part>/type4/web<set>/img1" to "img4".
 std::string picturePath(const LevelLaunch& launch, std::size_t k) {
@@ -18,7 +24,7 @@ std::string picturePath(const LevelLaunch& launch, std::size_t k) {
 // The answer is what the four pictures share: with one missing the level cannot be guessed.
 std::string missingPictures(const web_item4&, const LevelLaunch& launch) {
   std::string missing;
-  for (std::size_t k = 0; k < Manger4::myTexture.size(); ++k) {
+  for (std::size_t k = 0; k < kPictures; ++k) {
     const std::string picture = picturePath(launch, k);
     if (launch.resources().resolve(picture, {".png", ".webp", ".jpg"}, true).empty())
       missing += (missing.empty() ? "" : ", ") + picture;
@@ -28,9 +34,10 @@ std::string missingPictures(const web_item4&, const LevelLaunch& launch) {
 }
 
 void handOver(web_item4& record, const LevelLaunch& launch) {
-  Manger4::w = std::move(record);
-  for (std::size_t k = 0; k < Manger4::myTexture.size(); ++k)
-    Manger4::myTexture[k] = launch.resources().texture(picturePath(launch, k));
+  FourPicturesHandOver& given = HandOver::in(launch.world).of<FourPicturesHandOver>();
+  given.w = std::move(record);
+  for (std::size_t k = 0; k < kPictures; ++k)
+    given.myTexture[k] = launch.resources().texture(picturePath(launch, k));
 }
 
 }  // namespace

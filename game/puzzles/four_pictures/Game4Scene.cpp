@@ -14,6 +14,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/four_pictures/Btn4.h"
@@ -263,6 +264,9 @@ void buildGame4Scene(World& world) {
   GameObject& canvas = buildSceneBasics(world);
   GameObject& controller = world.createObject("Manger4", &canvas);
   auto& manger = controller.addComponent<Manger4>();
+  const FourPicturesHandOver& level = HandOver::in(world).of<FourPicturesHandOver>();
+  manger.w = level.w;
+  manger.myTexture = level.myTexture;
   buildPuzzleTopBar(world, canvas, kTopBarHeight);
   // Built first so the pictures can refer to it.
   PictureZoom& zoom = buildZoom(world, canvas);

@@ -18,9 +18,6 @@
 #include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "game/puzzles/four_pictures/Square4.h"
 
-std::array<std::shared_ptr<const engine::Texture>, 4> Manger4::myTexture;
-web_item4 Manger4::w;
-
 namespace {
 
 using engine::Color;

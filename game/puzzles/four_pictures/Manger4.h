@@ -1,5 +1,5 @@
-// Manger4: the four-pictures controller in the scene "Game4". The launcher hands the level over in the
-// class-wide fields before the scene opens; when the scene starts the controller shows the four pictures,
+// Manger4: the four-pictures controller in the scene "Game4". The launcher hands the level over
+// (FourPicturesHandOver) before the scene opens, and the scene copies it into w and myTexture; when the scene starts the controller shows the four pictures,
 // builds one answer cell per letter and labels the letter buttons. A button press puts its letter into the
 // first empty cell (or takes it back); a full answer is checked: right, the cells turn green and the level
 // is won after a short celebration; wrong, they turn red and the row shakes. The letter hint fixes the next
@@ -27,6 +27,12 @@ class ParticleSystem;
 class RawImage;
 }  // namespace engine
 
+// What the launcher hands over for a four-pictures step (HandOver): the record and its four pictures.
+struct FourPicturesHandOver {
+  web_item4 w;
+  std::array<std::shared_ptr<const engine::Texture>, 4> myTexture;
+};
+
 class Btn4;
 class Square4;
 // The field `Square4` below (the cell template's name) hides the class inside Manger4.
@@ -41,8 +47,8 @@ class Manger4 : public engine::Component {
   engine::Ref<engine::GameObject> parent_squares;
   engine::Ref<engine::GameObject> parent_btns;
   // The four pictures in picture order; an entry is empty when its picture is missing.
-  static std::array<std::shared_ptr<const engine::Texture>, 4> myTexture;
-  static web_item4 w;
+  std::array<std::shared_ptr<const engine::Texture>, 4> myTexture;
+  web_item4 w;
   // Entry i: the cell of answer letter i.
   std::vector<engine::Ref<Square4Cell>> squares;
   // Entry j: button j, set by the scene.

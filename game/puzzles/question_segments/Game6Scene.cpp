@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/question_segments/Btn6.h"
 #include "game/puzzles/question_segments/Manger6.h"
@@ -237,7 +238,7 @@ float standHeight(std::size_t rows) {
 }
 
 void buildBoard(World& world, GameObject& canvas, Manger6& manger) {
-  const web_item6& level = Manger6::web;
+  const web_item6& level = manger.web;
   const int keyRows = std::max(0, level.hh);
   const float keysHeight =
       keyRows == 0 ? 0
@@ -292,6 +293,7 @@ void buildGame6Scene(World& world) {
   GameObject& canvas = buildSceneBasics(world);
   GameObject& controller = world.createObject("Manger6", &canvas);
   auto& manger = controller.addComponent<Manger6>();
+  manger.web = HandOver::in(world).of<SegmentsHandOver>().web;
   manger.Top_panel = Ref<Image>(&buildPuzzleTopBar(world, canvas, kTopBarHeight));
   buildBoard(world, canvas, manger);
 }

@@ -19,8 +19,6 @@
 #include "game/puzzles/question_segments/Panel_qus_item.h"
 #include "game/puzzles/question_segments/SegmentsValidation.h"
 
-web_item6 Manger6::web;
-
 namespace {
 
 using puzzle::frameColor;

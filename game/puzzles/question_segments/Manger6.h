@@ -1,5 +1,5 @@
-// Manger6: the question-segments controller in the scene "Game6". The launcher hands the level over in
-// the class-wide field before the scene opens; this puzzle has no picture. When the scene starts the
+// Manger6: the question-segments controller in the scene "Game6". The launcher hands the level over
+// (SegmentsHandOver) before the scene opens, and the scene copies it into web; this puzzle has no picture. When the scene starts the
 // controller builds the question rows (in stands of up to three) and the segment buttons, then runs the
 // play: segments tapped in order are joined and compared with the unsolved answers after every tap; a
 // match writes the answer into its row and takes the used segments off the board. The hint shows half an
@@ -21,12 +21,17 @@ class Image;
 class Text;
 }  // namespace engine
 
+// What the launcher hands over for a question-segments step (HandOver): the record.
+struct SegmentsHandOver {
+  web_item6 web;
+};
+
 class Btn6;
 class Panel_qus_item;
 
 class Manger6 : public engine::Component {
  public:
-  static web_item6 web;
+  web_item6 web;
   engine::Ref<engine::GameObject> panel_qus_base;
   // Template names: a stand of question rows, a question row carrying a Panel_qus_item, a row of buttons
   // and a segment button carrying a Btn6.

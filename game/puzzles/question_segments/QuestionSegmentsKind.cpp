@@ -1,6 +1,7 @@
 #include "game/puzzles/question_segments/QuestionSegmentsKind.h"
 
 #include "engine/core/World.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/puzzles/question_segments/Game6Scene.h"
 #include "game/puzzles/question_segments/Manger6.h"
@@ -9,8 +10,8 @@
 
 void describeQuestionSegments(PuzzleKind& kind) {
   kind.prepare = [](const LevelLaunch& launch, std::string_view json) {
-    return prepareRecord<web_item6>(launch, json, "web_item6", [](web_item6& record, const LevelLaunch&) {
-      Manger6::web = std::move(record);
+    return prepareRecord<web_item6>(launch, json, "web_item6", [](web_item6& record, const LevelLaunch& l) {
+      HandOver::in(l.world).of<SegmentsHandOver>().web = std::move(record);
     });
   };
   kind.buildScene = buildGame6Scene;

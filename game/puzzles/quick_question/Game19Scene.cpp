@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "game/puzzles/quick_question/QuickQuestionValidation.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/quick_question/Btn19.h"
@@ -254,6 +255,7 @@ void buildGame19Scene(World& world) {
   GameObject& canvas = buildSceneBasics(world);
   GameObject& controller = world.createObject("Manger19", &canvas);
   auto& manger = controller.addComponent<Manger19>();
+  manger.web = HandOver::in(world).of<QuickQuestionHandOver>().web;
   buildPuzzleTopBar(world, canvas, kTopBarHeight);
   buildQuestionCard(world, canvas, manger);
   buildAnswerRow(world, canvas, manger);

@@ -20,10 +20,6 @@
 #include "game/puzzles/quick_question/Square19.h"
 #include "game/puzzles/quick_question/WordLetters.h"
 
-web_item_Ramadan Manger19::web;
-bool Manger19::isStartOpenGroupRamadan = false;
-std::shared_ptr<const engine::Texture> Manger19::loadedTexture;
-
 float Manger19::squareSize(int length) {
   if (length >= 11) return 30;
   if (length == 10) return 35;

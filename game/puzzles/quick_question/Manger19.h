@@ -1,5 +1,5 @@
-// Manger19: the quick question's controller in the scene "Game19". The launcher hands the level over in
-// the class-wide `web` before the scene opens; when the scene starts the controller builds the board
+// Manger19: the quick question's controller in the scene "Game19". The launcher hands the level over
+// (QuickQuestionHandOver) before the scene opens, and the scene copies it into `web`; when the scene starts the controller builds the board
 // (the question, its picture or clue, the answer row and the letter pool) and then runs the play: a
 // single word spelled into letter squares, or the missing words of a phrase found by selecting their
 // letters in order, with hints that reveal a letter or a word. Once won, the board takes no more input.
@@ -26,6 +26,13 @@ class HorizontalLayoutGroup;
 class Image;
 class Text;
 }  // namespace engine
+
+// What the launcher hands over for a quick-question step (HandOver): the record (the board loads its own
+// picture). isStartOpenGroupRamadan is the design's flag that nothing reads or writes.
+struct QuickQuestionHandOver {
+  web_item_Ramadan web;
+  bool isStartOpenGroupRamadan = false;
+};
 
 class Btn19;
 class Square19;
@@ -62,9 +69,9 @@ class Manger19 : public engine::Component {
   // The widest the answer row is shown: a longer row is scaled down to fit; set by the scene.
   float answerRoom = 392;
 
-  static web_item_Ramadan web;
-  static bool isStartOpenGroupRamadan;
-  static std::shared_ptr<const engine::Texture> loadedTexture;
+  web_item_Ramadan web;
+  // The picture texture last loaded.
+  std::shared_ptr<const engine::Texture> loadedTexture;
 
   // The price of one hint in coins.
   static constexpr int hintPrice = 10;

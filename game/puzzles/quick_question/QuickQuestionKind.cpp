@@ -5,6 +5,7 @@
 
 #include "engine/app/Resources.h"
 #include "engine/core/World.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/puzzles/quick_question/Game19Scene.h"
 #include "game/puzzles/quick_question/Manger19.h"
@@ -35,7 +36,9 @@ void describeQuickQuestion(PuzzleKind& kind) {
   kind.prepare = [](const LevelLaunch& launch, std::string_view json) {
     return prepareRecord<web_item_Ramadan>(
         launch, json, "web_item_Ramadan",
-        [](web_item_Ramadan& record, const LevelLaunch&) { Manger19::web = std::move(record); },
+        [](web_item_Ramadan& record, const LevelLaunch& l) {
+          HandOver::in(l.world).of<QuickQuestionHandOver>().web = std::move(record);
+        },
         [](const web_item_Ramadan& record, const LevelLaunch& l) -> std::string {
           if (record.isImg != 1) return {};
           // The puzzle shows this picture in place of the clue; without it the question has no clue at all.

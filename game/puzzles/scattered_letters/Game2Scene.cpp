@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Text.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/scattered_letters/Btn2.h"
 #include "game/puzzles/scattered_letters/Manger2.h"
@@ -218,7 +219,7 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger2& manger) {
   // The controller gives the picture its native size (no taller than 400); the holder fits that into
   // the card.
   float scale = 1;
-  if (const auto& texture = Manger2::myTexture) {
+  if (const auto& texture = manger.myTexture) {
     const Vec2 shown{texture->size().x, std::min(texture->size().y, Manger2::maxPictureHeight)};
     if (shown.x > 0 && shown.y > 0)
       scale = std::min(kPictureRoom / shown.y, (kPictureCardSize.x - 16) / shown.x);
@@ -270,8 +271,7 @@ void buildPreview(World& world, GameObject& canvas, TraceView& view) {
 
 // The grid's pitch: the level's rows and columns fill the screen's width, or the room's height when that is
 // shorter, with tiles no larger than kMaxPitch.
-float gridPitch(Vec2 room) {
-  const web_item2& level = Manger2::web;
+float gridPitch(const web_item2& level, Vec2 room) {
   const float rows = static_cast<float>(std::max(1, level.hh));
   const float columns = static_cast<float>(std::max(1, level.vv));
   return std::min({room.x / columns, room.y / rows, kMaxPitch});
@@ -282,10 +282,10 @@ void buildGrid(World& world, GameObject& canvas, Manger2& manger) {
   const float gridTop = visible.y / 2 - kGridTop;
   const float gridBottom = -visible.y / 2 + kBottomMargin;
   const Vec2 room{visible.x - 2 * kGridSideMargin, gridTop - gridBottom};
-  const float pitch = gridPitch(room);
+  const float pitch = gridPitch(manger.web, room);
   manger.tilePitch = pitch;
-  const Vec2 size{pitch * static_cast<float>(std::max(1, Manger2::web.vv)),
-                  pitch * static_cast<float>(std::max(1, Manger2::web.hh))};
+  const Vec2 size{pitch * static_cast<float>(std::max(1, manger.web.vv)),
+                  pitch * static_cast<float>(std::max(1, manger.web.hh))};
   const Vec2 centre{0, (gridTop + gridBottom) / 2};
 
   GameObject& board = node(world, "board", &canvas, centre, size + Vec2{16, 16});
@@ -316,6 +316,9 @@ void buildGame2Scene(World& world) {
   GameObject& canvas = buildSceneBasics(world);
   GameObject& controller = world.createObject("Manger2", &canvas);
   auto& manger = controller.addComponent<Manger2>();
+  const ScatteredHandOver& level = HandOver::in(world).of<ScatteredHandOver>();
+  manger.web = level.web;
+  manger.myTexture = level.myTexture;
   buildPuzzleTopBar(world, canvas, kTopBarHeight);
   buildHelpPanel(world, canvas, manger);
   buildWordBoxes(world, canvas, manger);

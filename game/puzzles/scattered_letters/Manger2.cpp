@@ -23,9 +23,6 @@
 #include "game/puzzles/scattered_letters/ScatteredValidation.h"
 #include "game/puzzles/scattered_letters/TraceView.h"
 
-web_item2 Manger2::web;
-std::shared_ptr<const engine::Texture> Manger2::myTexture;
-
 namespace {
 
 using engine::Color;

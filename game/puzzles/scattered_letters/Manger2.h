@@ -1,5 +1,5 @@
-// Manger2: the scattered-letters controller in the scene "Game2". The launcher hands the level over in the
-// class-wide fields before the scene opens. When the scene starts the controller lays the grid out in rows
+// Manger2: the scattered-letters controller in the scene "Game2". The launcher hands the level over
+// (ScatteredHandOver) before the scene opens, and the scene copies it into web and myTexture. When the scene starts the controller lays the grid out in rows
 // of tiles, then (a frame later, once the tiles have their places) the word labels, the picture and the
 // longest step a path may take; it restores the frontier step's found words. Play: tiles join the path as
 // the held pointer crosses them, the release checks the path against the words, hints reveal one letter
@@ -24,6 +24,12 @@ class Image;
 class RawImage;
 }  // namespace engine
 
+// What the launcher hands over for a scattered-letters step (HandOver): the record and its picture.
+struct ScatteredHandOver {
+  web_item2 web;
+  std::shared_ptr<const engine::Texture> myTexture;
+};
+
 class Btn2;
 class Panel_word;
 class TraceView;
@@ -45,9 +51,9 @@ class Manger2 : public engine::Component {
   // Every tile by cell index, blanks included.
   std::vector<engine::Ref<Btn2>> btns;
   // The level picture; empty when the step has none.
-  static std::shared_ptr<const engine::Texture> myTexture;
+  std::shared_ptr<const engine::Texture> myTexture;
   engine::Ref<engine::RawImage> img;
-  static web_item2 web;
+  web_item2 web;
   // The word labels by word index.
   std::vector<engine::Ref<::Panel_word>> panel_Words;
   // Longest step between consecutive tiles of a path, in canvas units.

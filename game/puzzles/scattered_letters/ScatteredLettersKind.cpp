@@ -2,6 +2,7 @@
 
 #include "engine/app/Resources.h"
 #include "engine/core/World.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/puzzles/scattered_letters/Game2Scene.h"
 #include "game/puzzles/scattered_letters/Manger2.h"
@@ -11,8 +12,9 @@
 void describeScatteredLetters(PuzzleKind& kind) {
   kind.prepare = [](const LevelLaunch& launch, std::string_view json) {
     return prepareRecord<web_item2>(launch, json, "web_item2", [](web_item2& record, const LevelLaunch& l) {
-      Manger2::web = std::move(record);
-      Manger2::myTexture = l.resources().texture(l.pictureFolder() + "/img" + std::to_string(l.pictureSet));
+      ScatteredHandOver& given = HandOver::in(l.world).of<ScatteredHandOver>();
+      given.web = std::move(record);
+      given.myTexture = l.resources().texture(l.pictureFolder() + "/img" + std::to_string(l.pictureSet));
     });
   };
   kind.buildScene = buildGame2Scene;

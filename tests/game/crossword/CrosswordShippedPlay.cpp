@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "tests/game/ShippedSolvers.h"
 #include "tests/game/crossword/CrosswordSolver.h"
@@ -16,9 +17,11 @@ class CrosswordShippedPlay : public ShippedPlay {
     EXPECT_EQ(log.count("won !!"), 1);
     return failure;
   }
-  void checkOpened(engine::World&) override {
+  void checkOpened(engine::World& world) override {
+    const Manger1* m = world.findObjectOfType<Manger1>();
+    ASSERT_NE(m, nullptr);
     // None of its questions is missing a clue to buy.
-    for (size_t q = 0; q < Manger1::w.qus.size(); ++q) EXPECT_FALSE(Manger1::w.qus[q].hint.empty()) << q;
+    for (size_t q = 0; q < m->w.qus.size(); ++q) EXPECT_FALSE(m->w.qus[q].hint.empty()) << q;
   }
 };
 

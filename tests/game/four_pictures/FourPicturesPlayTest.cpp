@@ -62,7 +62,7 @@ TEST_F(FourPicturesPlayTest, TheButtonsShowTheLevelsLettersAndTheRestAreNotShown
     EXPECT_EQ(button(j).text->text, Chars::letter(w.btns[j]));
   }
   for (size_t j = 9; j < 12; ++j) EXPECT_FALSE(button(j).gameObject().activeSelf()) << "button " << j;
-  EXPECT_EQ(controller().imgs[2]->texture, Manger4::myTexture[2]);
+  EXPECT_EQ(controller().imgs[2]->texture, controller().myTexture[2]);
 }
 
 TEST_F(FourPicturesPlayTest, ATakenBackLetterLeavesAGapThatTheNextPressFillsFirst) {
@@ -289,7 +289,7 @@ TEST_F(FourPicturesPlayTest, ATapOnAPictureEnlargesItAndAnotherTapClosesIt) {
   controller().panel_img3->gameObject().getComponent<engine::Button>()->click();
   world.advanceFrames(1);
   EXPECT_TRUE(zoom->isOpen());
-  EXPECT_EQ(zoom->picture->texture, Manger4::myTexture[2]);
+  EXPECT_EQ(zoom->picture->texture, controller().myTexture[2]);
   zoom->gameObject().getComponent<engine::Button>()->click();
   world.advanceFrames(1);
   EXPECT_FALSE(zoom->isOpen());

@@ -12,22 +12,26 @@ namespace {
 class SegmentsShippedPlay : public ShippedPlay {
  public:
   std::string solve(engine::World& world) override {
-    const std::size_t questions = Manger6::web.qus.size();
+    const engine::Ref<Manger6> board(world.findObjectOfType<Manger6>());
+    const std::size_t questions = board->web.qus.size();
     const SegmentsSolve solve = solveSegments(world);
     // Two to four keys an answer.
     EXPECT_GE(solve.taps, static_cast<int>(2 * questions));
     EXPECT_LE(solve.taps, static_cast<int>(4 * questions));
-    for (const Qus6& q : Manger6::web.qus) EXPECT_TRUE(q.isSolved) << q.qus;
+    // The won board stays until the player leaves it.
+    if (!board) return solve.failure.empty() ? "the board is gone after the win" : solve.failure;
+    for (const Qus6& q : board->web.qus) EXPECT_TRUE(q.isSolved) << q.qus;
     // Decoys are left on the board.
     int left = 0;
-    if (const Manger6* board = world.findObjectOfType<Manger6>())
-      for (auto& ref : board->btns) left += ref && !ref->isGone();
+    for (auto& ref : board->btns) left += ref && !ref->isGone();
     EXPECT_GE(left, 1);
     return solve.failure;
   }
-  void checkOpened(engine::World&) override {
-    EXPECT_GE(Manger6::web.qus.size(), 3u);
-    EXPECT_LE(Manger6::web.qus.size(), 7u);
+  void checkOpened(engine::World& world) override {
+    const Manger6* m = world.findObjectOfType<Manger6>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_GE(m->web.qus.size(), 3u);
+    EXPECT_LE(m->web.qus.size(), 7u);
   }
 };
 
