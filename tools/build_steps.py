@@ -34,7 +34,7 @@ README = os.path.join(ROOT, "tools", "content", "README.md")
 # The type of each kind, from the table of kinds.
 TYPES = {name: row["type"] for name, row in kinds().items()}
 # The checks over the whole map that the levels pass so far (the others are being worked through).
-MAP_CHECKS_ON = {"openings", "facts", "clues", "near_answers", "pictures"}
+MAP_CHECKS_ON = {"openings", "facts", "clues", "near_answers", "pictures", "themes"}
 # The first steps teach the kinds one by one; after them no kind runs longer than this.
 FREE_RUNS_UNTIL, MAX_RUN = 20, 3
 
