@@ -33,8 +33,6 @@ README = os.path.join(ROOT, "tools", "content", "README.md")
 
 # The type of each kind, from the table of kinds.
 TYPES = {name: row["type"] for name, row in kinds().items()}
-# The checks over the whole map that the levels pass so far (the others are being worked through).
-MAP_CHECKS_ON = {"openings", "facts", "clues", "near_answers", "pictures", "themes"}
 # The first steps teach the kinds one by one; after them no kind runs longer than this.
 FREE_RUNS_UNTIL, MAX_RUN = 20, 3
 
@@ -127,7 +125,7 @@ def main():
     # still written, so that one kind's words under review do not hold up the others.
     record_faults = len(faults)
     check_words([entry[:4] for entry in placed], faults)
-    check_map(placed, faults, only=MAP_CHECKS_ON)
+    check_map(placed, faults)
     text = steps_text(steps)
     readme = open(README, encoding="utf-8").read()
     counted = with_table(readme, table([(step, kind, words, level) for step, kind, words, _, level in placed]))
