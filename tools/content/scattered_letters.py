@@ -165,6 +165,10 @@ def show(level, codes):
         print(" ".join(reversed(row)))
     for n, (word, q) in enumerate(zip(level.words, built["qus"])):
         print(f"{n + 1:2}. {word}: {q['ans']}")
+    from content.map_checks import read_themes
+
+    theme = read_themes([]).get(level.theme, set())
+    print("theme words that can be traced: " + " ".join(sorted(traceable(level, theme))))
 
 
 # --- The generator
