@@ -20,6 +20,22 @@ bool parseScreen(const std::string& text, int& width, int& height) {
          height > 0 && width <= 16384 && height <= 16384;
 }
 
+// "T,B,L,R": four insets in canvas units, none negative and each under half the design's height.
+bool parseSafeArea(const std::string& text, SafeInsets& out) {
+  float values[4];
+  size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const size_t comma = i < 3 ? text.find(',', start) : text.size();
+    if (comma == std::string::npos) return false;
+    // Written so that a "nan" is refused too.
+    if (!parseNumber(text.substr(start, comma - start), values[i]) || !(values[i] >= 0 && values[i] < 448))
+      return false;
+    start = comma + 1;
+  }
+  out = {values[0], values[1], values[2], values[3]};
+  return true;
+}
+
 // One option of the binary: how --help writes it and what it does to the options. The help and the parser
 // read this one table.
 struct AppOption {
@@ -97,6 +113,14 @@ const std::vector<AppOption>& appOptionTable() {
        [](AppOptions& o, const std::string& v) {
          if (parseScreen(v, o.screenWidth, o.screenHeight)) return std::string();
          return "--screen needs WIDTHxHEIGHT in pixels, like 828x1792, not '" + v + "'";
+       }},
+      {"--safe-area", "T,B,L,R",
+       "the screen's safe insets in canvas units: top, bottom, left, right\n(a notch, a home indicator; "
+       "default: what the platform reports)",
+       "",
+       [](AppOptions& o, const std::string& v) {
+         if (parseSafeArea(v, o.safeArea)) return std::string();
+         return "--safe-area needs four numbers from 0 below 448, like 47,34,0,0, not '" + v + "'";
        }},
       {"--scene", "NAME", "open this scene once the first scene has started (scenes below)", "",
        setText<&AppOptions::scene>},

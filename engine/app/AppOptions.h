@@ -25,6 +25,7 @@ struct AppOptions {
   std::optional<std::uint64_t> seed;
   int screenWidth = 0;  // 0: the default for the mode
   int screenHeight = 0;
+  SafeInsets safeArea;
   std::string assets;
   int frames = 60;
   std::string scene;

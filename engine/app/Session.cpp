@@ -23,6 +23,7 @@ Session::Session(const AppOptions& options, const GameSetup& setup, int screenWi
   if (options.platform) platform.platform = *options.platform;
   platform.screenWidth = screenWidth;
   platform.screenHeight = screenHeight;
+  platform.safeArea = options.safeArea;
   // runApp has found the folder by now.
   resources().setRoot(options.assets);
   useLocalPurchases(world, options.store, setup.storeCatalogue, options.dataDir);

@@ -17,10 +17,20 @@ const char* runtimePlatformName(RuntimePlatform p);
 // The platform this binary was built for.
 RuntimePlatform buildPlatform();
 
+// The edges of the screen a notch, rounded corners or a home indicator cover, in canvas units: top bars
+// stay below `top` and bottom trays above `bottom`.
+struct SafeInsets {
+  float top = 0;
+  float bottom = 0;
+  float left = 0;
+  float right = 0;
+};
+
 struct Platform {
   RuntimePlatform platform = buildPlatform();
   int screenWidth = 828;  // pixels
   int screenHeight = 1792;
+  SafeInsets safeArea;
   int targetFrameRate = -1;
   // Seconds of inactivity before the screen may sleep; negative: never.
   int sleepTimeout = -2;

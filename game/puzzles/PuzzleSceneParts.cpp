@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/scenes/SafeArea.h"
 #include "game/scenes/SettingsButton.h"
 #include "game/scenes/Widgets.h"
 
@@ -47,11 +48,13 @@ Image& buildPuzzleTopBar(World& world, GameObject& canvas, float height) {
   // Taller than shown: only the lower corners are round.
   bar.rect().anchoredPosition = {0, 40};
   bar.rect().sizeDelta = {0, height + 40};
+  growOverTopInset(bar);
   Image& barImage = image(bar, panelSprite(), puzzle::frameColor(&Manger_base::top_panel));
 
   buildSettingsButton(world, canvas, {104, -38});
   GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
   back.rect().anchorMin = back.rect().anchorMax = {0, 1};
+  belowTopInset(back);
   image(back, keySprite(), kQuiet);
   back.addComponent<Button>().onClick.addListener([] {
     if (Manger_base::instance) Manger_base::instance->Qut_btn(true);

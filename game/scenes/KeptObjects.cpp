@@ -18,15 +18,16 @@
 #include "engine/ui/Text.h"
 #include "game/AutoHide.h"
 #include "game/Script_main/AdsManger.h"
-#include "game/Script_main/TrackingPermission.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SettingsPanel.h"
 #include "game/Script_main/SoundsManger.h"
+#include "game/Script_main/TrackingPermission.h"
 #include "game/Script_main/WonCelebration.h"
 #include "game/scenes/CoinPacks.h"
 #include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/GiftCodePanel.h"
+#include "game/scenes/SafeArea.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -132,6 +133,7 @@ Manger_base& buildFrame(World& world) {
   GameObject& title = node(world, "text_step_type", &titleBar, {0, 0}, {380, 48});
   title.rect().anchorMin = title.rect().anchorMax = {0.5f, 1};
   title.rect().anchoredPosition = {0, -84};
+  belowTopInset(title);
   auto& titleText = title.addComponent<ArabicText>();
   titleText.label().setStyle(kBannerText.withSize(30));
   frame.text_step_type = Ref<ArabicText>(&titleText);
@@ -204,6 +206,7 @@ void buildWallet(World& world, Manger_base& frame) {
   GameObject& pill = node(world, "balance", &bar, {}, {164, 52});
   pill.rect().anchorMin = pill.rect().anchorMax = {1, 1};
   pill.rect().anchoredPosition = {-98, -38};
+  belowTopInset(pill);
   image(pill, panelSprite(), {0.10f, 0.12f, 0.24f, 0.55f});
   GameObject& coin = node(world, "coin", &pill, {56, 0}, {36, 36});
   image(coin, dotSprite(), kCoin, false);

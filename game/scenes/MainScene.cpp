@@ -16,6 +16,7 @@
 #include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/KeptObjects.h"
 #include "game/scenes/MapLandscape.h"
+#include "game/scenes/SafeArea.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/SettingsButton.h"
 #include "game/scenes/Widgets.h"
@@ -106,6 +107,7 @@ void buildSecondaryButtons(World& world, GameObject& parent, MainBtns& menu) {
   RectTransform& adsRect = ads.gameObject().rect();
   adsRect.anchorMin = adsRect.anchorMax = {0, 1};
   adsRect.anchoredPosition = {116, -42};
+  belowTopInset(ads.gameObject());
   ads.gameObject().setActive(false);
   menu.AdsBtn = Ref<GameObject>(&ads.gameObject());
 }
@@ -146,7 +148,7 @@ void buildMain(World& world) {
   buildPlay(world, root, menu);
   buildSecondaryButtons(world, root, menu);
   // Last on the menu, under its other buttons.
-  buildFollowOffer(world, "follow_offer", root);
+  buildFollowOffer(world, "follow_offer", root, kFollowOfferPosition + Vec2{0, bottomInset(world)});
   buildOtherGames(world, root, menu);
   // Play leads to the map: while the menu is still, the map gets ready to open at once.
   prepareMap(world, stored::frontier(world));

@@ -28,6 +28,7 @@
 #include "game/Script_main/WebsManger.h"
 #include "game/Step_btn.h"
 #include "game/scenes/MapLandscape.h"
+#include "game/scenes/SafeArea.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/Widgets.h"
 
@@ -252,6 +253,7 @@ void buildTopBar(World& world, GameObject& canvas) {
   // Taller than shown: only the lower corners are round.
   bar.rect().anchoredPosition = {0, 40};
   bar.rect().sizeDelta = {0, kTopBarHeight + 40};
+  growOverTopInset(bar);
   const Color tint = Manger_base::instance ? Manger_base::instance->top_panel : kInk;
   image(bar, panelSprite(), {tint.r, tint.g, tint.b, 0.92f});
 }
@@ -264,6 +266,7 @@ void buildProgress(World& world, GameObject& canvas) {
   o.rect().anchorMin = o.rect().anchorMax = {1, 1};
   o.rect().pivot = {1, 0.5f};
   o.rect().anchoredPosition = {-186, -38};
+  belowTopInset(o);
   auto& text = o.addComponent<Text>();
   text.setStyle(kBannerText.withSize(24));
   text.text = std::to_string(std::min(stored::frontier(world), last)) + " / " + std::to_string(last);
@@ -273,6 +276,7 @@ void buildHomeButton(World& world, GameObject& canvas) {
   GameObject& o = node(world, "btn_home", &canvas, {}, {56, 56});
   o.rect().anchorMin = o.rect().anchorMax = {0, 1};
   o.rect().anchoredPosition = {44, -38};
+  belowTopInset(o);
   image(o, stepFaceSprite(), kCard, false);
   pictureImage(world, node(world, "icon", &o, {0, 3}, {34, 34}), "home");
   o.addComponent<Button>().onClick.addListener([] {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/Script_main/SettingsPanel.h"
+#include "game/scenes/SafeArea.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -14,6 +15,7 @@ using namespace widgets;
 Button& buildSettingsButton(World& world, GameObject& parent, Vec2 position) {
   GameObject& key = node(world, "btn_settings", &parent, position, {56, 56});
   key.rect().anchorMin = key.rect().anchorMax = {0, 1};
+  belowTopInset(key);
   image(key, keySprite(), kQuiet);
   auto& button = key.addComponent<Button>();
   button.onClick.addListener([] { SettingsPanel::open(); });

@@ -1,4 +1,3 @@
-#include "game/scenes/SettingsButton.h"
 #include "game/puzzles/crossword/Game1Scene.h"
 
 #include <algorithm>
@@ -16,11 +15,13 @@
 #include "game/AutoHide.h"
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/crossword/Square1.h"
-#include "game/puzzles/PuzzleSceneParts.h"
+#include "game/scenes/SafeArea.h"
 #include "game/scenes/SceneBasics.h"
+#include "game/scenes/SettingsButton.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
 
@@ -154,12 +155,14 @@ void buildTopBar(World& world, GameObject& canvas, Manger1& manger) {
   // Taller than shown: only the lower corners are round.
   bar.rect().anchoredPosition = {0, 40};
   bar.rect().sizeDelta = {0, kTopBarHeight + 40};
+  growOverTopInset(bar);
   Image& barImage = image(bar, panelSprite(), Color::white());
   manger.Top_panel = Ref<Image>(&barImage);
 
   buildSettingsButton(world, canvas, {104, -38});
   GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
   back.rect().anchorMin = back.rect().anchorMax = {0, 1};
+  belowTopInset(back);
   image(back, keySprite(), kQuiet);
   back.addComponent<Button>().onClick.addListener([] {
     if (Manger_base::instance) Manger_base::instance->Qut_btn(true);
@@ -172,6 +175,7 @@ void buildTopBar(World& world, GameObject& canvas, Manger1& manger) {
 void buildIntro(World& world, GameObject& canvas) {
   GameObject& intro = node(world, "intro", &canvas, {0, -kRowTop - kHelpPanelSize.y / 2}, kHelpPanelSize);
   intro.rect().anchorMin = intro.rect().anchorMax = {0.5f, 1};
+  belowTopInset(intro);
   GameObject& art = node(world, "icon", &intro, {0, 34}, {84, 84});
   picture(art, icon(world, "1f9e9"));
   label(world, "text", intro, {0, -46}, {380, 44}, "املأ الشبكة كلها لتفوز", kIntroText);
@@ -183,6 +187,7 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
   GameObject& panel =
       node(world, "help_panel", &canvas, {0, -kRowTop - kHelpPanelSize.y / 2}, kHelpPanelSize);
   panel.rect().anchorMin = panel.rect().anchorMax = {0.5f, 1};
+  belowTopInset(panel);
   Image& panelImage = image(panel, panelSprite(), Color::white());
   manger.panel_help = Ref<Image>(&panelImage);
   manger.help_panel = Ref<Animation>(&addClip(panel, popClip("show", 0.92f, 1, 0.3f)));
@@ -232,9 +237,11 @@ void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
   const int hh = std::max(1, level.hh);
   const float cell = static_cast<float>(std::max(1, Manger1::gridWidth / hh));
   const Vec2 grid{cell * static_cast<float>(hh), cell * static_cast<float>(std::max(1, level.vv))};
-  const float roomHeight = kGridTop - kGridBottom;
-  const float scale = std::min(kGridRoomWidth / grid.x, roomHeight / grid.y);
-  const Vec2 centre{0, (kGridTop + kGridBottom) / 2};
+  // The room shrinks by the screen's insets, as the clue row and the stand move in.
+  const float top = kGridTop - topInset(world);
+  const float bottom = kGridBottom + bottomInset(world);
+  const float scale = std::min(kGridRoomWidth / grid.x, (top - bottom) / grid.y);
+  const Vec2 centre{0, (top + bottom) / 2};
 
   GameObject& board = node(world, "board", &canvas, centre, grid * scale + Vec2{12, 12});
   image(board, panelSprite(), {1, 1, 1, 0.18f}).raycastTarget = false;
@@ -252,17 +259,20 @@ void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
 }
 
 void buildStand(World& world, GameObject& canvas, Manger1& manger) {
-  GameObject& prompt = node(world, "stand_prompt", &canvas, {0, kStandCentre}, {392, 60});
+  const float standCentre = kStandCentre + bottomInset(world);
+  GameObject& prompt = node(world, "stand_prompt", &canvas, {0, standCentre}, {392, 60});
   prompt.rect().anchorMin = prompt.rect().anchorMax = {0.5f, 0};
   label(world, "text", prompt, {}, {392, 48}, "اضغط على مربع لتختار سؤالاً", kPromptText);
 
-  const Vec2 rest{0, kStandCentre};
+  const Vec2 rest{0, standCentre};
   GameObject& stand = node(world, "stand_btn", &canvas, rest, {5 * kKeyStep, 2 * kKeyStep});
   stand.rect().anchorMin = stand.rect().anchorMax = {0.5f, 0};
   manger.stand_btn = Ref<Animation>(&addClip(stand, riseClip("show", rest, 36, 0.28f)));
-  // The keys' tray reaches past the bottom edge (only its upper corners are round) and covers the prompt.
-  GameObject& tray =
-      node(world, "tray", &stand, {0, (kStandTrayTop - 40) / 2 - kStandCentre}, {640, kStandTrayTop + 40});
+  // The keys' tray reaches past the bottom edge, across the inset too (only its upper corners are round), and
+  // covers the prompt.
+  const float below = bottomInset(world);
+  GameObject& tray = node(world, "tray", &stand, {0, (kStandTrayTop - 40 - below) / 2 - kStandCentre},
+                          {640, kStandTrayTop + 40 + below});
   image(tray, panelSprite(), kStandTray);
   for (int slot = 0; slot < 10; ++slot) {
     // Slots 0..4 on the upper row and 5..9 on the lower, each row from right to left.
@@ -289,6 +299,7 @@ void buildStand(World& world, GameObject& canvas, Manger1& manger) {
 void buildHintNote(World& world, GameObject& canvas, Manger1& manger) {
   GameObject& note = node(world, "hint_note", &canvas, {0, -kRowTop - kHelpPanelSize.y - 30}, {380, 48});
   note.rect().anchorMin = note.rect().anchorMax = {0.5f, 1};
+  belowTopInset(note);
   image(note, panelSprite(), {0.10f, 0.12f, 0.24f, 0.9f}).raycastTarget = false;
   manger.txt_hint_note = Ref<ArabicText>(&label(world, "text", note, {}, {360, 40}, "",
                                                 kPromptText.withSize(22).withColor(Color::white())));

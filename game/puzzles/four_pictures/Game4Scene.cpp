@@ -1,5 +1,6 @@
 #include "game/puzzles/four_pictures/Game4Scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/app/Resources.h"
@@ -17,12 +18,13 @@
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 #include "game/puzzles/four_pictures/Btn4.h"
 #include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "game/puzzles/four_pictures/Manger4.h"
 #include "game/puzzles/four_pictures/PictureZoom.h"
 #include "game/puzzles/four_pictures/Square4.h"
-#include "game/puzzles/PuzzleSceneParts.h"
+#include "game/scenes/SafeArea.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
@@ -58,6 +60,7 @@ constexpr Color kSlotInk = Color::white();
 GameObject& fromBottom(World& world, const std::string& name, GameObject& parent, float height, Vec2 size) {
   GameObject& o = node(world, name, &parent, {0, height}, size);
   o.rect().anchorMin = o.rect().anchorMax = {0.5f, 0};
+  aboveBottomInset(o);
   return o;
 }
 
@@ -110,6 +113,16 @@ GameObject& buildSquare(World& world, GameObject* parent) {
 void buildPictures(World& world, GameObject& canvas, Manger4& manger, PictureZoom& zoom) {
   GameObject& block = node(world, "pictures", &canvas, {0, -kBlockTop - kBlock / 2}, {kBlock, kBlock});
   block.rect().anchorMin = block.rect().anchorMax = {0.5f, 1};
+  belowTopInset(block);
+  // The insets take the room first from the gap between the pictures and the answer row, then the pictures
+  // shrink (about their top edge's middle, so they keep clear of the top bar).
+  const float gap = 896 - kBlockTop - kBlock - (kAnswerCentre + 40) - 8;
+  const float squeeze = std::max(0.0f, topInset(world) + bottomInset(world) - gap);
+  if (squeeze > 0) {
+    const float scale = (kBlock - squeeze) / kBlock;
+    block.rect().localScale = {scale, scale};
+    block.rect().anchoredPosition.y += squeeze / 2;
+  }
   Ref<Image>* frames[] = {&manger.panel_img1, &manger.panel_img2, &manger.panel_img3, &manger.panel_img4};
   const float offset = (kFrame + kFrameGap) / 2;
   for (int p = 0; p < 4; ++p) {
@@ -133,7 +146,7 @@ void buildPictures(World& world, GameObject& canvas, Manger4& manger, PictureZoo
 }
 
 void buildAnswerRow(World& world, GameObject& canvas, Manger4& manger) {
-  const Vec2 rest{0, kAnswerCentre};
+  const Vec2 rest{0, kAnswerCentre + bottomInset(world)};
   GameObject& row =
       fromBottom(world, "parent_squares", canvas, kAnswerCentre, {kFourPicturesAnswerWidth, 80});
   auto& layout = row.addComponent<HorizontalLayoutGroup>();

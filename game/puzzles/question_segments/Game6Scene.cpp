@@ -13,10 +13,11 @@
 #include "engine/ui/Text.h"
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 #include "game/puzzles/question_segments/Btn6.h"
 #include "game/puzzles/question_segments/Manger6.h"
 #include "game/puzzles/question_segments/Panel_qus_item.h"
-#include "game/puzzles/PuzzleSceneParts.h"
+#include "game/scenes/SafeArea.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
@@ -251,11 +252,15 @@ void buildBoard(World& world, GameObject& canvas, Manger6& manger) {
 
   // A record too large for the screen gives up some of the keys' size first, then the questions'.
   const float screen = 896;
-  const float fixed = kTopBarHeight + 3 * kMargin + kPanelPadding * 2 + kToolRowHeight + kPanelBottom;
+  // The panel's foot grows by the bottom inset (its keys stay above a home indicator) and the questions start
+  // below the top inset.
+  const float panelBottom = kPanelBottom + bottomInset(world);
+  const float top = kTopBarHeight + topInset(world);
+  const float fixed = top + 3 * kMargin + kPanelPadding * 2 + kToolRowHeight + panelBottom;
   float keysScale = 1;
   if (fixed + questionsHeight + keysHeight > screen && keysHeight > 0)
     keysScale = std::clamp((screen - fixed - questionsHeight) / keysHeight, 0.55f, 1.0f);
-  const float panelHeight = kPanelPadding * 2 + kToolRowHeight + keysHeight * keysScale + kPanelBottom;
+  const float panelHeight = kPanelPadding * 2 + kToolRowHeight + keysHeight * keysScale + panelBottom;
 
   // The hint panel reaches past the bottom edge: only its upper corners are round.
   GameObject& panel =
@@ -274,7 +279,7 @@ void buildBoard(World& world, GameObject& canvas, Manger6& manger) {
   keyLayout.spacing = kKeySpacing;
   manger.panel_btns_base = Ref<GameObject>(&keys);
 
-  const float roomTop = screen / 2 - kTopBarHeight - kMargin;
+  const float roomTop = screen / 2 - top - kMargin;
   const float roomBottom = -screen / 2 + panelHeight + kMargin;
   const float room = roomTop - roomBottom;
   GameObject& stands =

@@ -12,15 +12,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/puzzles/quick_question/QuickQuestionValidation.h"
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 #include "game/puzzles/quick_question/Btn19.h"
 #include "game/puzzles/quick_question/Manger19.h"
+#include "game/puzzles/quick_question/QuickQuestionValidation.h"
 #include "game/puzzles/quick_question/SpaceRamadan.h"
 #include "game/puzzles/quick_question/Square19.h"
-#include "game/puzzles/PuzzleSceneParts.h"
+#include "game/scenes/SafeArea.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
@@ -148,6 +149,13 @@ std::function<void()> onController(World& world, F call) {
 void buildQuestionCard(World& world, GameObject& canvas, Manger19& manger) {
   GameObject& card = node(world, "qus_panel", &canvas, {0, -kCardTop - kCardSize.y / 2}, kCardSize);
   card.rect().anchorMin = card.rect().anchorMax = {0.5f, 1};
+  // Below a notch the card gives up its height to the inset, shrinking about its top edge, so the answer row
+  // under it keeps its place.
+  if (const float inset = topInset(world); inset > 0) {
+    const float scale = (kCardSize.y - inset) / kCardSize.y;
+    card.rect().localScale = {scale, scale};
+    card.rect().anchoredPosition.y = -kCardTop - inset - kCardSize.y * scale / 2;
+  }
   image(card, panelSprite(), kCard);
 
   GameObject& question = node(world, "TopQus", &card, {0, kCardSize.y / 2 - kQuestionDrop}, {368, 56});
@@ -231,6 +239,12 @@ void buildPool(World& world, GameObject& canvas, Manger19& manger) {
   const float side = 4 * kKey + 3 * kKeyGap;
   GameObject& panel = node(world, "BtnsPanel", &canvas, {0, kPoolCentre}, {side, side});
   panel.rect().anchorMin = panel.rect().anchorMax = {0.5f, 0};
+  // Above a home indicator the keys shrink about their top row, so the tray keeps its height.
+  if (const float inset = bottomInset(world); inset > 0) {
+    const float scale = (side - inset) / side;
+    panel.rect().localScale = {scale, scale};
+    panel.rect().anchoredPosition.y = kPoolCentre + side / 2 - side * scale / 2;
+  }
   auto& grid = panel.addComponent<GridLayoutGroup>();
   grid.columns = 4;
   grid.cellSize = {kKey, kKey};

@@ -17,11 +17,12 @@
 #include "engine/ui/Text.h"
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
+#include "game/puzzles/PuzzleSceneParts.h"
 #include "game/puzzles/scattered_letters/Btn2.h"
 #include "game/puzzles/scattered_letters/Manger2.h"
 #include "game/puzzles/scattered_letters/Panel_word.h"
 #include "game/puzzles/scattered_letters/TraceView.h"
-#include "game/puzzles/PuzzleSceneParts.h"
+#include "game/scenes/SafeArea.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "game/scenes/Widgets.h"
@@ -68,6 +69,7 @@ GameObject& topNode(World& world, const std::string& name, GameObject& parent, f
                     float x = 0) {
   GameObject& object = node(world, name, &parent, {x, -top - size.y / 2}, size);
   object.rect().anchorMin = object.rect().anchorMax = {0.5f, 1};
+  belowTopInset(object);
   return object;
 }
 
@@ -285,8 +287,8 @@ float gridPitch(const web_item2& level, Vec2 room) {
 
 void buildGrid(World& world, GameObject& canvas, Manger2& manger) {
   const Vec2 visible = world.canvasSize();
-  const float gridTop = visible.y / 2 - kGridTop;
-  const float gridBottom = -visible.y / 2 + kBottomMargin;
+  const float gridTop = visible.y / 2 - kGridTop - topInset(world);
+  const float gridBottom = -visible.y / 2 + kBottomMargin + bottomInset(world);
   const Vec2 room{visible.x - 2 * kGridSideMargin, gridTop - gridBottom};
   const float pitch = gridPitch(manger.web, room);
   manger.tilePitch = pitch;

@@ -23,8 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadValues) {
-  auto ok = parseAppOptions({"--headless", "--script", "s.txt", "--data-dir", "/tmp/d", "--platform", "android",
-                             "--seed", "42", "--screen", "414x896", "--assets", "a"});
+  auto ok =
+      parseAppOptions({"--headless", "--script", "s.txt", "--data-dir", "/tmp/d", "--platform", "android",
+                       "--seed", "42", "--screen", "414x896", "--assets", "a", "--safe-area", "47,34,0,2.5"});
   ASSERT_EQ(ok.error, "");
   EXPECT_TRUE(ok.options.headless);
   EXPECT_EQ(ok.options.script, "s.txt");
@@ -33,6 +34,9 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadValues) {
   EXPECT_EQ(ok.options.seed, 42u);
   EXPECT_EQ(ok.options.screenWidth, 414);
   EXPECT_EQ(ok.options.screenHeight, 896);
+  EXPECT_EQ(ok.options.safeArea.top, 47);
+  EXPECT_EQ(ok.options.safeArea.bottom, 34);
+  EXPECT_EQ(ok.options.safeArea.right, 2.5f);
   EXPECT_TRUE(parseAppOptions({"--script", "s"}).options.headless) << "a script runs on the simulated clock";
   EXPECT_TRUE(parseAppOptions({"-h"}).options.help);
 
@@ -40,6 +44,11 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadValues) {
       {{"--screen", "414"}, "--screen needs WIDTHxHEIGHT"},
       {{"--screen", "0x896"}, "--screen needs WIDTHxHEIGHT"},
       {{"--seed", "-1"}, "--seed needs a whole number"},
+      {{"--safe-area", "47,34,0"}, "--safe-area needs four numbers"},
+      {{"--safe-area", "47,34,0,0,0"}, "--safe-area needs four numbers"},
+      {{"--safe-area", "-1,0,0,0"}, "--safe-area needs four numbers"},
+      {{"--safe-area", "nan,0,0,0"}, "--safe-area needs four numbers"},
+      {{"--safe-area", "448,0,0,0"}, "--safe-area needs four numbers"},
       // The refusal lists the names the parser takes, from the same table.
       {{"--platform", "osx"}, "unknown platform 'osx' (android, ios, linux, windows, macos)"},
       {{"--frames", "-1"}, "--frames needs a whole number"},

@@ -1,0 +1,20 @@
+// Keeping the screens' edges clear of a phone's notch and home indicator (the platform's safe insets, in
+// canvas units): what hangs from the top edge moves down by the top inset, what stands on the bottom edge
+// moves up by the bottom inset, and the bars behind them grow across the inset so that their colour still
+// reaches the screen's edge.
+#pragma once
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+float topInset(const engine::World& world);
+float bottomInset(const engine::World& world);
+
+// Moves the object down by the top inset.
+void belowTopInset(engine::GameObject& object);
+// Moves the object up by the bottom inset.
+void aboveBottomInset(engine::GameObject& object);
+// A bar along the top edge (its pivot on its top side) is made taller by the top inset.
+void growOverTopInset(engine::GameObject& bar);
