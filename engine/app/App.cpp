@@ -23,6 +23,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/LocalAdService.h"
+#include "engine/store/NewStoreFiles.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/DrawList.h"
@@ -40,10 +41,15 @@ constexpr double kSliceWhenStill = 0.004;
 // The part of the run both modes share: store, resources, input, canvas size.
 class Session {
  public:
-  Session(const AppOptions& options, const GameSetup& setup, int screenWidth, int screenHeight) {
+  // deferNewStores: the store files a first launch lacks are made after the first frame
+  // (NewStoreFiles).
+  Session(const AppOptions& options, const GameSetup& setup, int screenWidth, int screenHeight,
+          bool deferNewStores) {
     if (options.seed) world.setRandomSeed(*options.seed);
-    world.service<Prefs>().use(KeyValueStore::open(defaultStorePath(options.dataDir)));
-    world.service<Settings>().use(KeyValueStore::open(settingsStorePath(options.dataDir)));
+    NewStoreFiles& stores = world.service<NewStoreFiles>();
+    if (deferNewStores) stores.deferCreation();
+    world.service<Prefs>().use(stores.open(defaultStorePath(options.dataDir)));
+    world.service<Settings>().use(stores.open(settingsStorePath(options.dataDir)));
     Platform& platform = world.platform();
     if (options.platform) platform.platform = *options.platform;
     platform.screenWidth = screenWidth;
@@ -123,7 +129,7 @@ int runHeadless(const AppOptions& options, const GameSetup& setup) {
 
   const int width = options.screenWidth > 0 ? options.screenWidth : kDefaultWidth;
   const int height = options.screenHeight > 0 ? options.screenHeight : kDefaultHeight;
-  Session session(options, setup, width, height);
+  Session session(options, setup, width, height, false);
   World& world = session.world;
   OffscreenTarget target(width, height);
   Renderer renderer(target.renderer(), session.fontsFolder());
@@ -191,7 +197,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
 
   int status = 0;
   {
-    Session session(options, setup, width, height);
+    Session session(options, setup, width, height, true);
     World& world = session.world;
     Renderer renderer(sdl, session.fontsFolder());
     // Only a player at a window gets links opened; every other run records them.
@@ -273,6 +279,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
         // Slow device work waits until the first screen is up, so that it shows as fast as a bare window.
         if (presented == 1) {
           if (options.showRedraws) log::info("redraws: the first frame is presented");
+          world.service<NewStoreFiles>().create();
           mixer.openDevice();
         }
       }
@@ -307,6 +314,8 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
         if (left > 0.001) SDL_Delay(Uint32(left * 1000));
       }
     }
+    // Closed before its first frame: what the session wrote still reaches the files.
+    world.service<NewStoreFiles>().create();
     if (options.showRedraws) log::info("redraws: " + std::to_string(presented) + " frames presented in all");
     world.setWakeHook(nullptr);
     SDL_StopTextInput();
