@@ -57,6 +57,8 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<const Texture>& texture) {
     entry.texture = nullptr;
   } else {
     ++uploads_;
+    // The renderer's copy is the one drawn from now on.
+    texture->releasePixels();
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     // Pictures and sprites are stretched; linear filtering keeps their edges smooth.
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);

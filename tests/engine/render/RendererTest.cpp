@@ -3,7 +3,9 @@
 // keep an unchanged frame from rasterising or uploading anything.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
@@ -410,6 +412,25 @@ TEST(Renderer, TexturesUploadOnceAndReplacementsAreNoticed) {
   scene.frame();
   EXPECT_EQ(scene.renderer.stats().textureUploads, 1);
   EXPECT_EQ(scene.pixel(10, 10), (Pixel{0, 255, 0, 255}));
+}
+
+// A decoded picture lets go of its pixels once uploaded; they come back the same when read, and another
+// renderer (a second window, a screenshot) still draws it.
+TEST(Renderer, UploadedPicturesFreeTheirPixelsAndStillDrawEverywhere) {
+  std::ifstream file(rendertest::assetsDir() + "/map/cactus.webp", std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                        std::istreambuf_iterator<char>()};
+  auto picture = Texture::fromEncoded(bytes, "cactus");
+  ASSERT_NE(picture, nullptr);
+  const std::vector<std::uint8_t> decoded = picture->rgba();
+  RenderScene scene(64, 64, 1);
+  scene.add("picture", {}, {64, 64}).addComponent<RawImage>().texture = picture;
+  scene.frame();
+  const auto drawn = scene.target.rgba();
+  EXPECT_EQ(picture->rgba(), decoded);
+  Renderer another(scene.target.renderer(), rendertest::fontsDir());
+  another.render(scene.world, scene.mapping);
+  EXPECT_EQ(scene.target.rgba(), drawn);
 }
 
 TEST(Renderer, WithoutAnSdlRendererNothingIsDrawnAndOneLineIsLogged) {
