@@ -35,7 +35,7 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameContent.h"
+#include "game/app/GameContent.h"
 #include "game/scenes/MapLandscape.h"
 
 namespace {

@@ -2,9 +2,10 @@
 """The shipped steps: every kind's levels (tools/content/<kind>.py) at the steps the plan gives them
 (tools/content/plan.py), checked and written into assets/steps/steps.json with their pictures.
 
-A kind's level source provides TYPE, LEVELS (in play order), record(level, codes) -> the level record (an
-exception names a fault), pictures(level, step, img_url) -> [(path under assets, emoji code point or None)]
-(None: the path must not exist), and may provide show(level, codes). A level's picture set (img_url) is its
+A kind's row in the table of kinds (assets/game_data/puzzle_kinds.json, which the game reads too) gives its
+type and its folder of pictures. Its level source provides LEVELS (in play order), record(level, codes) ->
+the level record (an exception names a fault), pictures(level, step, img_url) -> [(path under assets, emoji
+code point or None)] (None: the path must not exist), and may provide show(level, codes). A level's picture set (img_url) is its
 number in LEVELS, from 1.
 
     python3 tools/build_steps.py                  check steps.json and the pictures against the sources
@@ -24,15 +25,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import plan  # noqa: E402
 from content.checks import check_words  # noqa: E402
-from content.common import ASSETS, ROOT, STEPS, alphabet  # noqa: E402
+from content.common import ASSETS, ROOT, STEPS, alphabet, kinds  # noqa: E402
 from content.table import table, with_table  # noqa: E402
 
 README = os.path.join(ROOT, "tools", "content", "README.md")
 
-# The type of each kind, for its steps that have no level yet.
+# The type of each kind, from the table of kinds.
+TYPES = {name: row["type"] for name, row in kinds().items()}
 # The first steps teach the kinds one by one; after them no kind runs longer than this.
 FREE_RUNS_UNTIL, MAX_RUN = 20, 3
-TYPES = {"crossword": 1, "scattered_letters": 2, "four_pictures": 4, "question_segments": 6, "quick_question": 19}
 
 
 def level_source(kind):
@@ -89,7 +90,7 @@ def entries(codes, faults):
         except ValueError as fault:
             faults.append(f"step {step} ({kind} level {img_url}): {fault}")
             record = None
-        out.append({"type": source.TYPE, "img_url": img_url, "json": record})
+        out.append({"type": TYPES[kind], "img_url": img_url, "json": record})
         pictures += [(step, path, emoji) for path, emoji in source.pictures(level, step, img_url)]
         placed.append((step, kind, source.answers(level), source.clues(level), level))
     return out, pictures, placed

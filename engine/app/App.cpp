@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -54,7 +56,8 @@ class Session {
     if (options.platform) platform.platform = *options.platform;
     platform.screenWidth = screenWidth;
     platform.screenHeight = screenHeight;
-    resources().setRoot(options.assets.empty() ? Resources::defaultRoot() : options.assets);
+    // runApp has found the folder by now.
+    resources().setRoot(options.assets);
     useLocalPurchases(world, options.store, setup.storeCatalogue, options.dataDir);
     auto ads = ads::LocalAdService::make(world, options.ads);
     world.service<ads::Advertising>().use(ads, ads);
@@ -174,10 +177,43 @@ void windowSize(const AppOptions& options, int& width, int& height) {
   width = height * 414 / 896;
 }
 
+// SDL's video drivers that show nothing: with no display SDL may fall back on one, and the game would run
+// where no one can see it.
+bool isInvisibleDriver(const char* driver) {
+  for (const char* name : {"offscreen", "dummy", "evdev"})
+    if (driver && std::strcmp(driver, name) == 0) return true;
+  return false;
+}
+
+// Why there is no desktop to open a window on, before SDL tries each of its drivers in turn (and the
+// display libraries it tries print lines of their own); empty when there may be one. A chosen SDL driver
+// (SDL_VIDEODRIVER, a console's kmsdrm) is SDL's to try.
+std::string missingDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* value = std::getenv(variable); value && *value) return {};
+  return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+#else
+  return {};
+#endif
+}
+
 int runWindow(const AppOptions& options, const GameSetup& setup) {
+  if (const std::string missing = missingDisplay(); !missing.empty()) {
+    printError("no display to open a window on (" + missing +
+               "); start the game on a desktop, or run it with --headless");
+    return 2;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "huruf: cannot open a window (%s); try --headless\n", SDL_GetError());
-    return 1;
+    printError(std::string("no display to open a window on (") + SDL_GetError() +
+               "); start the game on a desktop, or run it with --headless");
+    return 2;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); isInvisibleDriver(driver)) {
+    printError(std::string("no display to open a window on (SDL's video driver is '") + driver +
+               "', which shows nothing); start the game on a desktop, or run it with --headless");
+    SDL_Quit();
+    return 2;
   }
   int width = 0, height = 0;
   windowSize(options, width, height);
@@ -327,6 +363,27 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   return status;
 }
 
+// The scenes a run may open: those the game registers and those it adds on request.
+std::vector<std::string> sceneNames(const GameSetup& setup) {
+  World world;
+  if (setup.registerContent) setup.registerContent(world);
+  std::vector<std::string> names = world.sceneNames();
+  for (const auto& [name, add] : setup.scenesOnRequest) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
+constexpr const char* kExitStatuses =
+    "Exit status: 0 done; 1 the script could not be read or one of its lines could not be carried out;\n"
+    "2 bad options or an unknown scene, no assets folder, or no display for the window (use --headless).";
+
 }  // namespace
 
 int runApp(int argc, char** argv, const GameSetup& setup) {
@@ -334,15 +391,33 @@ int runApp(int argc, char** argv, const GameSetup& setup) {
   ParsedOptions parsed = parseAppOptions(arguments);
   if (!parsed.error.empty()) {
     printError(parsed.error);
-    std::fprintf(stderr, "%s\n", appUsage());
+    std::fprintf(stderr, "usage: huruf [OPTION]... (huruf --help lists them)\n");
     return 2;
   }
-  if (parsed.options.help) {
-    std::printf("%s\n\nScript commands (--script FILE, one a line):\n%s\n", appUsage(),
-                automationScriptHelp(setup.scriptCommands).c_str());
+  AppOptions options = parsed.options;
+  if (options.help) {
+    std::printf(
+        "%s\n\nScript commands (--script FILE, one a line; blank lines and lines starting with # are "
+        "skipped):\n%s\n\n%s\n",
+        appUsage(sceneNames(setup)).c_str(), automationScriptHelp(setup.scriptCommands).c_str(),
+        kExitStatuses);
     return 0;
   }
-  return parsed.options.headless ? runHeadless(parsed.options, setup) : runWindow(parsed.options, setup);
+  if (!options.scene.empty()) {
+    const std::vector<std::string> scenes = sceneNames(setup);
+    if (std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) {
+      printError("unknown scene " + log::echo(options.scene) + " (" + joined(scenes) + ")");
+      return 2;
+    }
+  }
+  // Without its assets the game would start blind and log a line for every file it misses.
+  const Resources::RootLookup assets = Resources::findRoot(options.assets);
+  if (!assets.found) {
+    printError(assets.error);
+    return 2;
+  }
+  options.assets = assets.root;
+  return options.headless ? runHeadless(options, setup) : runWindow(options, setup);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/HelpText.h"
+
 namespace engine {
 namespace {
 
@@ -18,109 +20,169 @@ bool parseScreen(const std::string& text, int& width, int& height) {
          height > 0 && width <= 16384 && height <= 16384;
 }
 
+// One option of the binary: how --help writes it and what it does to the options. The help and the parser
+// read this one table.
+struct AppOption {
+  const char* name;
+  // The value as the help writes it ("FILE"); empty for a flag.
+  const char* argument;
+  std::string help;
+  // Lines of their own under the option (the keys of --store and --ads).
+  std::string details;
+  // Takes the value (empty for a flag); returns why it is refused, or an empty text.
+  std::string (*apply)(AppOptions& o, const std::string& value);
+};
+
+// A value kept as given, and a flag: most options are one of them.
+template <std::string AppOptions::*field>
+std::string setText(AppOptions& o, const std::string& value) {
+  o.*field = value;
+  return {};
+}
+
+template <bool AppOptions::*field>
+std::string setFlag(AppOptions& o, const std::string&) {
+  o.*field = true;
+  return {};
+}
+
+// The help column of the options, and the indent of the --store and --ads keys under them.
+constexpr size_t kHelpColumn = 24;
+constexpr size_t kKeyIndent = 4;
+
+std::string storeKeysHelp() {
+  purchasing::LocalStoreOptions scratch;
+  return optionListHelp(purchasing::localStoreOptionKeys(scratch), kKeyIndent, kHelpColumn);
+}
+
+std::string adKeysHelp() {
+  ads::LocalAdOptions scratch;
+  return optionListHelp(ads::localAdOptionKeys(scratch), kKeyIndent, kHelpColumn);
+}
+
+const std::vector<AppOption>& appOptionTable() {
+  static const std::vector<AppOption> table = {
+      {"--headless", "", "no window: draw off-screen on the simulated clock (60 frames a second)", "",
+       setFlag<&AppOptions::headless>},
+      {"--script", "FILE",
+       "play the automation script FILE (commands below, at most 1 MiB), then quit;\nimplies --headless", "",
+       setText<&AppOptions::script>},
+      {"--frames", "N", "headless without a script: frames to run before quitting (default 60)", "",
+       [](AppOptions& o, const std::string& v) {
+         if (parseNumber(v, o.frames) && o.frames >= 0) return std::string();
+         return "--frames needs a whole number, not '" + v + "'";
+       }},
+      {"--data-dir", "DIR", "keep the progress store in DIR instead of the per-user data folder", "",
+       setText<&AppOptions::dataDir>},
+      {"--assets", "DIR",
+       "the assets folder (else HURUF_ASSETS, else assets/ beside the binary,\nelse ../share/huruf/assets "
+       "from the binary's folder)",
+       "", setText<&AppOptions::assets>},
+      {"--platform", "NAME", "run as that platform: " + platformNames(), "",
+       [](AppOptions& o, const std::string& v) {
+         bool ok = false;
+         const RuntimePlatform p = platformFromName(v, &ok);
+         if (!ok) return "unknown platform '" + v + "' (" + platformNames() + ")";
+         o.platform = p;
+         return std::string();
+       }},
+      {"--seed", "N", "the run's random seed (a whole number)", "",
+       [](AppOptions& o, const std::string& v) {
+         std::uint64_t seed = 0;
+         if (!parseNumber(v, seed)) return "--seed needs a whole number, not '" + v + "'";
+         o.seed = seed;
+         return std::string();
+       }},
+      {"--screen", "WxH", "the screen in pixels (default 828x1792 headless; a window fits the desktop)", "",
+       [](AppOptions& o, const std::string& v) {
+         if (parseScreen(v, o.screenWidth, o.screenHeight)) return std::string();
+         return "--screen needs WIDTHxHEIGHT in pixels, like 828x1792, not '" + v + "'";
+       }},
+      {"--scene", "NAME", "open this scene once the first scene has started (scenes below)", "",
+       setText<&AppOptions::scene>},
+      {"--step", "N", "open step N of the map at start (for level authors and benchmarks)", "",
+       [](AppOptions& o, const std::string& v) {
+         if (parseNumber(v, o.step) && o.step >= 1) return std::string();
+         return "--step needs a step number from 1, not '" + v + "'";
+       }},
+      {"--store", "OPTIONS",
+       "how the local store behaves: KEY=VALUE,... (init=ok,latency=0.5,purchase=sheet)", storeKeysHelp(),
+       [](AppOptions& o, const std::string& v) {
+         purchasing::ParsedStoreOptions store = purchasing::parseLocalStoreOptions(v);
+         if (!store.error.empty()) return "--store: " + store.error;
+         o.store = std::move(store.options);
+         return std::string();
+       }},
+      {"--ads", "OPTIONS",
+       "how the local adverts and consent behave: KEY=VALUE,... (fill=ok,consent=required)", adKeysHelp(),
+       [](AppOptions& o, const std::string& v) {
+         ads::ParsedAdOptions ads = ads::parseLocalAdOptions(v);
+         if (!ads.error.empty()) return "--ads: " + ads.error;
+         o.ads = ads.options;
+         return std::string();
+       }},
+      {"--show-redraws", "",
+       "in a window: log each second the frames presented and the longest,\nand how long the first frame "
+       "of each scene took",
+       "", setFlag<&AppOptions::showRedraws>},
+      {"--quit-after", "SECONDS", "in a window: close it after that many seconds (benchmarks)", "",
+       [](AppOptions& o, const std::string& v) {
+         if (parseNumber(v, o.quitAfter) && o.quitAfter > 0) return std::string();
+         return "--quit-after needs a number of seconds above 0, not '" + v + "'";
+       }},
+      {"--help", "", "this text (also -h)", "", setFlag<&AppOptions::help>},
+  };
+  return table;
+}
+
+const AppOption* findOption(const std::string& name) {
+  const std::string wanted = name == "-h" ? "--help" : name;
+  for (const AppOption& option : appOptionTable())
+    if (wanted == option.name) return &option;
+  return nullptr;
+}
+
 }  // namespace
 
-const char* appUsage() {
-  return "usage: huruf [--headless] [--script FILE] [--data-dir DIR] [--platform NAME] [--seed N] [--screen WxH]\n"
-         "             [--assets DIR] [--frames N] [--scene NAME] [--step N] [--store OPTIONS] [--ads OPTIONS] [--show-redraws]"
-         " [--quit-after S]";
+std::string appUsage(const std::vector<std::string>& sceneNames) {
+  std::string usage = "usage: huruf [OPTION]...\nOptions (no value may be empty):";
+  for (const AppOption& option : appOptionTable()) {
+    const std::string name = std::string(option.name) + (*option.argument ? " " : "") + option.argument;
+    usage += "\n" + helpEntry(name, option.help, 2, kHelpColumn);
+    if (!option.details.empty()) usage += "\n" + option.details;
+  }
+  if (!sceneNames.empty()) {
+    usage += "\n\nScenes (--scene NAME):\n ";
+    for (const std::string& scene : sceneNames) usage += " " + scene;
+  }
+  return usage;
 }
 
 ParsedOptions parseAppOptions(const std::vector<std::string>& arguments) {
   ParsedOptions parsed;
-  AppOptions& o = parsed.options;
-  for (size_t i = 0; i < arguments.size(); ++i) {
+  for (size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
     const std::string& arg = arguments[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= arguments.size()) {
-        parsed.error = arg + " needs a value";
-        return false;
-      }
-      out = arguments[++i];
-      // An empty value would quietly mean the default (the real per-user folder for --data-dir).
-      if (out.empty()) {
-        parsed.error = arg + " needs a value, not an empty text";
-        return false;
-      }
-      return true;
-    };
-    std::string v;
-    if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--script") {
-      if (!value(o.script)) break;
-    } else if (arg == "--data-dir") {
-      if (!value(o.dataDir)) break;
-    } else if (arg == "--scene") {
-      if (!value(o.scene)) break;
-    } else if (arg == "--assets") {
-      if (!value(o.assets)) break;
-    } else if (arg == "--platform") {
-      if (!value(v)) break;
-      bool ok = false;
-      RuntimePlatform p = platformFromName(v, &ok);
-      if (!ok) {
-        parsed.error = "unknown platform '" + v + "' (android, ios, linux, windows, osx)";
-        break;
-      }
-      o.platform = p;
-    } else if (arg == "--seed") {
-      if (!value(v)) break;
-      std::uint64_t seed = 0;
-      if (!parseNumber(v, seed)) {
-        parsed.error = "--seed needs a whole number, not '" + v + "'";
-        break;
-      }
-      o.seed = seed;
-    } else if (arg == "--screen") {
-      if (!value(v)) break;
-      if (!parseScreen(v, o.screenWidth, o.screenHeight)) {
-        parsed.error = "--screen needs WIDTHxHEIGHT in pixels, like 828x1792, not '" + v + "'";
-        break;
-      }
-    } else if (arg == "--show-redraws") {
-      o.showRedraws = true;
-    } else if (arg == "--step") {
-      if (!value(v)) break;
-      if (!parseNumber(v, o.step) || o.step < 1) {
-        parsed.error = "--step needs a step number from 1, not '" + v + "'";
-        break;
-      }
-    } else if (arg == "--quit-after") {
-      if (!value(v)) break;
-      if (!parseNumber(v, o.quitAfter) || !(o.quitAfter > 0)) {
-        parsed.error = "--quit-after needs a number of seconds above 0, not '" + v + "'";
-        break;
-      }
-    } else if (arg == "--frames") {
-      if (!value(v)) break;
-      if (!parseNumber(v, o.frames) || o.frames < 0) {
-        parsed.error = "--frames needs a whole number, not '" + v + "'";
-        break;
-      }
-    } else if (arg == "--store") {
-      if (!value(v)) break;
-      purchasing::ParsedStoreOptions store = purchasing::parseLocalStoreOptions(v);
-      if (!store.error.empty()) {
-        parsed.error = "--store: " + store.error;
-        break;
-      }
-      o.store = std::move(store.options);
-    } else if (arg == "--ads") {
-      if (!value(v)) break;
-      ads::ParsedAdOptions ads = ads::parseLocalAdOptions(v);
-      if (!ads.error.empty()) {
-        parsed.error = "--ads: " + ads.error;
-        break;
-      }
-      o.ads = ads.options;
-    } else {
+    const AppOption* option = findOption(arg);
+    if (!option) {
       parsed.error = "unknown option '" + arg + "'";
       break;
     }
+    std::string value;
+    if (*option->argument) {
+      if (i + 1 >= arguments.size()) {
+        parsed.error = arg + " needs a value";
+        break;
+      }
+      value = arguments[++i];
+      // An empty value would quietly mean the default (the real per-user folder for --data-dir).
+      if (value.empty()) {
+        parsed.error = arg + " needs a value, not an empty text";
+        break;
+      }
+    }
+    parsed.error = option->apply(parsed.options, value);
   }
+  AppOptions& o = parsed.options;
   if (parsed.error.empty() && !o.script.empty() && !o.headless) o.headless = true;
   return parsed;
 }

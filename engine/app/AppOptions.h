@@ -1,23 +1,5 @@
-// The game binary's command-line options:
-//   --headless            no window: render off-screen on the simulated clock
-//   --script FILE         play the automation script FILE (one command a line), then quit; implies
-//                         --headless (a script runs on the simulated clock)
-//   --data-dir DIR        keep the progress store in DIR instead of the per-user folder
-//   --platform NAME       run as that platform (android, ios, linux, windows, osx)
-//   --seed N              the run's random seed
-//   --screen WxH          the screen size in pixels (default 828x1792 headless, fitted to the desktop)
-//   --assets DIR          the resources root
-//   --frames N            headless without a script: frames to run (default 60)
-//   --store OPTIONS       how the local purchase service behaves (LocalStoreOptions.h), e.g.
-//                         init=ok,latency=0.5,purchase=sheet,unavailable=ID
-//   --ads OPTIONS         how the local advert and consent service behaves (LocalAdOptions.h), e.g.
-//                         fill=ok,consent=required,latency=0.5
-//   --scene NAME          open this scene once the game's first scene has started
-//   --step N              open step N of the game at start (for level authors and benchmarks)
-//   --show-redraws        log, each second, how many frames the window presented and the longest;
-//                         and how long the first frame of each scene took
-//   --quit-after SECONDS  close the window after that many seconds (benchmarks)
-// Every value must be non-empty. A script is at most kMaxScriptBytes.
+// The game binary's command-line options. They are listed once, in the table of AppOptions.cpp that both
+// the parser and appUsage() read: `huruf --help` prints them, and the README shows that text.
 #pragma once
 
 #include <cstddef>
@@ -61,6 +43,7 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseAppOptions(const std::vector<std::string>& arguments);
-const char* appUsage();
+// The usage line and every option with what it does; then the scenes --scene may name, when given.
+std::string appUsage(const std::vector<std::string>& sceneNames = {});
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/app/ObjectPath.h"
 #include "engine/app/SceneDump.h"
+#include "engine/core/HelpText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -228,9 +229,7 @@ bool checkGameArgument(const GameScriptCommand& command, const std::string& argu
 }
 
 std::string usageLine(const std::string& usage, const std::string& help) {
-  std::string line = usage;
-  line.resize(std::max<size_t>(line.size() + 2, 20), ' ');
-  return "  " + line + help;
+  return helpEntry(usage, help, 2, 22);
 }
 
 std::string lineLabel(const ScriptCommand& command) {

@@ -43,31 +43,33 @@ std::vector<std::string> Resources::rootCandidates() {
           (binaryFolder / HURUF_INSTALLED_ASSETS).lexically_normal().string()};
 }
 
-Resources::RootLookup Resources::lookUpRoot() {
-  if (const char* env = std::getenv("HURUF_ASSETS"); env && *env) return {env, true, {}};
-  RootLookup lookup{{}, false, rootCandidates()};
-  for (const std::string& candidate : lookup.tried) {
-    std::error_code ec;
-    if (fs::is_directory(candidate, ec)) return {candidate, true, lookup.tried};
+Resources::RootLookup Resources::findRoot(const std::string& given) {
+  std::error_code ec;
+  const char* env = std::getenv("HURUF_ASSETS");
+  const bool fromEnv = given.empty() && env && *env;
+  RootLookup lookup;
+  if (!given.empty() || fromEnv) {
+    const std::string root = fromEnv ? env : given;
+    lookup = {root, fs::is_directory(root, ec), {root}, {}};
+  } else {
+    lookup.tried = rootCandidates();
+    for (const std::string& candidate : lookup.tried)
+      if (fs::is_directory(candidate, ec)) return {candidate, true, lookup.tried, {}};
+    // Later misses then name a place the player can put the assets in.
+    lookup.root = lookup.tried.empty() ? "assets" : lookup.tried.front();
   }
-  // Later misses then name a place the player can put the assets in.
-  lookup.root = lookup.tried.empty() ? "assets" : lookup.tried.front();
+  if (!lookup.found) {
+    std::string places;
+    for (const std::string& place : lookup.tried) places += (places.empty() ? "" : ", ") + log::echo(place);
+    if (places.empty()) places = "no place (the binary's folder is unknown)";
+    const char* from = !given.empty() ? " (given by --assets)" : fromEnv ? " (given by HURUF_ASSETS)" : "";
+    lookup.error = "no assets folder found: looked in " + places + from +
+                   "; start the game with --assets DIR (or set HURUF_ASSETS=DIR)";
+  }
   return lookup;
 }
 
-std::string Resources::defaultRoot() {
-  RootLookup lookup = lookUpRoot();
-  if (!lookup.found) {
-    std::string places;
-    for (const std::string& place : lookup.tried) places += (places.empty() ? "'" : ", '") + place + "'";
-    if (places.empty()) places = "no place (the binary's folder is unknown)";
-    log::error("No assets folder found: looked in " + places +
-               "; start the game with --assets DIR (or set HURUF_ASSETS=DIR)");
-  }
-  return lookup.root;
-}
-
-Resources::Resources() : root_(lookUpRoot().root) {}
+Resources::Resources() : root_(findRoot({}).root) {}
 
 void Resources::setRoot(std::string root) {
   root_ = std::move(root);

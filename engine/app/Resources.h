@@ -21,9 +21,16 @@ class AudioClip;
 
 class Resources {
  public:
-  // The root when --assets gives none: the HURUF_ASSETS environment variable, else the first of
-  // rootCandidates() that is a folder. When there is none it logs one line naming the places it looked.
-  static std::string defaultRoot();
+  struct RootLookup {
+    std::string root;
+    bool found = false;
+    std::vector<std::string> tried;
+    // Empty when found; else one line naming the places looked in and how to name the folder.
+    std::string error;
+  };
+  // The assets folder: `given` (--assets) when it is not empty, else the HURUF_ASSETS environment
+  // variable, else the first of rootCandidates() that is a folder.
+  static RootLookup findRoot(const std::string& given);
 
   Resources();
   void setRoot(std::string root);
@@ -42,12 +49,6 @@ class Resources {
                       bool quiet = false) const;
 
  private:
-  struct RootLookup {
-    std::string root;
-    bool found = false;
-    std::vector<std::string> tried;
-  };
-  static RootLookup lookUpRoot();
   // Where the root is looked for: "assets" beside the binary (a build tree links it there), then the
   // installed data folder (<prefix>/share/huruf/assets from <prefix>/bin).
   static std::vector<std::string> rootCandidates();

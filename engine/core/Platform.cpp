@@ -29,6 +29,12 @@ const char* platformName(RuntimePlatform p) {
   return "unknown";
 }
 
+std::string platformNames() {
+  std::string list;
+  for (auto& n : names) list += (list.empty() ? "" : ", ") + std::string(n.name);
+  return list;
+}
+
 const char* runtimePlatformName(RuntimePlatform p) {
   switch (p) {
     case RuntimePlatform::Android: return "Android";

@@ -10,6 +10,8 @@ enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, 
 
 RuntimePlatform platformFromName(const std::string& name, bool* ok = nullptr);
 const char* platformName(RuntimePlatform p);
+// The names platformFromName knows, for help and refusals: "android, ios, linux, windows, macos".
+std::string platformNames();
 // The platform as the running game reports it: "Android", "IPhonePlayer", "LinuxPlayer", ...
 const char* runtimePlatformName(RuntimePlatform p);
 // The platform this binary was built for.

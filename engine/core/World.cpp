@@ -210,6 +210,12 @@ bool World::hasScene(const std::string& name) const {
   return scenes_.count(name) > 0;
 }
 
+std::vector<std::string> World::sceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : scenes_) names.push_back(name);
+  return names;
+}
+
 void World::loadScene(const std::string& name) {
   if (!hasScene(name)) {
     log::error("No scene is registered as \"" + name +

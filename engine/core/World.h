@@ -71,6 +71,8 @@ class World {
   // --- Scenes
   void registerScene(const std::string& name, SceneBuilder builder);
   bool hasScene(const std::string& name) const;
+  // The registered scenes' names, in alphabetical order.
+  std::vector<std::string> sceneNames() const;
   // Takes effect at the end of the frame. An unknown name is logged and ignored.
   void loadScene(const std::string& name);
   const std::string& activeSceneName() const { return activeScene_; }

@@ -1,16 +1,14 @@
 // How the local purchase service behaves, chosen with one option of the game so that a tester and the
-// automation scripts reach every path: --store init=ok,latency=0.5,purchase=sheet,unavailable=ID.
-//   init=ok|unavailable|noproducts|appunknown|never   how initialisation ends (never: no answer at all)
-//   latency=SECONDS                                    how long the store takes over each answer
-//   purchase=sheet|approve|cancel|decline|fail         sheet: the player decides on the purchase sheet;
-//                                                      the others decide at once, without a sheet
-//   unavailable=ID                                     a catalogue product not for sale (repeatable)
-// With no option the store initialises at once and shows the purchase sheet.
+// automation scripts reach every path: --store init=ok,latency=0.5,purchase=sheet,unavailable=ID. The keys,
+// their values and what each does are in localStoreOptionKeys() (huruf --help lists them). With no option
+// the store initialises at once and shows the purchase sheet.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/services/OptionList.h"
 
 namespace engine::purchasing {
 
@@ -24,12 +22,10 @@ struct LocalStoreOptions {
   std::vector<std::string> unavailable;
 };
 
-struct ParsedStoreOptions {
-  LocalStoreOptions options;
-  // Empty when the text was understood; otherwise what is wrong and what would be right.
-  std::string error;
-};
+using ParsedStoreOptions = ParsedOptionList<LocalStoreOptions>;
 
+// The keys of the option's text, each writing into `options` (which must outlive them).
+OptionKeys localStoreOptionKeys(LocalStoreOptions& options);
 ParsedStoreOptions parseLocalStoreOptions(std::string_view text);
 
 }  // namespace engine::purchasing

@@ -21,25 +21,22 @@ void LearnManger::onDestroy() {
   if (Manger_base::instance) Manger_base::instance->isLearnMood = false;
 }
 
+engine::Ref<engine::GameObject> LearnManger::panel(int type, std::size_t k) const {
+  auto it = panels.find(type);
+  if (it == panels.end() || k >= it->second.size()) return {};
+  return it->second[k];
+}
+
 void LearnManger::learn(int type) {
-  const int n = nowLearnStep;
-  nowLearnStep = n + 1;
-  if (type == 1) {
-    if (n == 0) {
-      show(type1panel1, true);
-    } else if (n == 1) {
-      show(type1panel2, true);
-      show(type1panel1, false);
-    } else {
-      world().destroy(gameObject());
-    }
+  const std::size_t n = static_cast<std::size_t>(nowLearnStep);
+  ++nowLearnStep;
+  auto it = panels.find(type);
+  if (it == panels.end() || it->second.empty()) return;
+  const std::vector<engine::Ref<engine::GameObject>>& own = it->second;
+  if (n >= own.size()) {
+    world().destroy(gameObject());
     return;
   }
-  const engine::Ref<engine::GameObject>* panels[] = {&type2panel, &type3panel, &type4panel, &type5panel,
-                                                     &type6panel};
-  if (type < 2 || type > 6) return;
-  if (n == 0)
-    show(*panels[type - 2], true);
-  else
-    world().destroy(gameObject());
+  show(own[n], true);
+  if (n > 0) show(own[n - 1], false);
 }

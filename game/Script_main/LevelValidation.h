@@ -4,35 +4,35 @@
 // crossword answer over ten letters would crash the board or hang it, and a grid cell that no answer
 // covers makes a level that can never be won.
 //
-// Faults are short English texts for the log, e.g. "question 2 answer cell 71 is outside the 7 x 7
-// grid". Questions, words, letters and buttons are counted from 1; cells and segments are named by
+// Each kind checks its own record in its folder (`levelFault` beside the record); this file holds what the
+// checks share. Faults are short English texts for the log, e.g. "question 2 answer cell 71 is outside the
+// 7 x 7 grid". Questions, words, letters and buttons are counted from 1; cells and segments are named by
 // their index in the record, as the record writes them.
 #pragma once
 
 #include <string>
-
-#include "game/puzzles/crossword/web_item1.h"
-#include "game/puzzles/four_pictures/web_item4.h"
-#include "game/puzzles/question_segments/web_item6.h"
-#include "game/puzzles/quick_question/web_item_Ramadan.h"
-#include "game/puzzles/scattered_letters/web_item2.h"
+#include <vector>
 
 // The largest side of a grid (rows, columns or strips) any board lays out on the phone's screen.
 inline constexpr int kMaxGridSide = 20;
-// The crossword's letter stand: an answer's letters must all fit on it.
-inline constexpr int kCrosswordStandSize = 10;
-// The letter buttons of the scene "Game4".
-inline constexpr int kFourPicturesButtons = 12;
-// The letter buttons of the scene "Game19".
-inline constexpr int kQuickQuestionButtons = 16;
 
-// Why the record cannot be played, or the empty text when it can.
-std::string levelFault(const web_item1& w);
-std::string levelFault(const web_item2& web);
-std::string levelFault(const web_item4& w);
-std::string levelFault(const web_item6& web);
-std::string levelFault(const web_item_Ramadan& web);
+namespace validation {
 
-// What the shipped four-pictures levels promise beyond a playable record: the buttons hold every letter of
-// the answer as often as it occurs, so that the level can be solved without hints. Empty when they do.
-std::string hintFreeFault(const web_item4& w);
+template <class N>
+std::string num(N value) {
+  return std::to_string(value);
+}
+
+// "7 x 7".
+std::string gridText(int a, int b);
+
+// Why a grid of `hh` strips of `vv` cells cannot be laid out; empty when it can.
+std::string gridFault(int hh, int vv);
+
+// "36; letter codes are 0..35": what follows "has code" for a code outside the alphabet.
+std::string codeFault(int code);
+
+// A cell of a letter grid: a letter, or -1 (`blank` names what -1 is: "a gap", "a blank tile").
+std::string gridCellsFault(const std::vector<int>& chars, int hh, int vv, const char* blank);
+
+}  // namespace validation

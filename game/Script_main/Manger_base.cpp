@@ -184,18 +184,3 @@ void Manger_base::goToStore() {
   world().service<engine::Links>().open(BuildSettings::of(world()).storePage(ios, ios_id, android_packege));
   show(panel_Review, false);
 }
-
-void Manger_base::setPanelWonY() {
-  if (!won_panel || won_panel->childCount() == 0) return;
-  const std::string& scene = world().activeSceneName();
-  float y = 0;
-  if (scene == "Game1")
-    y = 0;
-  else if (scene == "Game2" || scene == "Game4")
-    y = 400;
-  else if (scene == "Game3" || scene == "Game5" || scene == "Game6" || scene == "Game7")
-    y = -350;
-  else
-    return;
-  won_panel->child(0).rect().anchoredPosition = {0, y};
-}

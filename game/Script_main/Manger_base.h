@@ -69,7 +69,6 @@ class Manger_base : public engine::Component {
   void follow_aaddCoins();
   void checkLearn();
   void goToStore();
-  void setPanelWonY();
 
  protected:
   void awake() override;

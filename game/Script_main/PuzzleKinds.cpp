@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/app/Resources.h"
+#include "engine/core/Log.h"
 
 std::string LevelLaunch::stepName() const {
   return "Step " + std::to_string(step);
@@ -13,6 +14,16 @@ std::string LevelLaunch::partFolder() const {
   if (step < 101) return "part1";
   if (step <= 200) return "part2";
   return "part3";
+}
+
+std::string LevelLaunch::pictureFolder() const {
+  std::string folder = pictures;
+  const auto put = [&folder](std::string_view field, const std::string& value) {
+    if (std::size_t at = folder.find(field); at != std::string::npos) folder.replace(at, field.size(), value);
+  };
+  put("{part}", partFolder());
+  put("{set}", std::to_string(pictureSet));
+  return folder;
 }
 
 engine::Resources& LevelLaunch::resources() const {
@@ -40,10 +51,54 @@ const PuzzleKind* PuzzleKinds::byScene(std::string_view scene) const {
   return nullptr;
 }
 
+engine::GameScriptCommands PuzzleKinds::scriptCommands() const {
+  engine::GameScriptCommands commands;
+  for (const PuzzleKind& kind : kinds_)
+    commands.insert(commands.end(), kind.scriptCommands.begin(), kind.scriptCommands.end());
+  return commands;
+}
+
 void registerPuzzleKind(engine::World& world, PuzzleKind kind) {
   if (kind.registerTemplates) kind.registerTemplates(world);
   if (kind.buildScene) world.registerScene(kind.scene, kind.buildScene);
   world.service<PuzzleKinds>().add(std::move(kind));
+}
+
+namespace {
+
+struct KindTable {
+  std::vector<PuzzleKindRow> kinds;
+  HURUF_JSON_MEMBERS(KindTable, kinds)
+};
+
+}  // namespace
+
+std::vector<PuzzleKindRow> readPuzzleKindTable(engine::World& world) {
+  constexpr const char* path = "game_data/puzzle_kinds";
+  auto json = world.service<engine::Resources>().json(path);
+  if (!json) {
+    engine::log::error("The table of puzzle kinds '" + std::string(path) + "' is missing (" + json.error +
+                       "); no step can be opened");
+    return {};
+  }
+  auto table = engine::fromJsonValue<KindTable>(*json, path);
+  if (!table) {
+    engine::log::error("The table of puzzle kinds '" + std::string(path) + "' is unusable (" + table.error +
+                       "); no step can be opened");
+    return {};
+  }
+  return std::move(table->kinds);
+}
+
+PuzzleKind puzzleKindOf(const PuzzleKindRow& row, void (*describe)(PuzzleKind&)) {
+  PuzzleKind kind;
+  kind.name = row.kind;
+  kind.type = row.type;
+  kind.scene = row.scene;
+  kind.title = row.title;
+  kind.pictures = row.pictures;
+  if (describe) describe(kind);
+  return kind;
 }
 
 namespace {
@@ -71,5 +126,7 @@ PreparedLevel prepareLevel(const LevelLaunch& launch, int type, std::string_view
     out.fault = "its puzzle kind cannot read a level record";
     return out;
   }
-  return kind->prepare(launch, json);
+  LevelLaunch withPictures = launch;
+  withPictures.pictures = kind->pictures;
+  return kind->prepare(withPictures, json);
 }

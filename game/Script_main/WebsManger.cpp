@@ -30,7 +30,7 @@ bool WebsManger::startStep(int id) {
   if (!step) return refuse("its object carries no Step");
   launch.pictureSet = step->img_url;
 
-  // Everything is read and checked before the frame, the hand-over fields or the scene are touched.
+  // Everything is read and checked before the frame, the hand-over (HandOver) or the scene are touched.
   PreparedLevel level = prepareLevel(launch, step->type, step->json);
   if (!level) return refuse(level.fault);
   const PuzzleKind& kind = *world().service<PuzzleKinds>().byType(step->type);

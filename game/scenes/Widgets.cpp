@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeSprites.h"
+#include "engine/ui/UiParts.h"
 
 using namespace engine;
 
@@ -52,10 +53,7 @@ std::shared_ptr<const Sprite> glowSprite() {
 }
 
 GameObject& node(World& world, const std::string& name, GameObject* parent, Vec2 position, Vec2 size) {
-  GameObject& o = world.createObject(name, parent);
-  o.rect().anchoredPosition = position;
-  o.rect().sizeDelta = size;
-  return o;
+  return placeObject(world, name, parent, position, size);
 }
 
 GameObject& fill(World& world, const std::string& name, GameObject* parent) {
@@ -65,11 +63,7 @@ GameObject& fill(World& world, const std::string& name, GameObject* parent) {
 }
 
 Image& image(GameObject& object, std::shared_ptr<const Sprite> sprite, Color color, bool sliced) {
-  auto& img = object.addComponent<Image>();
-  img.sprite = std::move(sprite);
-  img.type = sliced ? Image::Type::Sliced : Image::Type::Simple;
-  img.color = color;
-  return img;
+  return addImage(object, std::move(sprite), color, sliced);
 }
 
 std::shared_ptr<const Sprite> emoji(World& world, const char* codePoints) {
@@ -93,11 +87,7 @@ Animation& addClip(GameObject& object, AnimationClip clip, bool playAutomaticall
 
 ArabicText& label(World& world, const std::string& name, GameObject& parent, Vec2 position, Vec2 size,
                   const std::string& text, const TextStyle& style) {
-  GameObject& o = node(world, name, &parent, position, size);
-  auto& arabic = o.addComponent<ArabicText>();
-  arabic.label().setStyle(style);
-  arabic.setText(text);
-  return arabic;
+  return placeLabel(world, name, parent, position, size, text, style);
 }
 
 ArabicText& label(World& world, const std::string& name, GameObject& parent, Vec2 position, Vec2 size,

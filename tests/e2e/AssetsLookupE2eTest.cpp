@@ -18,7 +18,8 @@ void expectAGameWithItsAssets(e2e::HeadlessRun& run, const std::string& binary) 
                              "wait 0.5\n"
                              "tap parent_btns/0\n"
                              "wait 3.1\n"
-                             "dump " + run.file("level.json") + "\n";
+                             "dump " +
+                             run.file("level.json") + "\n";
   ASSERT_EQ(run.play(script, "--screen 414x896", {binary, "/", false}), 0) << run.errors();
   // A missing font, sound, picture, settings or steps file each logs an error.
   EXPECT_EQ(run.errors().find("ERROR"), std::string::npos) << run.errors();
@@ -50,10 +51,10 @@ TEST(AssetsLookupE2e, TheInstalledGameFindsItsAssetsAndSaysWhereItLookedWhenThey
   expectAGameWithItsAssets(run, binary);
 
   fs::rename(prefix / "share", prefix / "moved");
-  ASSERT_EQ(run.play("frames 1\n", "", {binary, "/", false}), 0) << run.errors();
-  const std::string lookedIn = "No assets folder found: looked in '" + (prefix / "bin" / "assets").string() +
-                               "', '" + assets.string() + "'; start the game with --assets DIR";
-  EXPECT_NE(run.errors().find(lookedIn), std::string::npos) << run.errors();
+  EXPECT_EQ(run.play("frames 1\n", "", {binary, "/", false}), 2);
+  EXPECT_EQ(run.errors(), "huruf: no assets folder found: looked in '" +
+                              (prefix / "bin" / "assets").string() + "', '" + assets.string() +
+                              "'; start the game with --assets DIR (or set HURUF_ASSETS=DIR)\n");
 }
 
 }  // namespace

@@ -7,13 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/TestFiles.h"
 #include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
 
@@ -21,10 +20,8 @@ namespace {
 
 // Step 3's level record as the game ships it.
 engine::Json stepThree() {
-  std::ifstream in(HURUF_SOURCE_DIR "/assets/steps/steps.json");
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  auto parsed = engine::parseJson(text, "steps.json");
-  return parsed ? (*parsed)["steps"][2]["json"] : engine::Json();
+  const engine::Json steps = testfiles::shippedSteps();
+  return steps.is_object() ? steps["steps"][2]["json"] : engine::Json();
 }
 
 // Taps on the buttons holding these letter codes, each on the first button with it not tapped yet.

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/TestFiles.h"
 #include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
 #include "tests/tls/TestTls.h"
@@ -36,10 +35,10 @@ TEST(GiftCodeE2e, ACodeTypedInThePanelFromTheShopIsPaidAndShown) {
   const std::filesystem::path assets = run.file("assets");
   std::filesystem::copy(HURUF_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
   const auto settingsFile = assets / "game_data" / "build_settings.json";
-  auto settings = nlohmann::json::parse(std::ifstream(settingsFile));
+  engine::Json settings = testfiles::readJsonFile(settingsFile.string());
   settings["gift_code_service"] = service.base();
   settings["gift_code_ca_bundle"] = ca.caFile();
-  std::ofstream(settingsFile, std::ios::trunc) << settings.dump(2);
+  testfiles::writeFile(settingsFile.string(), settings.dump(2));
 
   const std::string script =
       "frames 3\ntap wallet_balance/balance/btn_add\nwait 0.5\n"

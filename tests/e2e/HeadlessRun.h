@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/core/Json.h"
+#include "tests/TestFiles.h"
 
 namespace e2e {
 
@@ -51,11 +53,15 @@ class HeadlessRun {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::string read(const std::string& name) const {
-    std::ifstream in(file(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string read(const std::string& name) const { return testfiles::readFile(file(name)); }
   std::string errors() const { return read("err.txt"); }
+  // The error output line by line.
+  std::vector<std::string> errorLines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(errors());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
   engine::Json dump(const std::string& name) const {
     auto parsed = engine::parseJson(read(name), name);
     return parsed ? *parsed : engine::Json();

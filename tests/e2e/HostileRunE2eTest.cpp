@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,13 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 TEST(HostileRunE2e, BadScriptsAndOptionsStopWithOneClearLine) {
   const std::string longVerb(300'000, 'q');
@@ -46,15 +38,15 @@ TEST(HostileRunE2e, BadScriptsAndOptionsStopWithOneClearLine) {
     SCOPED_TRACE(c.what);
     e2e::HeadlessRun run;
     EXPECT_EQ(run.play(c.script, c.options), c.status);
-    const auto lines = linesOf(run.errors());
+    const auto lines = run.errorLines();
     ASSERT_FALSE(lines.empty());
     // The line starts with the message, or (a script's own error) names the script first.
     const bool named =
         lines[0].rfind("huruf: script '", 0) == 0 && lines[0].find(c.line) != std::string::npos;
     EXPECT_TRUE(lines[0].rfind(c.line, 0) == 0 || named) << lines[0].substr(0, 300);
     EXPECT_LT(lines[0].size(), 1200u);
-    // A usage error adds the usage; nothing else follows the line.
-    EXPECT_EQ(lines.size(), c.status == 2 ? 3u : 1u) << run.errors().substr(0, 2000);
+    // A usage error adds the usage line; nothing else follows the line.
+    EXPECT_EQ(lines.size(), c.status == 2 ? 2u : 1u) << run.errors().substr(0, 2000);
   }
 }
 

@@ -8,12 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "tests/TestFiles.h"
 #include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
 #include "tests/game/question_segments/SegmentPlan.h"
@@ -21,10 +20,7 @@
 namespace {
 
 engine::Json shippedFile(const std::string& path) {
-  std::ifstream in(std::string(HURUF_SOURCE_DIR "/assets/") + path);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  auto parsed = engine::parseJson(text, path);
-  return parsed ? *parsed : engine::Json{};
+  return testfiles::readJsonFile(std::string(HURUF_SOURCE_DIR "/assets/") + path);
 }
 
 engine::Json shippedLevel(int step) {

@@ -10,14 +10,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
 #include "game/Script_main/Chars.h"
+#include "tests/TestFiles.h"
 #include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
 
@@ -27,12 +26,10 @@ using Json = engine::Json;
 
 // A step's entry in a steps.json: its "type" and its level record "json" (null if none is authored).
 inline Json stepEntry(const std::string& assets, int step) {
-  std::ifstream in(assets + "/steps/steps.json");
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  auto parsed = engine::parseJson(text, "steps.json");
-  if (!parsed || !(*parsed)["steps"].is_array() || step < 1 || size_t(step) > (*parsed)["steps"].size())
+  const Json steps = testfiles::readJsonFile(assets + "/steps/steps.json");
+  if (!steps.is_object() || !steps["steps"].is_array() || step < 1 || size_t(step) > steps["steps"].size())
     return {};
-  return (*parsed)["steps"][size_t(step - 1)];
+  return steps["steps"][size_t(step - 1)];
 }
 
 // --- Crossword (type 1): cell k sits in strip k / vv at place k % vv.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "game/GameContent.h"
+#include "game/app/GameContent.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/TemporaryPrefs.h"
-#include "game/GameContent.h"
+#include "game/app/GameContent.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/StepRecords.h"

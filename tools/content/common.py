@@ -1,5 +1,7 @@
-"""What every kind's level source shares: the project's folders, the game's alphabet and the picture
-folders by step."""
+"""What every kind's level source shares: the project's folders, the table of kinds, the game's alphabet and
+the picture folders by step."""
+import functools
+import json
 import os
 import re
 import sys
@@ -8,6 +10,20 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 STEPS = os.path.join(ASSETS, "steps", "steps.json")
 CHARS = os.path.join(ROOT, "game", "Script_main", "Chars.cpp")
+# The kinds (name, type, scene, title, folder of pictures), as the game reads them too.
+KINDS = os.path.join(ASSETS, "game_data", "puzzle_kinds.json")
+
+
+@functools.lru_cache(maxsize=None)
+def kinds():
+    """The rows of the table of kinds, by kind name."""
+    with open(KINDS, encoding="utf-8") as f:
+        return {row["kind"]: row for row in json.load(f)["kinds"]}
+
+
+def kind_type(kind):
+    """The kind's type number, as a step of it records it."""
+    return kinds()[kind]["type"]
 
 
 def alphabet():
@@ -24,3 +40,8 @@ def alphabet():
 def part_folder(step):
     """The launcher's folder for a step's pictures."""
     return "part1" if step < 101 else "part2" if step <= 200 else "part3"
+
+
+def picture_folder(kind, step, img_url):
+    """The folder of a step's pictures, as the launcher builds it from the kind's row."""
+    return kinds()[kind]["pictures"].replace("{part}", part_folder(step)).replace("{set}", str(img_url))

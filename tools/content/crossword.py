@@ -35,13 +35,12 @@ import sys
 
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    from content.common import alphabet, part_folder
+    from content.common import alphabet, picture_folder
     from content.crossword_levels import LEVELS, Level
 else:
-    from content.common import part_folder
+    from content.common import picture_folder
     from content.crossword_levels import LEVELS, Level  # noqa: F401 (LEVELS is read by build_steps)
 
-TYPE = 1
 MAX_ANSWER = 10
 
 
@@ -126,7 +125,7 @@ def record(level, codes):
 def pictures(level, step, img_url):
     """(path under assets, emoji code point or None): question k's picture, or a path that must not exist
     for a question shown by its clue alone."""
-    folder = f"{part_folder(step)}/type1/web{img_url}"
+    folder = picture_folder("crossword", step, img_url)
     return [(f"{folder}/img{k}.webp", word[5]) for k, word in enumerate(level.words, 1)]
 
 

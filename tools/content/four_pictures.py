@@ -22,9 +22,8 @@ Built into assets/steps/steps.json by tools/build_steps.py, at the steps tools/c
 import random
 from collections import namedtuple
 
-from content.common import part_folder
+from content.common import picture_folder
 
-TYPE = 4
 BUTTONS = 12
 MIN_ANSWER, MAX_ANSWER = 2, 8
 
@@ -198,7 +197,7 @@ def record(level, codes):
 
 def pictures(level, step, img_url):
     """(path under assets, emoji code point): the four pictures in picture order."""
-    folder = f"{part_folder(step)}/type4/web{img_url}"
+    folder = picture_folder("four_pictures", step, img_url)
     return [(f"{folder}/img{k}.webp", picture) for k, picture in enumerate(level.pictures, 1)]
 
 

@@ -25,7 +25,6 @@ from collections import Counter
 
 from .question_segments_levels import LEVELS, Level  # noqa: F401 (Level: the format, for readers)
 
-TYPE = 6
 MIN_QUESTIONS, MAX_QUESTIONS = 3, 7
 MIN_SEGMENTS, MAX_SEGMENTS = 2, 4
 # The answer field of a row shows about this many letters at its full type size.

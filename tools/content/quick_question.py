@@ -17,7 +17,8 @@ Built into assets/steps/steps.json by tools/build_steps.py, at the steps tools/c
 """
 from collections import namedtuple
 
-TYPE = 19
+from content.common import picture_folder
+
 BUTTONS = 16
 ROW_WIDTH = 392
 PHRASE_SPACING = 8
@@ -151,7 +152,7 @@ def record(level, codes):
 
 def pictures(level, step, img_url):
     """The level's picture, or the path that must not exist for a level told by its clue."""
-    return [(f"new/web19/img{img_url}.webp", level.picture)]
+    return [(f"{picture_folder('quick_question', step, img_url)}/img{img_url}.webp", level.picture)]
 
 
 def show(level, codes):

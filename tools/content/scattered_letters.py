@@ -33,13 +33,12 @@ import sys
 
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    from content.common import alphabet, part_folder
+    from content.common import alphabet, picture_folder
     from content.scattered_letters_levels import LEVELS, Level
 else:
-    from content.common import part_folder
+    from content.common import picture_folder
     from content.scattered_letters_levels import LEVELS, Level
 
-TYPE = 2
 BLANK = "·"
 SPACE = -3
 # The word boxes of the scene "Game2": their width, and the spacing between labels.
@@ -155,7 +154,7 @@ def record(level, codes):
 
 def pictures(level, step, img_url):
     """The level's one picture, loaded by the launcher as <part>/type2/img<set>."""
-    return [(f"{part_folder(step)}/type2/img{img_url}.webp", level.picture)]
+    return [(f"{picture_folder('scattered_letters', step, img_url)}/img{img_url}.webp", level.picture)]
 
 
 def show(level, codes):

@@ -3,15 +3,14 @@
 #include "engine/core/World.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/scenes/ComingSoonScene.h"
+#include "game/scenes/LearnTemplate.h"
 #include "game/scenes/Widgets.h"
 
-void registerConnectLetters(engine::World& world) {
-  PuzzleKind kind;
-  kind.type = 3;
-  kind.scene = "Game3";
-  kind.title = " - توصيل الحروف";
-  kind.tutorialType = 3;
+void describeConnectLetters(PuzzleKind& kind) {
   kind.hasRecord = false;
   kind.buildScene = [](engine::World& w) { buildComingSoonScene(w, widgets::kGood); };
-  registerPuzzleKind(world, std::move(kind));
+  kind.buildTutorial = [](engine::World& w, engine::GameObject& overlay) {
+    return buildLearnPanels(
+        w, overlay, {{"type3panel", "توصيل الحروف", "صِل الحروف بعضها ببعض\nلتكوّن الكلمات", "", {0, -290}}});
+  };
 }

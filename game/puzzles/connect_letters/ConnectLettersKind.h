@@ -1,9 +1,7 @@
 #pragma once
 
-namespace engine {
-class World;
-}
+struct PuzzleKind;
 
-// The connect letters (type 3, scene "Game3") in the world's registry of puzzle kinds: a step of it carries
-// no level record; its scene says the puzzle is on its way.
-void registerConnectLetters(engine::World& world);
+// What the connect letters folder gives its kind (type 3, scene "Game3" in the table of kinds): a step of it
+// carries no level record; its scene says the puzzle is on its way.
+void describeConnectLetters(PuzzleKind& kind);

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class World;
-}
+struct PuzzleKind;
 
-// The crossword (type 1, scene "Game1") in the world's registry of puzzle kinds.
-void registerCrossword(engine::World& world);
+// What the crossword folder gives its kind (type 1, scene "Game1" in the table of kinds).
+void describeCrossword(PuzzleKind& kind);

@@ -15,15 +15,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/Chars.h"
-#include "game/Script_main/LevelValidation.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/crossword/Btn1.h"
+#include "game/puzzles/crossword/CrosswordValidation.h"
 #include "game/puzzles/crossword/Square1.h"
-
-web_item1 Manger1::w;
-std::vector<std::shared_ptr<const engine::Texture>> Manger1::myTexture(7);
 
 namespace {
 
@@ -70,6 +67,7 @@ void Manger1::start() {
   } else if (!panel_squares_base) {
     engine::log::error("Manger1: the scene has no panel_squares_base to build the grid in");
   } else if (buildGrid()) {
+    board_ = CrosswordBoard(std::vector<int>(w.chars.begin(), w.chars.begin() + w.hh * w.vv));
     buildStands();
     built_ = true;
   }
@@ -78,9 +76,7 @@ void Manger1::start() {
   restoreStepData();
   // Every cell saved as solved but the level not ended (stopped between the save and won): end it now,
   // or no cell would be left to press.
-  if (std::none_of(squares.begin(), squares.end(),
-                   [](const engine::Ref<Square1>& s) { return s && !s->isHide && !s->isSquareSolve; }))
-    checkWon();
+  if (board_.allSolved()) checkWon();
   learnEvent();
   refreshHintKeys();
 }
@@ -159,34 +155,27 @@ int Manger1::getRandom(const std::vector<int>& random, int max) {
 
 void Manger1::setStand(int qus_id) {
   if (qus_id < 0 || static_cast<size_t>(qus_id) >= StandBtnsNum.size()) return;
-  const std::vector<int>& stand = StandBtnsNum[static_cast<size_t>(qus_id)];
+  board_.loadStand(StandBtnsNum[static_cast<size_t>(qus_id)], nowQus ? nowQus->ans : std::vector<int>{});
   for (const auto& ref : btns) {
     Btn1* btn = ref.get();
-    if (!btn || btn->id < 0 || btn->id >= static_cast<int>(stand.size())) continue;
-    btn->charNum = stand[static_cast<size_t>(btn->id)];
-    if (btn->text) btn->text->text = Chars::letter(btn->charNum);
-    paintButton(*btn, Color::white());
-    btn->isBtnClicked = false;
-    btn->link_square = -1;
+    if (!btn || !slotOf(*btn)) continue;
+    if (btn->text) btn->text->text = Chars::letter(slotOf(*btn)->letter);
+    // Used by a solved cell of the question, or free.
+    paintButton(*btn, slotOf(*btn)->cell != -1 ? frameColor(&Manger_base::select2) : Color::white());
   }
-  if (!nowQus) return;
-  for (int index : nowQus->ans) {
-    Square1* cell = cellAt(index);
-    if (cell && cell->isSquareSolve) markFirstButtonFor(*cell);
-  }
+  showStand();
 }
 
 void Manger1::markFirstButtonFor(const Square1& cell) {
   // The first button with the letter, even if it already gave its letter to another cell (that cell
   // keeps it) or an earlier solved cell marked it.
-  for (const auto& ref : btns) {
-    Btn1* btn = ref.get();
-    if (!btn || btn->charNum != cell.char_num) continue;
-    btn->isBtnClicked = true;
-    btn->link_square = cell.id;
-    paintButton(*btn, frameColor(&Manger_base::select2));
-    return;
-  }
+  board_.markFirstSlotFor(cell.id);
+  for (const auto& ref : btns)
+    if (Btn1* btn = ref.get(); btn && slotOf(*btn) && slotOf(*btn)->cell == cell.id) {
+      paintButton(*btn, frameColor(&Manger_base::select2));
+      break;
+    }
+  showStand();
 }
 
 // --- Play
@@ -194,12 +183,13 @@ void Manger1::markFirstButtonFor(const Square1& cell) {
 void Manger1::clickSquare(Square1& square) {
   withSounds([](SoundsManger& s) { s.clickSquare(); });
   learnEvent();
-  if (!built_) return;
+  const CrosswordBoard::Cell* data = board_.cell(square.id);
+  if (!built_ || !data || data->solved) return;
 
-  if (square.isSetChar) {
+  if (data->entered != -1) {
     // Take the letter back.
-    if (square.link_btn_id >= 0 && static_cast<size_t>(square.link_btn_id) < btns.size())
-      if (Btn1* btn = btns[static_cast<size_t>(square.link_btn_id)].get()) freeBtn(*btn);
+    const int slot = board_.takeBack(square.id);
+    if (Btn1* btn = btnAt(slot)) paintButton(*btn, Color::white());
     clearCell(square);
     selectSquare();
     return;
@@ -261,12 +251,8 @@ void Manger1::clickSquare(Square1& square) {
   }
 
   // Letters entered for the previous question go; their buttons were freed by setStand.
-  for (const auto& ref : squares) {
-    Square1* cell = ref.get();
-    if (!cell || cell->isSquareSolve) continue;
-    if (cell->text) cell->text->text.clear();
-    cell->isSetChar = false;
-  }
+  board_.clearEntries();
+  showCells();
   selectSquare();
 }
 
@@ -275,26 +261,26 @@ void Manger1::clickBtn(Btn1& btn) {
   learnEvent();
   if (!nowQus) return;
 
-  if (btn.isBtnClicked) {
-    Square1* cell = cellAt(btn.link_square);
+  const CrosswordBoard::Slot* slot = slotOf(btn);
+  if (!slot) return;
+  if (slot->cell != -1) {
+    Square1* cell = cellAt(slot->cell);
     // A letter that sits in a solved cell stays there.
-    if (!cell || cell->isSquareSolve) return;
-    clearCell(*cell);
-    freeBtn(btn);
+    if (!board_.release(static_cast<size_t>(btn.id))) return;
+    if (cell) clearCell(*cell);
+    paintButton(btn, Color::white());
     selectSquare();
     return;
   }
 
   Square1* cursor = nowSquareSelected.get();
   if (!cursor) return;
+  board_.enter(cursor->id, static_cast<size_t>(btn.id));
   paint(*cursor, frameColor(&Manger_base::select2), frameSprite(&Manger_base::d3_square));
-  cursor->isSetChar = true;
-  cursor->link_btn_id = btn.id;
-  if (cursor->text) cursor->text->text = Chars::letter(btn.charNum);
+  showCell(*cursor);
   paintButton(btn, frameColor(&Manger_base::select2));
   if (btn.background) btn.background->sprite = frameSprite(&Manger_base::d3_square);
-  btn.isBtnClicked = true;
-  btn.link_square = cursor->id;
+  showStand();
   selectSquare();
 }
 
@@ -306,7 +292,7 @@ void Manger1::selectSquare() {
       std::vector<engine::Ref<Square1>> solved;
       for (int index : nowQus->ans)
         if (Square1* cell = cellAt(index)) {
-          if (!cell->isSquareSolve) solveCell(*cell);
+          if (!cellSolved(index)) solveCell(*cell);
           solved.emplace_back(cell);
         }
       startRoutine(popInTurn(std::move(solved)));
@@ -316,7 +302,7 @@ void Manger1::selectSquare() {
       showObject(img_top, false);
     } else {
       for (int index : nowQus->ans)
-        if (Square1* cell = cellAt(index); cell && !cell->isSquareSolve)
+        if (Square1* cell = cellAt(index); cell && !cellSolved(index))
           paint(*cell, frameColor(&Manger_base::red), frameSprite(&Manger_base::d3_square));
       withSounds([](SoundsManger& s) { s.run_false_effect(); });
       for (const auto& shake : wrong_shake)
@@ -326,15 +312,16 @@ void Manger1::selectSquare() {
     return;
   }
 
-  for (const auto& ref : squares)
-    if (Square1* cell = ref.get(); cell && !cell->isSquareSolve)
+  // Gaps included: they stay invisible.
+  for (size_t k = 0; k < squares.size(); ++k)
+    if (Square1* cell = squares[k].get(); cell && !cellSolved(static_cast<int>(k)))
       paint(*cell, frameColor(&Manger_base::black), frameSprite(&Manger_base::simple_square));
-  nowSquareSelected = nullptr;
+  const int cursor = board_.firstEmpty(nowQus->ans);
+  nowSquareSelected = cellAt(cursor);
   for (int index : nowQus->ans) {
     Square1* cell = cellAt(index);
-    if (!cell || cell->isSquareSolve) continue;
-    if (!nowSquareSelected && !cell->isSetChar) {
-      nowSquareSelected = cell;
+    if (!cell || cellSolved(index)) continue;
+    if (index == cursor) {
       paint(*cell, frameColor(&Manger_base::select1), frameSprite(&Manger_base::d3_square));
     } else {
       paint(*cell, frameColor(&Manger_base::select2), frameSprite(&Manger_base::d3_square));
@@ -344,28 +331,19 @@ void Manger1::selectSquare() {
 }
 
 bool Manger1::checkIfCompletClickedChars() {
-  if (!nowQus) return false;
-  return std::all_of(nowQus->ans.begin(), nowQus->ans.end(), [this](int index) {
-    const Square1* cell = cellAt(index);
-    return cell && cell->isSetChar;
-  });
+  return nowQus && board_.complete(nowQus->ans);
 }
 
 bool Manger1::checkTrue() {
-  if (!nowQus) return false;
-  for (int index : nowQus->ans) {
-    const Square1* cell = cellAt(index);
-    if (!cell || !cell->text || cell->text->text != Chars::letter(cell->char_num)) return false;
-  }
-  return true;
+  return nowQus && board_.right(nowQus->ans);
 }
 
 void Manger1::checkWon() {
   saveStepData();
-  for (size_t i = 0; i < squares.size(); ++i) {
-    const Square1* cell = squares[i].get();
-    if (!cell || cell->isHide) continue;
-    if (!cell->isSquareSolve) return;
+  for (size_t i = 0; i < board_.cellCount(); ++i) {
+    const CrosswordBoard::Cell* cell = board_.cell(static_cast<int>(i));
+    if (!cell) continue;
+    if (!cell->solved) return;
     engine::log::info(std::to_string(i));
   }
   engine::log::info("won !!");
@@ -436,9 +414,13 @@ std::string Manger1::clueHintRefusal() const {
 
 Btn1* Manger1::nextLetterBtn() const {
   const Square1* cursor = nowSquareSelected.get();
-  if (!cursor) return nullptr;
-  for (const auto& ref : btns)
-    if (Btn1* btn = ref.get(); btn && !btn->isBtnClicked && btn->charNum == cursor->char_num) return btn;
+  const CrosswordBoard::Cell* cell = cursor ? board_.cell(cursor->id) : nullptr;
+  if (!cell) return nullptr;
+  for (const auto& ref : btns) {
+    Btn1* btn = ref.get();
+    const CrosswordBoard::Slot* slot = btn ? slotOf(*btn) : nullptr;
+    if (slot && slot->cell == -1 && slot->letter == cell->letter) return btn;
+  }
   return nullptr;
 }
 
@@ -449,11 +431,7 @@ const Qus1* Manger1::selectedQuestion() const {
 }
 
 bool Manger1::questionSolved() const {
-  if (!nowQus) return false;
-  return std::all_of(nowQus->ans.begin(), nowQus->ans.end(), [this](int index) {
-    const Square1* cell = cellAt(index);
-    return !cell || cell->isSquareSolve;
-  });
+  return nowQus && board_.solved(nowQus->ans);
 }
 
 namespace {
@@ -485,16 +463,16 @@ constexpr const char* kSquarePrefix = "square";
 }
 
 void Manger1::saveStepData() {
-  puzzle::saveStepFlags(world(), kSquarePrefix, squares.size(), [this](size_t i) {
-    const Square1* cell = squares[i].get();
-    return cell && !cell->isHide && cell->isSquareSolve;
+  puzzle::saveStepFlags(world(), kSquarePrefix, board_.cellCount(), [this](size_t i) {
+    const CrosswordBoard::Cell* cell = board_.cell(static_cast<int>(i));
+    return cell && cell->solved;
   });
 }
 
 void Manger1::restoreStepData() {
-  puzzle::restoreStepFlags(world(), kSquarePrefix, squares.size(), [this](size_t i) {
+  puzzle::restoreStepFlags(world(), kSquarePrefix, board_.cellCount(), [this](size_t i) {
     // A gap has no letter to show; a stray key for it is ignored.
-    if (Square1* cell = squares[i].get(); cell && !cell->isHide) solveCell(*cell);
+    if (Square1* cell = squares[i].get(); cell && board_.cell(static_cast<int>(i))) solveCell(*cell);
   });
 }
 
@@ -512,22 +490,53 @@ void Manger1::paint(Square1& cell, Color color, const std::shared_ptr<const engi
 
 void Manger1::clearCell(Square1& cell) {
   paint(cell, frameColor(&Manger_base::black), frameSprite(&Manger_base::simple_square));
-  cell.isSetChar = false;
-  cell.link_btn_id = -1;
-  if (cell.text) cell.text->text.clear();
+  showCell(cell);
+  showStand();
 }
 
 void Manger1::solveCell(Square1& cell) {
-  cell.isSquareSolve = true;
-  cell.isSetChar = true;
+  board_.solve(cell.id);
   paint(cell, frameColor(&Manger_base::green), frameSprite(&Manger_base::d3_square));
-  if (cell.text) cell.text->text = Chars::letter(cell.char_num);
+  showCell(cell);
 }
 
-void Manger1::freeBtn(Btn1& btn) {
-  paintButton(btn, Color::white());
-  btn.link_square = -1;
-  btn.isBtnClicked = false;
+void Manger1::showCell(Square1& cell) {
+  const CrosswordBoard::Cell* data = board_.cell(cell.id);
+  if (!data) return;
+  cell.isSquareSolve = data->solved;
+  cell.isSetChar = board_.shown(cell.id) != -1;
+  cell.link_btn_id = data->slot;
+  if (cell.text) cell.text->text = Chars::letter(board_.shown(cell.id));
+}
+
+void Manger1::showCells() {
+  for (const auto& ref : squares)
+    if (Square1* cell = ref.get(); cell && !cell->isHide) showCell(*cell);
+}
+
+void Manger1::showStand() {
+  for (const auto& ref : btns)
+    if (Btn1* btn = ref.get(); btn && slotOf(*btn)) {
+      btn->charNum = slotOf(*btn)->letter;
+      btn->link_square = slotOf(*btn)->cell;
+      btn->isBtnClicked = btn->link_square != -1;
+    }
+}
+
+const CrosswordBoard::Slot* Manger1::slotOf(const Btn1& btn) const {
+  if (btn.id < 0 || btn.id >= CrosswordBoard::standSize) return nullptr;
+  return &board_.slot(static_cast<size_t>(btn.id));
+}
+
+Btn1* Manger1::btnAt(int slot) const {
+  for (const auto& ref : btns)
+    if (Btn1* btn = ref.get(); btn && btn->id == slot) return btn;
+  return nullptr;
+}
+
+bool Manger1::cellSolved(int index) const {
+  const CrosswordBoard::Cell* cell = board_.cell(index);
+  return cell && cell->solved;
 }
 
 Square1* Manger1::cellAt(int index) const {

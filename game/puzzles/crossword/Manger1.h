@@ -1,7 +1,8 @@
-// Manger1: the crossword's controller in the scene "Game1". The launcher hands the level over in the
-// class-wide fields before the scene opens; when the scene starts the controller builds the grid in
+// Manger1: the crossword's controller in the scene "Game1". The launcher hands the level over
+// (CrosswordHandOver) before the scene opens, and the scene copies it into w and myTexture; when the scene starts the controller builds the grid in
 // strips and one letter stand per question, then runs the play: choosing a question by a cell, entering
 // its answer from the stand, checking it, the letter and clue hints, and the frontier step's saved cells.
+// The letters entered and solved and the stand's use are data, the board; the cells and buttons show it.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Texture.h"
+#include "game/puzzles/crossword/CrosswordBoard.h"
 #include "game/puzzles/crossword/web_item1.h"
 
 namespace engine {
@@ -29,13 +31,19 @@ struct Sprite;
 class Btn1;
 class Square1;
 
+// What the launcher hands over for a crossword step (HandOver): the record and one picture per question.
+struct CrosswordHandOver {
+  web_item1 w;
+  std::vector<std::shared_ptr<const engine::Texture>> myTexture = std::vector<std::shared_ptr<const engine::Texture>>(7);
+};
+
 class Manger1 : public engine::Component {
  public:
   // Every grid position by cell index, gaps included.
   std::vector<engine::Ref<Square1>> squares;
   // The stand buttons by slot, set by the scene.
   std::vector<engine::Ref<Btn1>> btns = std::vector<engine::Ref<Btn1>>(10);
-  static web_item1 w;
+  web_item1 w;
   // The selected question, an entry of w.qus; none until the first selection.
   Qus1* nowQus = nullptr;
   // Entry q: question q's stand, ten letter codes by slot.
@@ -46,7 +54,7 @@ class Manger1 : public engine::Component {
   engine::Ref<engine::ArabicText> txt_hint;
   engine::Ref<engine::RawImage> top_img;
   // Question pictures by question index; an entry may be empty.
-  static std::vector<std::shared_ptr<const engine::Texture>> myTexture;
+  std::vector<std::shared_ptr<const engine::Texture>> myTexture = std::vector<std::shared_ptr<const engine::Texture>>(7);
   engine::Ref<engine::GameObject> panel_squares_base;
   // Template names: a strip, and a cell carrying a Square1.
   std::string pref_panel_squares = "crossword/pref_panel_squares";
@@ -97,6 +105,7 @@ class Manger1 : public engine::Component {
   // The solved cells of the frontier step, as "square<index>" = 1.
   void saveStepData();
   void restoreStepData();
+  const CrosswordBoard& board() const { return board_; }
 
  protected:
   void awake() override;
@@ -125,11 +134,19 @@ class Manger1 : public engine::Component {
   // Marks the first stand button offering the cell's letter as used by that cell.
   void markFirstButtonFor(const Square1& cell);
   void solveCell(Square1& cell);
-  void freeBtn(Btn1& btn);
+  // A cell's fields and letter, and the stand buttons' fields, from the board.
+  void showCell(Square1& cell);
+  void showCells();
+  void showStand();
+  const CrosswordBoard::Slot* slotOf(const Btn1& btn) const;
+  Btn1* btnAt(int slot) const;
   Square1* cellAt(int index) const;
+  // A letter cell that is solved (a gap or a position off the grid is not).
+  bool cellSolved(int index) const;
   static void showObject(const engine::Ref<engine::Animation>& animation, bool visible);
   static void playAnimation(const engine::Ref<engine::Animation>& animation);
 
+  CrosswordBoard board_;
   engine::Random random_;
   bool built_ = false;
   // Whether the selected question's clue is on the card.

@@ -1,23 +1,30 @@
 #include "game/puzzles/four_pictures/FourPicturesKind.h"
 
+#include <tuple>
+
 #include "engine/app/Resources.h"
 #include "engine/core/World.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"
+#include "game/puzzles/four_pictures/FourPicturesValidation.h"
+#include "game/puzzles/four_pictures/Game4Scene.h"
 #include "game/puzzles/four_pictures/Manger4.h"
-#include "game/scenes/Game4Scene.h"
+#include "game/scenes/LearnTemplate.h"
 
 namespace {
 
+// The four pictures the puzzle shows.
+constexpr std::size_t kPictures = std::tuple_size_v<decltype(FourPicturesHandOver::myTexture)>;
+
 // "<part>/type4/web<set>/img1" to "img4".
 std::string picturePath(const LevelLaunch& launch, std::size_t k) {
-  return launch.partFolder() + "/type4/web" + std::to_string(launch.pictureSet) + "/img" +
-         std::to_string(k + 1);
+  return launch.pictureFolder() + "/img" + std::to_string(k + 1);
 }
 
 // The answer is what the four pictures share: with one missing the level cannot be guessed.
 std::string missingPictures(const web_item4&, const LevelLaunch& launch) {
   std::string missing;
-  for (std::size_t k = 0; k < Manger4::myTexture.size(); ++k) {
+  for (std::size_t k = 0; k < kPictures; ++k) {
     const std::string picture = picturePath(launch, k);
     if (launch.resources().resolve(picture, {".png", ".webp", ".jpg"}, true).empty())
       missing += (missing.empty() ? "" : ", ") + picture;
@@ -27,29 +34,28 @@ std::string missingPictures(const web_item4&, const LevelLaunch& launch) {
 }
 
 void handOver(web_item4& record, const LevelLaunch& launch) {
-  Manger4::w = std::move(record);
-  for (std::size_t k = 0; k < Manger4::myTexture.size(); ++k)
-    Manger4::myTexture[k] = launch.resources().texture(picturePath(launch, k));
+  FourPicturesHandOver& given = HandOver::in(launch.world).of<FourPicturesHandOver>();
+  given.w = std::move(record);
+  for (std::size_t k = 0; k < kPictures; ++k)
+    given.myTexture[k] = launch.resources().texture(picturePath(launch, k));
 }
 
 }  // namespace
 
-void registerFourPictures(engine::World& world) {
-  PuzzleKind kind;
-  kind.type = 4;
-  kind.scene = "Game4";
-  kind.title = " - أربع صور";
-  kind.tutorialType = 4;
+void describeFourPictures(PuzzleKind& kind) {
   kind.prepare = [](const LevelLaunch& launch, std::string_view json) {
     return prepareRecord<web_item4>(launch, json, "web_item4", handOver, missingPictures);
   };
   kind.buildScene = buildGame4Scene;
   kind.registerTemplates = registerGame4Templates;
-  kind.coinHint = [](engine::World& w, int) {
-    if (auto* controller = w.findObjectOfType<Manger4>()) controller->showChar();
+  // A paid hint and a watched video both reveal one letter.
+  giveHintsOn<Manger4>(kind, [](Manger4& m, int) { m.showChar(); });
+  kind.buildTutorial = [](engine::World& w, engine::GameObject& overlay) {
+    return buildLearnPanels(w, overlay,
+                            {{"type4panel",
+                              "أربع صور",
+                              "ما الكلمة التي تجمع الصور الأربع؟\nاضغط على الحروف لتكوّنها",
+                              "parent_btns",
+                              {0, -300}}});
   };
-  kind.videoHint = [](engine::World& w) {
-    if (auto* controller = w.findObjectOfType<Manger4>()) controller->showChar();
-  };
-  registerPuzzleKind(world, std::move(kind));
 }

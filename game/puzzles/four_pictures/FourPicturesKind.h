@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class World;
-}
+struct PuzzleKind;
 
-// The four pictures (type 4, scene "Game4") in the world's registry of puzzle kinds.
-void registerFourPictures(engine::World& world);
+// What the four pictures folder gives its kind (type 4, scene "Game4" in the table of kinds).
+void describeFourPictures(PuzzleKind& kind);

@@ -11,15 +11,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/Chars.h"
-#include "game/Script_main/LevelValidation.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/four_pictures/Btn4.h"
+#include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "game/puzzles/four_pictures/Square4.h"
-
-std::array<std::shared_ptr<const engine::Texture>, 4> Manger4::myTexture;
-web_item4 Manger4::w;
 
 namespace {
 
@@ -43,10 +40,6 @@ void paint(Btn4& btn, Color color) {
 
 void show(Square4Cell& cell, int code) {
   if (cell.text) cell.text->text = code == -1 ? std::string() : Chars::letter(code);
-}
-
-bool isEmpty(const Square4Cell& cell) {
-  return cell.num_char == -1;
 }
 
 }  // namespace
@@ -90,6 +83,7 @@ void Manger4::start() {
     engine::log::error("Manger4: the scene has no parent_squares to build the answer in");
   } else if (buildSquares()) {
     labelButtons();
+    board_ = FourPicturesBoard(w.ans, w.btns);
     built_ = true;
   }
   puzzle::giveFrameCanvasTheCamera(world());
@@ -98,7 +92,7 @@ void Manger4::start() {
   restoreStepData();
   // Every cell saved as fixed but the level not ended (left while the answer was celebrated): end it now,
   // or nothing would be left to press.
-  if (!anyUnfixed()) checkWon();
+  if (!board_.anyUnfixed()) checkWon();
   puzzle::learnEvent(world(), kTutorialType);
 }
 
@@ -143,52 +137,39 @@ void Manger4::labelButtons() {
 void Manger4::click(Btn4& btn) {
   puzzle::learnEvent(world(), kTutorialType);
   withSounds([](SoundsManger& s) { s.clickBtn(); });
-  if (!built_ || solved_) return;
+  if (!built_ || solved_ || btn.id < 0 || static_cast<size_t>(btn.id) >= board_.buttonCount()) return;
+  const auto j = static_cast<size_t>(btn.id);
 
-  if (btn.id_square_link == -1) {
-    auto empty = std::find_if(squares.begin(), squares.end(),
-                              [](const engine::Ref<Square4Cell>& s) { return s && isEmpty(*s); });
-    if (empty == squares.end()) return;
-    Square4Cell& cell = **empty;
-    show(cell, btn.num_char);
-    cell.num_char = btn.num_char;
-    cell.id_btn_link = btn.id;
-    btn.id_square_link = static_cast<int>(empty - squares.begin());
-    paint(btn, frameColor(&Manger_base::select2));
+  if (board_.cellOf(j) == -1) {
+    const int i = board_.place(j);
+    if (i == -1) return;
+    showCell(static_cast<size_t>(i));
+    showButton(j);
     checkWon();
     return;
   }
-
-  const int index = btn.id_square_link;
-  Square4Cell* cell = index >= 0 && static_cast<size_t>(index) < squares.size()
-                          ? squares[static_cast<size_t>(index)].get()
-                          : nullptr;
   // A letter that became part of a fixed cell stays there.
-  if (cell && cell->isCharShown) return;
-  if (cell) {
-    show(*cell, -1);
-    cell->num_char = -1;
-    cell->id_btn_link = -1;
-  }
-  freeButton(btn);
+  if (board_.takeBack(static_cast<size_t>(board_.cellOf(j))) == -1) return;
+  showAll();
   blackenUnfixed();
 }
 
 void Manger4::click_square(Square4Cell& square) {
-  if (square.isCharShown || solved_) return;
-  if (Btn4* btn = buttonAt(square.id_btn_link)) freeButton(*btn);
+  if (solved_) return;
+  const auto at = std::find_if(squares.begin(), squares.end(),
+                               [&square](const engine::Ref<Square4Cell>& s) { return s.get() == &square; });
+  if (at == squares.end()) return;
+  const auto i = static_cast<size_t>(at - squares.begin());
+  if (board_.cell(i).fixed) return;
+  board_.takeBack(i);
   paint(square, frameColor(&Manger_base::black));
-  square.num_char = -1;
-  show(square, -1);
-  square.id_btn_link = -1;
+  showAll();
   blackenUnfixed();
 }
 
 void Manger4::checkWon() {
-  if (std::any_of(squares.begin(), squares.end(),
-                  [](const engine::Ref<Square4Cell>& s) { return !s || s->id_btn_link == -1; }))
-    return;
-  if (!checkSquaresChars()) {
+  if (!board_.full()) return;
+  if (!board_.right()) {
     paintUnfixed(frameColor(&Manger_base::red));
     withSounds([](SoundsManger& s) { s.run_false_effect(); });
     playRowClip("shake");
@@ -197,10 +178,9 @@ void Manger4::checkWon() {
   if (solved_) return;
   solved_ = true;
   for (const auto& ref : squares)
-    if (ref && !ref->isCharShown) {
-      paint(*ref, frameColor(&Manger_base::green));
-      ref->isCharShown = true;
-    }
+    if (ref && !ref->isCharShown) paint(*ref, frameColor(&Manger_base::green));
+  board_.fixAll();
+  showAll();
   if (parent_btns) parent_btns->setActive(false);
   withSounds([](SoundsManger& s) { s.run_true_effect(); });
   startRoutine(celebrate());
@@ -223,10 +203,7 @@ engine::Routine Manger4::celebrate() {
 }
 
 bool Manger4::checkSquaresChars() const {
-  if (squares.size() != w.ans.size()) return false;
-  for (size_t i = 0; i < squares.size(); ++i)
-    if (!squares[i] || squares[i]->num_char != w.ans[i]) return false;
-  return true;
+  return board_.right();
 }
 
 // --- Hints
@@ -235,25 +212,25 @@ void Manger4::showChar() {
   if (!built_) return;
   // A cell that already holds its right letter is passed over: paying for a letter the player has placed
   // would show nothing new. Until the answer is found some cell is empty or wrong, so one is always found.
-  size_t i = 0;
-  while (i < squares.size() && (!squares[i] || squares[i]->isCharShown || squares[i]->num_char == w.ans[i]))
-    ++i;
-  if (i == squares.size()) return;
-  Square4Cell& cell = *squares[i];
+  const int i = board_.nextToReveal();
+  if (i == -1) return;
   // The button whose letter was there is free again, and the revealed letter uses up no button.
-  if (cell.id_btn_link != -1) cell.click(false);
-  fixCell(cell, w.ans[i]);
+  if (board_.cell(static_cast<size_t>(i)).button >= 0) blackenUnfixed();
+  board_.reveal(static_cast<size_t>(i));
+  if (squares[static_cast<size_t>(i)])
+    paint(*squares[static_cast<size_t>(i)], frameColor(&Manger_base::green));
+  showAll();
   withSounds([](SoundsManger& s) { s.collect_help_sound(); });
   checkWon();
 }
 
 // Nothing is charged when there is no letter left to reveal (the answer is already found).
 void Manger4::useCoins() {
-  if (built_ && !solved_ && anyUnfixed()) puzzle::payForHint(hintPrice);
+  if (built_ && !solved_ && board_.anyUnfixed()) puzzle::payForHint(hintPrice);
 }
 
 void Manger4::useVideo() {
-  if (built_ && !solved_ && anyUnfixed()) puzzle::offerVideoHint();
+  if (built_ && !solved_ && board_.anyUnfixed()) puzzle::offerVideoHint();
 }
 
 // --- Saved cells
@@ -265,26 +242,40 @@ void Manger4::onDisable() {
 void Manger4::saveStepData() {
   // The cells belong to the step the board was opened for, even if another step is being opened already.
   if (!Manger_base::instance || Manger_base::instance->now_step != openedStep_) return;
-  puzzle::saveStepFlags(world(), kSquarePrefix, squares.size(), [this](size_t i) {
-    const Square4Cell* cell = squares[i].get();
-    return cell && cell->isCharShown;
-  });
+  puzzle::saveStepFlags(world(), kSquarePrefix, board_.cellCount(),
+                        [this](size_t i) { return board_.cell(i).fixed; });
 }
 
 void Manger4::restoreStepData() {
-  puzzle::restoreStepFlags(world(), kSquarePrefix, squares.size(), [this](size_t i) {
-    if (Square4Cell* cell = squares[i].get()) fixCell(*cell, w.ans[i]);
+  puzzle::restoreStepFlags(world(), kSquarePrefix, board_.cellCount(), [this](size_t i) {
+    board_.reveal(i);
+    if (squares[i]) paint(*squares[i], frameColor(&Manger_base::green));
   });
+  showAll();
 }
 
-// --- Helpers
+// --- Showing the board
 
-void Manger4::fixCell(Square4Cell& cell, int code) {
-  cell.isCharShown = true;
-  paint(cell, frameColor(&Manger_base::green));
-  show(cell, code);
-  cell.num_char = code;
-  cell.id_btn_link = -2;
+void Manger4::showCell(size_t i) {
+  Square4Cell* cell = squares[i].get();
+  if (!cell) return;
+  const FourPicturesBoard::Cell& data = board_.cell(i);
+  cell->num_char = data.letter;
+  cell->id_btn_link = data.button;
+  cell->isCharShown = data.fixed;
+  show(*cell, data.letter);
+}
+
+void Manger4::showButton(size_t j) {
+  Btn4* btn = buttonAt(static_cast<int>(j));
+  if (!btn) return;
+  btn->id_square_link = board_.cellOf(j);
+  paint(*btn, btn->id_square_link != -1 ? frameColor(&Manger_base::select2) : Color::white());
+}
+
+void Manger4::showAll() {
+  for (size_t i = 0; i < squares.size(); ++i) showCell(i);
+  for (size_t j = 0; j < board_.buttonCount(); ++j) showButton(j);
 }
 
 void Manger4::blackenUnfixed() {
@@ -292,23 +283,13 @@ void Manger4::blackenUnfixed() {
 }
 
 void Manger4::paintUnfixed(const Color& color) {
-  for (const auto& ref : squares)
-    if (ref && !ref->isCharShown) paint(*ref, color);
-}
-
-void Manger4::freeButton(Btn4& btn) {
-  paint(btn, Color::white());
-  btn.id_square_link = -1;
+  for (size_t i = 0; i < squares.size(); ++i)
+    if (squares[i] && !board_.cell(i).fixed) paint(*squares[i], color);
 }
 
 Btn4* Manger4::buttonAt(int index) const {
   if (index < 0 || static_cast<size_t>(index) >= btns.size()) return nullptr;
   return btns[static_cast<size_t>(index)].get();
-}
-
-bool Manger4::anyUnfixed() const {
-  return std::any_of(squares.begin(), squares.end(),
-                     [](const engine::Ref<Square4Cell>& s) { return s && !s->isCharShown; });
 }
 
 void Manger4::playRowClip(const char* name) {

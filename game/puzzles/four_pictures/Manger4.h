@@ -1,9 +1,10 @@
-// Manger4: the four-pictures controller in the scene "Game4". The launcher hands the level over in the
-// class-wide fields before the scene opens; when the scene starts the controller shows the four pictures,
+// Manger4: the four-pictures controller in the scene "Game4". The launcher hands the level over
+// (FourPicturesHandOver) before the scene opens, and the scene copies it into w and myTexture; when the scene starts the controller shows the four pictures,
 // builds one answer cell per letter and labels the letter buttons. A button press puts its letter into the
 // first empty cell (or takes it back); a full answer is checked: right, the cells turn green and the level
 // is won after a short celebration; wrong, they turn red and the row shakes. The letter hint fixes the next
-// cell, and the frontier step keeps its fixed cells when it is left.
+// cell, and the frontier step keeps its fixed cells when it is left. Which letter is where is data, the
+// board; the cells and buttons only show it.
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Texture.h"
+#include "game/puzzles/four_pictures/FourPicturesBoard.h"
 #include "game/puzzles/four_pictures/web_item4.h"
 
 namespace engine {
@@ -24,6 +26,12 @@ class Image;
 class ParticleSystem;
 class RawImage;
 }  // namespace engine
+
+// What the launcher hands over for a four-pictures step (HandOver): the record and its four pictures.
+struct FourPicturesHandOver {
+  web_item4 w;
+  std::array<std::shared_ptr<const engine::Texture>, 4> myTexture;
+};
 
 class Btn4;
 class Square4;
@@ -39,8 +47,8 @@ class Manger4 : public engine::Component {
   engine::Ref<engine::GameObject> parent_squares;
   engine::Ref<engine::GameObject> parent_btns;
   // The four pictures in picture order; an entry is empty when its picture is missing.
-  static std::array<std::shared_ptr<const engine::Texture>, 4> myTexture;
-  static web_item4 w;
+  std::array<std::shared_ptr<const engine::Texture>, 4> myTexture;
+  web_item4 w;
   // Entry i: the cell of answer letter i.
   std::vector<engine::Ref<Square4Cell>> squares;
   // Entry j: button j, set by the scene.
@@ -74,6 +82,8 @@ class Manger4 : public engine::Component {
 
   // The answer was found and the level is being won (the celebration may still be running).
   bool solved() const { return solved_; }
+  // The letters placed and fixed; the cells and buttons show it.
+  const FourPicturesBoard& board() const { return board_; }
 
  protected:
   void awake() override;
@@ -85,14 +95,16 @@ class Manger4 : public engine::Component {
   void labelButtons();
   void checkWon();
   engine::Routine celebrate();
-  void fixCell(Square4Cell& cell, int code);
+  // Cell i's and button j's fields and labels from the board.
+  void showCell(std::size_t i);
+  void showButton(std::size_t j);
+  void showAll();
   void blackenUnfixed();
   void paintUnfixed(const engine::Color& color);
-  void freeButton(Btn4& btn);
   Btn4* buttonAt(int index) const;
-  bool anyUnfixed() const;
   void playRowClip(const char* name);
 
+  FourPicturesBoard board_;
   bool built_ = false;
   bool solved_ = false;
   int openedStep_ = 0;

@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/question_segments/Manger6.h"
@@ -37,15 +36,11 @@ void Btn6::start() {
 
 void Btn6::click() {
   // A used segment or an empty place has no key to press.
-  if (isGone() || !manger) return;
-  if (isBtnClicked) {
-    isBtnClicked = false;
-    if (background) background->color = engine::Color::white();
+  if (!manger || manger->isUsed(*this)) return;
+  if (manger->isSelected(*this)) {
     manger->unClickBtn(*this);
     puzzle::withSounds([](SoundsManger& s) { s.clickSquare(); });
   } else {
-    isBtnClicked = true;
-    if (background) background->color = puzzle::frameColor(&Manger_base::select2);
     puzzle::withSounds([](SoundsManger& s) { s.clickBtn(); });
     manger->clickBtn(*this);
   }

@@ -12,14 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/Script_main/LevelValidation.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/question_segments/Btn6.h"
 #include "game/puzzles/question_segments/Panel_qus_item.h"
-
-web_item6 Manger6::web;
+#include "game/puzzles/question_segments/SegmentsValidation.h"
 
 namespace {
 
@@ -90,6 +88,7 @@ void Manger6::start() {
     engine::log::error("Manger6: the scene has no panel_qus_base or panel_btns_base to build the level in");
   else
     built_ = buildQuestions() && buildButtons();
+  if (built_) makeBoard();
   puzzle::giveFrameCanvasTheCamera(world());
   if (!built_) return;
   restoreStepData();
@@ -151,23 +150,66 @@ bool Manger6::buildButtons() {
   return true;
 }
 
+void Manger6::makeBoard() {
+  std::vector<std::string> segments;
+  for (const auto& ref : btns)
+    segments.push_back(ref ? web.chars[static_cast<std::size_t>(ref->id)] : std::string());
+  std::vector<SegmentsBoard::Question> questions;
+  for (const Qus6& q : web.qus) questions.push_back({q.ans, q.isSolved, q.isHintOpen});
+  board_ = SegmentsBoard(std::move(segments), std::move(questions));
+}
+
 // --- Play
+
+int Manger6::indexOf(const Btn6& btn) const {
+  for (std::size_t k = 0; k < btns.size(); ++k)
+    if (btns[k].get() == &btn) return static_cast<int>(k);
+  return -1;
+}
+
+bool Manger6::isSelected(const Btn6& btn) const {
+  const int k = indexOf(btn);
+  return k >= 0 && board_.selected(static_cast<std::size_t>(k));
+}
+
+bool Manger6::isUsed(const Btn6& btn) const {
+  const int k = indexOf(btn);
+  return k < 0 || board_.used(static_cast<std::size_t>(k));
+}
 
 void Manger6::clickBtn(Btn6& btn) {
   puzzle::learnEvent(world(), kTutorialType);
-  selected_btns.emplace_back(&btn);
+  if (const int k = indexOf(btn); k >= 0) board_.select(static_cast<std::size_t>(k));
+  if (btn.background) btn.background->color = frameColor(&Manger_base::select2);
+  showSelection();
   printSelectBtns();
 }
 
 void Manger6::unClickBtn(Btn6& btn) {
-  std::erase_if(selected_btns, [&btn](const engine::Ref<Btn6>& ref) { return ref.get() == &btn; });
+  if (const int k = indexOf(btn); k >= 0) board_.deselect(static_cast<std::size_t>(k));
+  if (btn.background) btn.background->color = engine::Color::white();
+  showSelection();
   printSelectBtns();
 }
 
+void Manger6::showSelection() {
+  selected_btns.clear();
+  for (int k : board_.selection()) selected_btns.push_back(btns[static_cast<std::size_t>(k)]);
+  for (std::size_t k = 0; k < btns.size(); ++k)
+    if (btns[k]) btns[k]->isBtnClicked = board_.selected(k);
+}
+
+void Manger6::showQuestionFlags() {
+  // The record's run-time flags say what the board says, for whoever reads the level handed over.
+  for (std::size_t i = 0; i < web.qus.size() && i < board_.questionCount(); ++i) {
+    web.qus[i].isSolved = board_.question(i).solved;
+    web.qus[i].isHintOpen = board_.question(i).hintOpen;
+  }
+}
+
 void Manger6::printSelectBtns() {
-  std::string ans, line;
-  for (const auto& ref : selected_btns)
-    if (ref && ref->artext) ans += ref->artext->text();
+  const std::string ans = board_.selectionText();
+  std::string line;
   // The line is drawn as given, left to right, with each segment already in its screen form: listed from
   // the last selected to the first, it reads right to left in tapping order.
   for (auto it = selected_btns.rbegin(); it != selected_btns.rend(); ++it)
@@ -178,29 +220,29 @@ void Manger6::printSelectBtns() {
 }
 
 void Manger6::checkAns(const std::string& ans) {
-  for (std::size_t i = 0; i < web.qus.size(); ++i) {
-    Qus6& q = web.qus[i];
-    if (q.isSolved || q.ans != ans) continue;
-    q.isSolved = true;
-    showSolved(i, true);
-    if (select_text) select_text->text.clear();
-    for (const auto& ref : selected_btns)
-      if (ref) ref->leaveBoard(true);
-    selected_btns = {};
+  const std::vector<int> selected = board_.selection();
+  const std::vector<int> solved = board_.solveBy(ans);
+  if (solved.empty()) return;
+  showQuestionFlags();
+  for (int i : solved) {
+    showSolved(static_cast<std::size_t>(i), true);
     withSounds([](SoundsManger& s) { s.run_true_effect(); });
-    checkWon();
-    saveStepData();
-    if (btn_remove) btn_remove->setActive(false);
   }
+  if (select_text) select_text->text.clear();
+  for (int k : selected)
+    if (btns[static_cast<std::size_t>(k)]) btns[static_cast<std::size_t>(k)]->leaveBoard(true);
+  showSelection();
+  checkWon();
+  saveStepData();
+  if (btn_remove) btn_remove->setActive(false);
 }
 
 void Manger6::removeSelect() {
-  for (const auto& ref : selected_btns) {
-    if (!ref) continue;
-    ref->isBtnClicked = false;
-    if (ref->background) ref->background->color = engine::Color::white();
-  }
-  selected_btns = {};
+  for (int k : board_.selection())
+    if (Btn6* btn = btns[static_cast<std::size_t>(k)].get(); btn && btn->background)
+      btn->background->color = engine::Color::white();
+  board_.clearSelection();
+  showSelection();
   printSelectBtns();
   withSounds([](SoundsManger& s) { s.run_false_effect(); });
 }
@@ -210,14 +252,14 @@ void Manger6::checkWon() {
 }
 
 bool Manger6::allSolved() const {
-  return std::all_of(web.qus.begin(), web.qus.end(), [](const Qus6& q) { return q.isSolved; });
+  return board_.allSolved();
 }
 
 void Manger6::showSolved(std::size_t i, bool animate) {
   if (i >= Quss.size() || !Quss[i]) return;
   Panel_qus_item& row = *Quss[i];
   if (row.text_ans) {
-    row.text_ans->setText(web.qus[i].ans);
+    row.text_ans->setText(board_.question(i).answer);
     row.text_ans->label().color = kAnswerInk;
   }
   if (row.Panel_Text_ans) row.Panel_Text_ans->setActive(true);
@@ -228,20 +270,19 @@ void Manger6::showSolved(std::size_t i, bool animate) {
 
 void Manger6::showChar() {
   if (!built_) return;
-  const auto open = std::find_if(web.qus.begin(), web.qus.end(), [](const Qus6& q) { return !q.isSolved; });
-  if (open == web.qus.end()) return;
-  const std::size_t i = static_cast<std::size_t>(open - web.qus.begin());
-  Qus6& q = *open;
-  if (!q.isHintOpen) {
+  const SegmentsBoard::Hint hint = board_.hint();
+  if (hint.question < 0) return;
+  showQuestionFlags();
+  const std::size_t i = static_cast<std::size_t>(hint.question);
+  if (!hint.solved) {
+    const std::string& answer = board_.question(i).answer;
     if (i < Quss.size() && Quss[i] && Quss[i]->text_ans) {
-      Quss[i]->text_ans->setText(utf16Prefix(q.ans, utf16Length(q.ans) / 2) + "..");
+      Quss[i]->text_ans->setText(utf16Prefix(answer, utf16Length(answer) / 2) + "..");
       Quss[i]->text_ans->label().color = frameColor(&Manger_base::green);
     }
-    q.isHintOpen = true;
     return;
   }
   // A question solved by the hint leaves its segments on the board, and the selection as it is.
-  q.isSolved = true;
   showSolved(i, true);
   checkWon();
   saveStepData();
@@ -263,18 +304,20 @@ constexpr const char* kButtonPrefix = "btn";
 }  // namespace
 
 void Manger6::saveStepData() {
-  puzzle::saveStepFlags(world(), kQuestionPrefix, web.qus.size(),
-                        [](std::size_t i) { return web.qus[i].isSolved; });
-  puzzle::saveStepFlags(world(), kButtonPrefix, btns.size(),
-                        [this](std::size_t k) { return btns[k] && btns[k]->isGone(); });
+  puzzle::saveStepFlags(world(), kQuestionPrefix, board_.questionCount(),
+                        [this](std::size_t i) { return board_.question(i).solved; });
+  puzzle::saveStepFlags(world(), kButtonPrefix, board_.buttonCount(),
+                        [this](std::size_t k) { return board_.used(k); });
 }
 
 void Manger6::restoreStepData() {
-  puzzle::restoreStepFlags(world(), kQuestionPrefix, web.qus.size(), [this](std::size_t i) {
-    web.qus[i].isSolved = true;
+  puzzle::restoreStepFlags(world(), kQuestionPrefix, board_.questionCount(), [this](std::size_t i) {
+    board_.restoreSolved(i);
     showSolved(i, false);
   });
-  puzzle::restoreStepFlags(world(), kButtonPrefix, btns.size(), [this](std::size_t k) {
+  puzzle::restoreStepFlags(world(), kButtonPrefix, board_.buttonCount(), [this](std::size_t k) {
+    board_.restoreUsed(k);
     if (btns[k]) btns[k]->leaveBoard(false);
   });
+  showQuestionFlags();
 }

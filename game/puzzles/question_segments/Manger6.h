@@ -1,9 +1,10 @@
-// Manger6: the question-segments controller in the scene "Game6". The launcher hands the level over in
-// the class-wide field before the scene opens; this puzzle has no picture. When the scene starts the
+// Manger6: the question-segments controller in the scene "Game6". The launcher hands the level over
+// (SegmentsHandOver) before the scene opens, and the scene copies it into web; this puzzle has no picture. When the scene starts the
 // controller builds the question rows (in stands of up to three) and the segment buttons, then runs the
 // play: segments tapped in order are joined and compared with the unsolved answers after every tap; a
 // match writes the answer into its row and takes the used segments off the board. The hint shows half an
-// answer, then solves it; the frontier step keeps its solved rows and used segments.
+// answer, then solves it; the frontier step keeps its solved rows and used segments. The selection, the
+// used segments and the solved questions are data, the board; the rows and buttons show it.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/puzzles/question_segments/SegmentsBoard.h"
 #include "game/puzzles/question_segments/web_item6.h"
 
 namespace engine {
@@ -19,12 +21,17 @@ class Image;
 class Text;
 }  // namespace engine
 
+// What the launcher hands over for a question-segments step (HandOver): the record.
+struct SegmentsHandOver {
+  web_item6 web;
+};
+
 class Btn6;
 class Panel_qus_item;
 
 class Manger6 : public engine::Component {
  public:
-  static web_item6 web;
+  web_item6 web;
   engine::Ref<engine::GameObject> panel_qus_base;
   // Template names: a stand of question rows, a question row carrying a Panel_qus_item, a row of buttons
   // and a segment button carrying a Btn6.
@@ -65,6 +72,11 @@ class Manger6 : public engine::Component {
   void saveStepData();
   void restoreStepData();
 
+  // The button is in the selection; its segment is gone (used in an answer, or an empty place).
+  bool isSelected(const Btn6& btn) const;
+  bool isUsed(const Btn6& btn) const;
+  const SegmentsBoard& board() const { return board_; }
+
  protected:
   void awake() override;
   void start() override;
@@ -72,10 +84,17 @@ class Manger6 : public engine::Component {
  private:
   bool buildQuestions();
   bool buildButtons();
+  void makeBoard();
+  // The button's position in btns; -1 for one not there.
+  int indexOf(const Btn6& btn) const;
+  // selected_btns and the buttons' flags, and the record's question flags, from the board.
+  void showSelection();
+  void showQuestionFlags();
   void checkWon();
   bool allSolved() const;
   // Writes the answer into row i in black and shows its solved mark.
   void showSolved(std::size_t i, bool animate);
 
+  SegmentsBoard board_;
   bool built_ = false;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class World;
-}
+struct PuzzleKind;
 
-// The question segments (type 6, scene "Game6") in the world's registry of puzzle kinds.
-void registerQuestionSegments(engine::World& world);
+// What the question segments folder gives its kind (type 6, scene "Game6" in the table of kinds).
+void describeQuestionSegments(PuzzleKind& kind);

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "game/puzzles/quick_question/Manger19.h"
 
 void Btn19::start() {
@@ -17,14 +16,9 @@ bool Btn19::usedUp() const {
 
 void Btn19::clickBtn() {
   if (!manger || usedUp() || manger->isWon()) return;
-  if (manger->MODE != 0) {
-    manger->clickBtn(*this);
-    return;
-  }
-  isBtnClicked = !isBtnClicked;
-  if (background) background->color = isBtnClicked ? Manger19::selectedColor : engine::Color::white();
-  if (isBtnClicked)
-    manger->clickBtn(*this);
-  else
+  // A phrase's button goes in or out of the selection; a single word's is placed or taken back.
+  if (manger->MODE == 0 && manger->isSelected(*this))
     manger->unClickBtn(*this);
+  else
+    manger->clickBtn(*this);
 }

@@ -20,18 +20,6 @@
 #include "game/puzzles/quick_question/Square19.h"
 #include "game/puzzles/quick_question/WordLetters.h"
 
-web_item_Ramadan Manger19::web;
-bool Manger19::isStartOpenGroupRamadan = false;
-std::shared_ptr<const engine::Texture> Manger19::loadedTexture;
-
-namespace {
-
-bool emptyLabel(const engine::Ref<engine::Text>& text) {
-  return !text || text->text.empty();
-}
-
-}  // namespace
-
 float Manger19::squareSize(int length) {
   if (length >= 11) return 30;
   if (length == 10) return 35;
@@ -48,6 +36,12 @@ std::vector<std::string> Manger19::lettersOf(const std::string& word) {
   return wordLetters(word);
 }
 
+std::u32string Manger19::codePointsOf(const std::string& word) {
+  std::u32string out;
+  for (size_t i = 0; i < word.size();) out += engine::utf8::next(word, i);
+  return out;
+}
+
 // --- Building
 
 void Manger19::awake() {
@@ -59,12 +53,20 @@ void Manger19::start() {
   puzzle::giveFrameCanvasTheCamera(world());
 }
 
-std::vector<Btn19*> Manger19::buttons() const {
-  std::vector<Btn19*> out;
+std::vector<engine::Ref<Btn19>> Manger19::buttons() const {
+  std::vector<engine::Ref<Btn19>> out;
   if (!BtnsPanel) return out;
   for (size_t i = 0; i < BtnsPanel->childCount(); ++i)
-    if (auto* btn = BtnsPanel->child(i).getComponent<Btn19>()) out.push_back(btn);
+    if (auto* btn = BtnsPanel->child(i).getComponent<Btn19>()) out.emplace_back(btn);
   return out;
+}
+
+void Manger19::makeBoard() {
+  std::vector<QuickQuestionBoard::Word> words;
+  for (const WordRamadan& word : web.ans) words.push_back({codePointsOf(word.str), word.isOpen == 1});
+  // The pool in the scene's order before the shuffle: button j of the board stays pool_[j].
+  pool_ = buttons();
+  board_ = QuickQuestionBoard(std::move(words), pool_.size());
 }
 
 void Manger19::openStep() {
@@ -73,6 +75,7 @@ void Manger19::openStep() {
   showQuestion();
   if (horizontalLayoutGroup) horizontalLayoutGroup->spacing = web.spacing;
   SpaceCount = 0;
+  makeBoard();
   if (!AnsPanel) {
     engine::log::error("Manger19: the scene has no AnsPanel to build the answer in");
   } else if (web.ans.size() == 1) {
@@ -167,23 +170,17 @@ void Manger19::fitAnswerRow() {
 }
 
 void Manger19::setAnsChars(const std::string& str) {
-  const std::vector<Btn19*> pool = buttons();
-  for (const std::string& letter : lettersOf(str)) {
-    auto free = std::find_if(pool.begin(), pool.end(), [](Btn19* b) { return emptyLabel(b->text); });
-    // No button left: the letter is dropped (the launcher refuses such levels).
-    if (free == pool.end()) continue;
-    (*free)->text->text = letter;
-    (*free)->num_char = letterCode(letter);
-  }
+  // No button left: the letter is dropped (the launcher refuses such levels).
+  for (char32_t letter : codePointsOf(str)) board_.giveLetter(letter);
+  showButtons();
 }
 
 void Manger19::setRandomBtnsChars() {
   engine::Random random;
-  for (Btn19* btn : buttons()) {
-    if (!btn->text || !btn->text->text.empty()) continue;
-    btn->num_char = random.range(0, fillerCodes);
-    btn->text->text = Chars::letter(btn->num_char);
-  }
+  for (size_t j = 0; j < board_.buttonCount(); ++j)
+    if (board_.button(j).letter == 0)
+      board_.giveLetter(codePointsOf(Chars::letter(random.range(0, fillerCodes)))[0]);
+  showButtons();
 }
 
 void Manger19::shuffleBtns() {

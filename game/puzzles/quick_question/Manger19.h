@@ -1,8 +1,10 @@
-// Manger19: the quick question's controller in the scene "Game19". The launcher hands the level over in
-// the class-wide `web` before the scene opens; when the scene starts the controller builds the board
+// Manger19: the quick question's controller in the scene "Game19". The launcher hands the level over
+// (QuickQuestionHandOver) before the scene opens, and the scene copies it into `web`; when the scene starts the controller builds the board
 // (the question, its picture or clue, the answer row and the letter pool) and then runs the play: a
 // single word spelled into letter squares, or the missing words of a phrase found by selecting their
 // letters in order, with hints that reveal a letter or a word. Once won, the board takes no more input.
+// The letters, their places, the selection and the words found are data, the board; the buttons, squares
+// and slots show it.
 #pragma once
 
 #include <memory>
@@ -14,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Texture.h"
+#include "game/puzzles/quick_question/QuickQuestionBoard.h"
 #include "game/puzzles/quick_question/web_item_Ramadan.h"
 
 namespace engine {
@@ -21,7 +24,15 @@ class ArabicText;
 class GameObject;
 class HorizontalLayoutGroup;
 class Image;
+class Text;
 }  // namespace engine
+
+// What the launcher hands over for a quick-question step (HandOver): the record (the board loads its own
+// picture). isStartOpenGroupRamadan is the design's flag that nothing reads or writes.
+struct QuickQuestionHandOver {
+  web_item_Ramadan web;
+  bool isStartOpenGroupRamadan = false;
+};
 
 class Btn19;
 class Square19;
@@ -58,9 +69,9 @@ class Manger19 : public engine::Component {
   // The widest the answer row is shown: a longer row is scaled down to fit; set by the scene.
   float answerRoom = 392;
 
-  static web_item_Ramadan web;
-  static bool isStartOpenGroupRamadan;
-  static std::shared_ptr<const engine::Texture> loadedTexture;
+  web_item_Ramadan web;
+  // The picture texture last loaded.
+  std::shared_ptr<const engine::Texture> loadedTexture;
 
   // The price of one hint in coins.
   static constexpr int hintPrice = 10;
@@ -76,6 +87,8 @@ class Manger19 : public engine::Component {
   static float squareSize(int length);
   // A word's letters (one per text unit of an Arabic word), in reading order.
   static std::vector<std::string> lettersOf(const std::string& word);
+  // A word's letters as code points.
+  static std::u32string codePointsOf(const std::string& word);
 
   // --- The board (Manger19.cpp)
   void openStep();
@@ -101,6 +114,9 @@ class Manger19 : public engine::Component {
   bool isWon() const { return won_; }
   // Whether a hint would reveal something: an unrevealed square, or a word not found.
   bool hasHintToGive() const;
+  // The button is in the selection (phrase).
+  bool isSelected(const Btn19& btn) const;
+  const QuickQuestionBoard& board() const { return board_; }
 
  protected:
   void awake() override;
@@ -112,7 +128,15 @@ class Manger19 : public engine::Component {
   void buildPhrase();
   void fitAnswerRow();
   engine::Routine writeStarMasks();
-  std::vector<Btn19*> buttons() const;
+  std::vector<engine::Ref<Btn19>> buttons() const;
+  void makeBoard();
+  // Button j of the board in pool_; -1 for a button not in the pool.
+  int poolIndex(const Btn19& btn) const;
+  // The buttons', squares' and selection's fields and labels from the board.
+  void showButtons();
+  void showSquares();
+  void showSelection();
+  static void setLabel(const engine::Ref<engine::Text>& text, std::string value);
 
   // Takes a placed letter back from its square to its button (no sound).
   void takeBack(Btn19& btn);
@@ -120,5 +144,8 @@ class Manger19 : public engine::Component {
   void revealWord(int index);
   static void pop(engine::GameObject& object);
 
+  QuickQuestionBoard board_;
+  // The letter buttons in the order of the board's buttons.
+  std::vector<engine::Ref<Btn19>> pool_;
   bool won_ = false;
 };

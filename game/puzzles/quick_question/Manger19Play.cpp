@@ -1,9 +1,11 @@
 // The quick question's play: placing and taking back letters (single word), selecting and matching
-// words (phrase), the win check and the hints.
+// words (phrase), the win check and the hints. Each move goes through the board; the buttons, squares and
+// slots then show it.
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Utf8.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
@@ -16,6 +18,7 @@
 #include "game/puzzles/quick_question/Manger19.h"
 #include "game/puzzles/quick_question/SpaceRamadan.h"
 #include "game/puzzles/quick_question/Square19.h"
+#include "game/puzzles/quick_question/WordLetters.h"
 
 using engine::Color;
 using puzzle::withSounds;
@@ -26,12 +29,10 @@ void paint(const engine::Ref<engine::Image>& background, Color color) {
   if (background) background->color = color;
 }
 
-std::string letterOf(const Btn19& btn) {
-  return btn.text ? btn.text->text : std::string();
-}
-
-void setLabel(const engine::Ref<engine::Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
+std::string textOf(char32_t letter) {
+  std::string out;
+  if (letter != 0) engine::utf8::append(out, letter);
+  return out;
 }
 
 }  // namespace
@@ -41,57 +42,102 @@ void Manger19::pop(engine::GameObject& object) {
     animation->play("pop");
 }
 
+int Manger19::poolIndex(const Btn19& btn) const {
+  for (size_t j = 0; j < pool_.size(); ++j)
+    if (pool_[j].get() == &btn) return static_cast<int>(j);
+  return -1;
+}
+
+bool Manger19::isSelected(const Btn19& btn) const {
+  const int j = poolIndex(btn);
+  return j >= 0 && board_.button(static_cast<size_t>(j)).selected;
+}
+
+// --- Showing the board
+
+void Manger19::showButtons() {
+  for (size_t j = 0; j < pool_.size(); ++j) {
+    Btn19* btn = pool_[j].get();
+    if (!btn) continue;
+    const QuickQuestionBoard::Button& data = board_.button(j);
+    if (btn->text) btn->text->text = textOf(data.letter);
+    btn->num_char = data.letter == 0 ? -1 : letterCode(textOf(data.letter));
+    btn->id_square_link = data.square;
+    btn->isBtnClicked = data.selected;
+  }
+}
+
+void Manger19::showSquares() {
+  for (size_t k = 0; k < squares.size() && k < board_.squareCount(); ++k) {
+    Square19* square = squares[k].get();
+    if (!square) continue;
+    const QuickQuestionBoard::Square& data = board_.square(k);
+    setLabel(square->text, textOf(data.letter));
+    square->btn_link = data.button >= 0 ? pool_[static_cast<size_t>(data.button)] : engine::Ref<Btn19>();
+    // A revealed square keeps the code it had: its taps are ignored either way.
+    if (!data.revealed) square->num_char = square->btn_link ? square->btn_link->num_char : -1;
+    square->isCharShown = data.revealed;
+  }
+}
+
+void Manger19::showSelection() {
+  selected_btns.clear();
+  for (int j : board_.selection()) selected_btns.push_back(pool_[static_cast<size_t>(j)]);
+  SolvedAns = board_.found();
+  showButtons();
+}
+
+void Manger19::setLabel(const engine::Ref<engine::Text>& text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+
 // --- Letter buttons
 
 void Manger19::clickBtn(Btn19& btn) {
   if (won_) return;
   withSounds([](SoundsManger& s) { s.clickSquare(); });
+  const int j = poolIndex(btn);
+  if (j < 0) return;
   if (MODE == 0) {
-    selected_btns.emplace_back(&btn);
+    board_.select(static_cast<size_t>(j));
+    paint(btn.background, selectedColor);
+    showSelection();
     printSelectBtns();
     return;
   }
-  if (btn.id_square_link != -1) {
+  if (board_.button(static_cast<size_t>(j)).square != -1) {
     takeBack(btn);
     return;
   }
-  for (size_t k = 0; k < squares.size(); ++k) {
-    Square19* square = squares[k].get();
-    if (!square || !square->text || !square->text->text.empty()) continue;
-    square->text->text = letterOf(btn);
-    square->btn_link = &btn;
-    square->num_char = btn.num_char;
-    btn.id_square_link = static_cast<int>(k);
-    paint(btn.background, placedColor);
-    pop(square->gameObject());
-    checkWon();
-    return;
-  }
+  const int k = board_.place(static_cast<size_t>(j));
+  if (k < 0) return;
+  showSquares();
+  showButtons();
+  paint(btn.background, placedColor);
+  if (Square19* square = squares[static_cast<size_t>(k)].get()) pop(square->gameObject());
+  checkWon();
 }
 
 void Manger19::takeBack(Btn19& btn) {
-  const int k = btn.id_square_link;
-  if (k >= 0 && static_cast<size_t>(k) < squares.size())
-    if (Square19* square = squares[static_cast<size_t>(k)].get()) {
-      setLabel(square->text, {});
-      square->btn_link = nullptr;
-      square->num_char = -1;
-    }
-  btn.id_square_link = -1;
+  if (const int j = poolIndex(btn); j >= 0) board_.takeBack(static_cast<size_t>(j));
+  showSquares();
+  showButtons();
   paint(btn.background, Color::white());
   paintEmptySquares();
 }
 
 void Manger19::paintEmptySquares() {
-  for (const auto& ref : squares)
-    if (Square19* square = ref.get(); square && !square->isCharShown)
+  for (size_t k = 0; k < squares.size() && k < board_.squareCount(); ++k)
+    if (Square19* square = squares[k].get(); square && !board_.square(k).revealed)
       paint(square->background, emptySquareColor);
 }
 
 void Manger19::unClickBtn(Btn19& btn) {
   if (won_) return;
   withSounds([](SoundsManger& s) { s.clickBtn(); });
-  std::erase_if(selected_btns, [&btn](const engine::Ref<Btn19>& ref) { return ref.get() == &btn; });
+  if (const int j = poolIndex(btn); j >= 0) board_.deselect(static_cast<size_t>(j));
+  paint(btn.background, Color::white());
+  showSelection();
   printSelectBtns();
 }
 
@@ -99,10 +145,9 @@ void Manger19::unClickBtn(Btn19& btn) {
 
 void Manger19::printSelectBtns() {
   std::string s;
-  for (const auto& ref : selected_btns)
-    if (ref) s += letterOf(*ref);
+  for (int j : board_.selection()) s += textOf(board_.button(static_cast<size_t>(j)).letter);
   engine::GameObject* shown = select_text_ar ? select_text_ar->gameObject().parent() : nullptr;
-  const bool any = !selected_btns.empty();
+  const bool any = !board_.selection().empty();
   if (btn_remove) btn_remove->setActive(any);
   if (any && select_text_ar) select_text_ar->setText(s);
   if (shown) shown->setActive(any);
@@ -111,31 +156,23 @@ void Manger19::printSelectBtns() {
 
 void Manger19::checkAns(const std::string& ans) {
   engine::log::info(ans);
-  // An empty selection is no word, whatever the record holds.
-  if (ans.empty()) return;
-  int found = -1;
-  for (size_t i = 0; i < web.ans.size() && found < 0; ++i) {
-    const WordRamadan& word = web.ans[i];
-    if (word.isOpen == 1 && word.str == ans &&
-        std::find(SolvedAns.begin(), SolvedAns.end(), static_cast<int>(i)) == SolvedAns.end())
-      found = static_cast<int>(i);
-  }
+  const std::vector<int> selected = board_.selection();
+  const int found = board_.match();
   if (found < 0) return;
-  SolvedAns.push_back(found);
   engine::log::info(std::to_string(found));
   revealWord(found);
   if (select_text_ar) {
     select_text_ar->setText("");
     if (engine::GameObject* parent = select_text_ar->gameObject().parent()) parent->setActive(false);
   }
-  for (const auto& ref : selected_btns) {
-    Btn19* btn = ref.get();
+  for (int j : selected) {
+    Btn19* btn = pool_[static_cast<size_t>(j)].get();
     if (!btn) continue;
     if (auto* button = btn->gameObject().getComponent<engine::Button>()) button->setEnabled(false);
     if (btn->background) btn->background->setEnabled(false);
     if (btn->text) btn->text->gameObject().setActive(false);
   }
-  selected_btns.clear();
+  showSelection();
   withSounds([](SoundsManger& s) { s.run_true_effect(); });
   checkWon();
   if (btn_remove) btn_remove->setActive(false);
@@ -153,12 +190,9 @@ void Manger19::revealWord(int index) {
 
 void Manger19::removeSelect() {
   if (won_) return;
-  for (const auto& ref : selected_btns)
-    if (Btn19* btn = ref.get()) {
-      btn->isBtnClicked = false;
-      paint(btn->background, Color::white());
-    }
-  selected_btns.clear();
+  for (int j : board_.selection()) paint(pool_[static_cast<size_t>(j)]->background, Color::white());
+  board_.clearSelection();
+  showSelection();
   if (select_text_ar) {
     select_text_ar->setText("");
     if (engine::GameObject* parent = select_text_ar->gameObject().parent()) parent->setActive(false);
@@ -169,8 +203,12 @@ void Manger19::removeSelect() {
 // --- Squares (single word)
 
 void Manger19::click_square(Square19& square) {
-  if (won_ || square.isCharShown) return;
-  if (square.text && !square.text->text.empty()) {
+  const auto at = std::find_if(squares.begin(), squares.end(),
+                               [&square](const engine::Ref<Square19>& s) { return s.get() == &square; });
+  if (won_ || at == squares.end()) return;
+  const QuickQuestionBoard::Square& data = board_.square(static_cast<size_t>(at - squares.begin()));
+  if (data.revealed) return;
+  if (data.letter != 0) {
     if (Btn19* btn = square.btn_link.get()) btn->clickBtn();
     return;
   }
@@ -185,34 +223,17 @@ void Manger19::click_square(Square19& square) {
 
 void Manger19::checkWon() {
   if (won_) return;
-  if (MODE == 1) {
-    std::string spelled;
-    for (const auto& ref : squares)
-      if (ref && ref->text) spelled += ref->text->text;
-    if (web.ans.empty() || spelled != web.ans.front().str) return;
-    // Before the frame's won, which may open another scene: no tap may reach this board again.
-    won_ = true;
-    if (Manger_base::instance) Manger_base::instance->won();
-    return;
-  }
-  if (SpaceCount != static_cast<int>(SolvedAns.size())) return;
+  if (MODE == 1 ? !board_.spelled() : !board_.allFound()) return;
+  // Before the frame's won, which may open another scene: no tap may reach this board again.
   won_ = true;
   if (Manger_base::instance) Manger_base::instance->won();
-  engine::log::info("won");
+  if (MODE == 0) engine::log::info("won");
 }
 
 // --- Hints
 
 bool Manger19::hasHintToGive() const {
-  if (won_) return false;
-  if (MODE != 0)
-    return std::any_of(squares.begin(), squares.end(),
-                       [](const engine::Ref<Square19>& s) { return s && !s->isCharShown; });
-  for (size_t i = 0; i < web.ans.size(); ++i)
-    if (web.ans[i].isOpen == 1 &&
-        std::find(SolvedAns.begin(), SolvedAns.end(), static_cast<int>(i)) == SolvedAns.end())
-      return true;
-  return false;
+  return !won_ && board_.hintLeft();
 }
 
 void Manger19::help() {
@@ -220,30 +241,32 @@ void Manger19::help() {
   if (won_) return;
   withSounds([](SoundsManger& s) { s.collect_help_sound(); });
   if (MODE != 0) {
-    const std::string& word = web.ans.empty() ? std::string() : web.ans.front().str;
-    const std::vector<std::string> letters = lettersOf(word);
-    for (size_t k = 0; k < squares.size(); ++k) {
-      Square19* square = squares[k].get();
-      if (!square || square->isCharShown) continue;
-      if (Btn19* btn = square->btn_link.get()) takeBack(*btn);
-      square->isCharShown = true;
-      paint(square->background, puzzle::frameColor(&Manger_base::green));
-      setLabel(square->text, k < letters.size() ? letters[k] : std::string());
-      pop(square->gameObject());
-      checkWon();
-      return;
+    Square19* square = nullptr;
+    for (size_t i = 0; i < squares.size() && i < board_.squareCount(); ++i)
+      if (!board_.square(i).revealed) {
+        square = squares[i].get();
+        break;
+      }
+    if (!square) return;
+    // Its placed letter goes back to its button, which turns white and can be placed again.
+    Btn19* placed = square->btn_link.get();
+    board_.reveal();
+    if (placed) {
+      paint(placed->background, Color::white());
+      paintEmptySquares();
     }
-    return;
-  }
-  for (size_t i = 0; i < web.ans.size(); ++i) {
-    if (web.ans[i].isOpen != 1 ||
-        std::find(SolvedAns.begin(), SolvedAns.end(), static_cast<int>(i)) != SolvedAns.end())
-      continue;
-    SolvedAns.push_back(static_cast<int>(i));
-    revealWord(static_cast<int>(i));
+    paint(square->background, puzzle::frameColor(&Manger_base::green));
+    showSquares();
+    showButtons();
+    pop(square->gameObject());
     checkWon();
     return;
   }
+  const int i = board_.revealWord();
+  if (i < 0) return;
+  showSelection();
+  revealWord(i);
+  checkWon();
 }
 
 void Manger19::useCoins() {

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class World;
-}
+struct PuzzleKind;
 
-// The quick question (type 19, scene "Game19") in the world's registry of puzzle kinds.
-void registerQuickQuestion(engine::World& world);
+// What the quick question folder gives its kind (type 19, scene "Game19" in the table of kinds).
+void describeQuickQuestion(PuzzleKind& kind);

@@ -15,16 +15,13 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/Chars.h"
-#include "game/Script_main/LevelValidation.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/scattered_letters/Btn2.h"
 #include "game/puzzles/scattered_letters/Panel_word.h"
+#include "game/puzzles/scattered_letters/ScatteredValidation.h"
 #include "game/puzzles/scattered_letters/TraceView.h"
-
-web_item2 Manger2::web;
-std::shared_ptr<const engine::Texture> Manger2::myTexture;
 
 namespace {
 
@@ -46,12 +43,6 @@ std::string numberText(float value) {
   return std::string(buffer, end);
 }
 
-void paintSolved(Btn2& tile, Color color) {
-  tile.isBtnSolved = true;
-  if (tile.background) tile.background->color = color;
-  if (tile.text) tile.text->color = Color::white();
-}
-
 }  // namespace
 
 // --- Building
@@ -70,6 +61,7 @@ void Manger2::start() {
     engine::log::error("Manger2: the scene has no panel_btns_base to build the grid in");
   else
     built_ = buildGrid();
+  if (built_) makeBoard();
   puzzle::giveFrameCanvasTheCamera(world());
   if (built_) startRoutine(mStart());
 }
@@ -112,6 +104,17 @@ bool Manger2::buildGrid() {
   return true;
 }
 
+void Manger2::makeBoard() {
+  std::vector<std::vector<int>> words;
+  for (const Qus2& q : web.qus) {
+    std::vector<int> cells = q.ans;
+    std::erase(cells, kSpace);
+    words.push_back(std::move(cells));
+  }
+  board_ = ScatteredBoard(std::vector<int>(web.chars.begin(), web.chars.begin() + web.hh * web.vv),
+                          std::move(words));
+}
+
 engine::Routine Manger2::mStart() {
   // Tile positions are read only once the rows have been laid out.
   co_await engine::endOfFrame();
@@ -122,8 +125,7 @@ engine::Routine Manger2::mStart() {
   restoreStepData();
   // Every word saved as found but the level not ended (stopped between the save and won): end it now, or
   // no tile would be left to trace.
-  if (std::all_of(btns.begin(), btns.end(), [](const engine::Ref<Btn2>& t) { return t && t->isBtnSolved; }))
-    checkWon();
+  if (board_.allSolved()) checkWon();
   learnEvent();
 }
 
@@ -178,9 +180,9 @@ void Manger2::update() {
 void Manger2::clickBtn(int id, int /*charId*/) {
   learnEvent();
   Btn2* tile = tileAt(id);
-  if (!tile) return;
-  if (!selected_btns.empty()) {
-    const float distance = distanceBetween(selected_btns.back(), id);
+  if (!tile || !board_.canJoin(id)) return;
+  if (!board_.path().empty()) {
+    const float distance = distanceBetween(board_.path().back(), id);
     if (distance > MaxDistance) {
       engine::log::info("max : " + numberText(MaxDistance));
       return;
@@ -189,57 +191,61 @@ void Manger2::clickBtn(int id, int /*charId*/) {
   if (tile->background) tile->background->color = frameColor(&Manger_base::select2);
   if (tile->anim) tile->anim->play();
   withSounds([](SoundsManger& s) { s.clickBtn(); });
-  tile->isBtnClicked = true;
-  selected_btns.push_back(id);
+  board_.join(id);
+  showTiles();
   if (trace_view) trace_view->pathChanged();
 }
 
 void Manger2::checkAns() {
-  if (selected_btns.empty()) return;
-  for (size_t i = 0; i < web.qus.size(); ++i) {
-    // A word is found once: a path can only match it again if a hint solved its tiles while they were
-    // held in the path.
-    if (web.qus[i].ans != selected_btns || wordFound(i)) continue;
-    const std::vector<int> path = std::move(selected_btns);
-    selected_btns = {};
-    findWord(i);
-    if (trace_view) trace_view->wordFound(i, path);
+  if (board_.path().empty()) return;
+  const std::vector<int> path = board_.path();
+  // A word is found once: a path can only follow it again if a hint solved its tiles while they were
+  // held in the path.
+  const int word = board_.release();
+  if (word >= 0) {
+    showFound(static_cast<size_t>(word));
+    if (trace_view) trace_view->wordFound(static_cast<size_t>(word), path);
     withSounds([](SoundsManger& s) { s.run_true_effect(); });
     checkWon();
     return;
   }
-  for (int index : selected_btns) {
-    Btn2* tile = tileAt(index);
-    if (!tile || tile->isBtnSolved) continue;
-    if (tile->background) tile->background->color = Color::white();
-    tile->isBtnClicked = false;
-  }
-  const std::vector<int> path = std::move(selected_btns);
-  selected_btns = {};
+  for (int index : path)
+    if (Btn2* tile = tileAt(index);
+        tile && !board_.tile(static_cast<size_t>(index)).solved && tile->background)
+      tile->background->color = Color::white();
+  showTiles();
   if (trace_view) trace_view->pathRefused(path);
   withSounds([](SoundsManger& s) { s.run_false_effect(); });
 }
 
 void Manger2::checkWon() {
   saveStepData();
-  if (!std::all_of(btns.begin(), btns.end(), [](const engine::Ref<Btn2>& t) { return t && t->isBtnSolved; }))
-    return;
+  if (!board_.allSolved()) return;
   if (Manger_base::instance) Manger_base::instance->won();
 }
 
-bool Manger2::wordFound(size_t word) const {
-  const ::Panel_word* label = word < panel_Words.size() ? panel_Words[word].get() : nullptr;
-  return label && label->found();
-}
-
-void Manger2::findWord(size_t word) {
+void Manger2::showFound(size_t word) {
   const Color color = nextColor();
-  if (::Panel_word* label = panel_Words[word].get()) {
+  if (::Panel_word* label = word < panel_Words.size() ? panel_Words[word].get() : nullptr) {
     if (label->text) label->text->gameObject().setActive(true);
     if (label->background) label->background->color = color;
   }
-  for (int index : web.qus[word].ans)
-    if (Btn2* tile = tileAt(index)) paintSolved(*tile, color);
+  for (int index : board_.word(word))
+    if (Btn2* tile = tileAt(index)) {
+      if (tile->background) tile->background->color = color;
+      if (tile->text) tile->text->color = Color::white();
+    }
+  showTiles();
+}
+
+void Manger2::showTiles() {
+  selected_btns = board_.path();
+  for (size_t k = 0; k < btns.size() && k < board_.tileCount(); ++k)
+    if (Btn2* tile = btns[k].get()) {
+      tile->isBtnSolved = board_.tile(k).solved;
+      tile->isBtnClicked = board_.tile(k).selected;
+      tile->isHintOpen = board_.tile(k).revealed;
+    }
 }
 
 Color Manger2::nextColor() {
@@ -254,38 +260,23 @@ Color Manger2::nextColor() {
 
 void Manger2::showChar() {
   withSounds([](SoundsManger& s) { s.collect_help_sound(); });
-  for (size_t i = 0; i < web.qus.size(); ++i) {
-    const std::vector<int>& ans = web.qus[i].ans;
-    Btn2* next = nullptr;
-    for (int index : ans)
-      if (Btn2* tile = tileAt(index); tile && !tile->isBtnSolved && !tile->isHintOpen) {
-        next = tile;
-        break;
-      }
-    if (!next) continue;
-    next->isHintOpen = true;
-    if (next->text) {
-      next->text->color = {0, 1, 0, 1};
-      next->text->fontStyle = engine::FontStyle::BoldAndItalic;
-    }
-    if (trace_view) trace_view->letterRevealed(next->id);
-    const bool allRevealed = std::all_of(ans.begin(), ans.end(), [this](int index) {
-      const Btn2* tile = tileAt(index);
-      return tile && tile->isHintOpen;
-    });
-    if (!allRevealed) return;
-    findWord(i);
-    if (trace_view) trace_view->wordFound(i, {});
-    checkWon();
-    return;
+  const ScatteredBoard::Reveal hint = board_.reveal();
+  Btn2* next = tileAt(hint.tile);
+  if (!next) return;
+  if (next->text) {
+    next->text->color = {0, 1, 0, 1};
+    next->text->fontStyle = engine::FontStyle::BoldAndItalic;
   }
+  showTiles();
+  if (trace_view) trace_view->letterRevealed(hint.tile);
+  if (!hint.found) return;
+  showFound(static_cast<size_t>(hint.word));
+  if (trace_view) trace_view->wordFound(static_cast<size_t>(hint.word), {});
+  checkWon();
 }
 
 bool Manger2::hasLetterToReveal() const {
-  for (const Qus2& q : web.qus)
-    for (int index : q.ans)
-      if (const Btn2* tile = tileAt(index); tile && !tile->isBtnSolved && !tile->isHintOpen) return true;
-  return false;
+  return board_.hasLetterToReveal();
 }
 
 void Manger2::useCoins() {
@@ -299,12 +290,14 @@ void Manger2::useVideo() {
 // --- Saved words
 
 void Manger2::saveStepData() {
-  puzzle::saveStepFlags(world(), kWordPrefix, panel_Words.size(), [this](size_t i) { return wordFound(i); });
+  puzzle::saveStepFlags(world(), kWordPrefix, board_.wordCount(),
+                        [this](size_t i) { return board_.found(i); });
 }
 
 void Manger2::restoreStepData() {
-  puzzle::restoreStepFlags(world(), kWordPrefix, panel_Words.size(), [this](size_t i) {
-    if (i < web.qus.size()) findWord(i);
+  puzzle::restoreStepFlags(world(), kWordPrefix, board_.wordCount(), [this](size_t i) {
+    board_.find(i);
+    showFound(i);
   });
 }
 

@@ -1,9 +1,10 @@
-// Manger2: the scattered-letters controller in the scene "Game2". The launcher hands the level over in the
-// class-wide fields before the scene opens. When the scene starts the controller lays the grid out in rows
+// Manger2: the scattered-letters controller in the scene "Game2". The launcher hands the level over
+// (ScatteredHandOver) before the scene opens, and the scene copies it into web and myTexture. When the scene starts the controller lays the grid out in rows
 // of tiles, then (a frame later, once the tiles have their places) the word labels, the picture and the
 // longest step a path may take; it restores the frontier step's found words. Play: tiles join the path as
 // the held pointer crosses them, the release checks the path against the words, hints reveal one letter
-// at a time.
+// at a time. The path, the found words and the tiles' state are data, the board; the tiles and labels
+// show it.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Texture.h"
+#include "game/puzzles/scattered_letters/ScatteredBoard.h"
 #include "game/puzzles/scattered_letters/web_item2.h"
 
 namespace engine {
@@ -21,6 +23,12 @@ class GameObject;
 class Image;
 class RawImage;
 }  // namespace engine
+
+// What the launcher hands over for a scattered-letters step (HandOver): the record and its picture.
+struct ScatteredHandOver {
+  web_item2 web;
+  std::shared_ptr<const engine::Texture> myTexture;
+};
 
 class Btn2;
 class Panel_word;
@@ -43,9 +51,9 @@ class Manger2 : public engine::Component {
   // Every tile by cell index, blanks included.
   std::vector<engine::Ref<Btn2>> btns;
   // The level picture; empty when the step has none.
-  static std::shared_ptr<const engine::Texture> myTexture;
+  std::shared_ptr<const engine::Texture> myTexture;
   engine::Ref<engine::RawImage> img;
-  static web_item2 web;
+  web_item2 web;
   // The word labels by word index.
   std::vector<engine::Ref<::Panel_word>> panel_Words;
   // Longest step between consecutive tiles of a path, in canvas units.
@@ -84,6 +92,7 @@ class Manger2 : public engine::Component {
   bool hasLetterToReveal() const;
   // Tile k, or null for an index off the grid.
   Btn2* tileAt(int index) const;
+  const ScatteredBoard& board() const { return board_; }
 
  protected:
   void awake() override;
@@ -97,12 +106,15 @@ class Manger2 : public engine::Component {
   void showPicture();
   // Lays out the rows now, so that tile positions can be read in this frame.
   void settleGrid();
-  // Marks word i found: its label shows, its tiles are solved in the next colour of the cycle.
-  void findWord(std::size_t word);
-  bool wordFound(std::size_t word) const;
+  void makeBoard();
+  // Word i found on the board: its label shows, its tiles take the next colour of the cycle.
+  void showFound(std::size_t word);
+  // The tiles' flags and selected_btns from the board.
+  void showTiles();
   engine::Color nextColor();
   float distanceBetween(int a, int b) const;
   void learnEvent();
 
+  ScatteredBoard board_;
   bool built_ = false;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class World;
-}
+struct PuzzleKind;
 
-// The scattered letters (type 2, scene "Game2") in the world's registry of puzzle kinds.
-void registerScatteredLetters(engine::World& world);
+// What the scattered letters folder gives its kind (type 2, scene "Game2" in the table of kinds).
+void describeScatteredLetters(PuzzleKind& kind);

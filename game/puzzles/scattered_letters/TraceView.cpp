@@ -63,7 +63,7 @@ void TraceView::pathChanged() {
   if (!path.empty()) lift(path.back());
   if (!preview) return;
   std::string word;
-  for (int index : path) word += Chars::letter(Manger2::web.chars[static_cast<size_t>(index)]);
+  for (int index : path) word += Chars::letter(manger2->web.chars[static_cast<size_t>(index)]);
   if (preview_text) preview_text->setText(word);
   if (path.size() == 1) {
     if (preview_background) preview_background->color = kPreviewColor;
@@ -73,8 +73,8 @@ void TraceView::pathChanged() {
 }
 
 void TraceView::wordFound(std::size_t word, const std::vector<int>& path) {
-  if (!manger2 || word >= Manger2::web.qus.size()) return;
-  const std::vector<int>& cells = Manger2::web.qus[word].ans;
+  if (!manger2 || word >= manger2->web.qus.size()) return;
+  const std::vector<int>& cells = manger2->web.qus[word].ans;
   // By tracing, the word leaves from the traced letters above the grid; by a hint, from its tiles.
   Vec2 from{};
   if (!path.empty() && preview && preview->gameObject().activeSelf()) {
@@ -174,7 +174,7 @@ void TraceView::drawPath(const std::vector<int>& path) {
     disc->setActive(true);
     disc->rect().anchoredPosition = centreOf(path[i]);
     if (auto* letter = disc->child(0).getComponent<engine::Text>())
-      letter->text = Chars::letter(Manger2::web.chars[static_cast<size_t>(path[i])]);
+      letter->text = Chars::letter(manger2->web.chars[static_cast<size_t>(path[i])]);
   }
   for (size_t i = path.size(); i < nodes.childCount(); ++i) nodes.child(i).setActive(false);
   // The tail starts from the new last tile.

@@ -33,12 +33,19 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadValues) {
   EXPECT_EQ(ok.options.screenWidth, 414);
   EXPECT_EQ(ok.options.screenHeight, 896);
   EXPECT_TRUE(parseAppOptions({"--script", "s"}).options.headless) << "a script runs on the simulated clock";
+  EXPECT_TRUE(parseAppOptions({"-h"}).options.help);
 
   const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
       {{"--screen", "414"}, "--screen needs WIDTHxHEIGHT"},
       {{"--screen", "0x896"}, "--screen needs WIDTHxHEIGHT"},
       {{"--seed", "-1"}, "--seed needs a whole number"},
-      {{"--platform", "amiga"}, "unknown platform 'amiga'"},
+      // The refusal lists the names the parser takes, from the same table.
+      {{"--platform", "osx"}, "unknown platform 'osx' (android, ios, linux, windows, macos)"},
+      {{"--frames", "-1"}, "--frames needs a whole number"},
+      {{"--step", "0"}, "--step needs a step number from 1"},
+      {{"--quit-after", "0"}, "--quit-after needs a number of seconds above 0"},
+      {{"--store", "init=maybe"}, "--store: init is one of ok|unavailable|noproducts|appunknown|never"},
+      {{"--ads", "fill=maybe"}, "--ads: fill is one of ok|none|error"},
       {{"--script"}, "--script needs a value"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
       // An empty value would quietly mean the default: the real per-user folder, the game's own assets.

@@ -4,8 +4,6 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <regex>
 #include <string>
@@ -13,21 +11,15 @@
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/TemporaryPrefs.h"
+#include "tests/TestFiles.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testfiles::readFile;
+using testfiles::writeFile;
 
 // The bytes of a real store file with several pages of progress in it, closed cleanly (no log beside it).
 std::string healthyStoreBytes(const std::string& directory) {
@@ -37,7 +29,7 @@ std::string healthyStoreBytes(const std::string& directory) {
     for (int i = 0; i < 200; ++i)
       store->setString("level." + std::to_string(i), std::string(100, 'a' + i % 26));
   }
-  std::string bytes = readBytes(path);
+  std::string bytes = readFile(path);
   fs::remove(path);
   return bytes;
 }
@@ -46,7 +38,7 @@ std::string healthyStoreBytes(const std::string& directory) {
 // an error naming both files, and a fresh, working, persistent store at the old path.
 void expectRecovered(const std::string& directory, const std::string& bytes) {
   std::string path = directory + "damaged.db";
-  writeBytes(path, bytes);
+  writeFile(path, bytes);
   LogCapture log;
   std::string aside;
   {
@@ -61,7 +53,7 @@ void expectRecovered(const std::string& directory, const std::string& bytes) {
     EXPECT_TRUE(store->keys().empty());
     store->setInt("coins", 7);
   }
-  EXPECT_EQ(readBytes(aside), bytes);
+  EXPECT_EQ(readFile(aside), bytes);
   EXPECT_TRUE(log.containsError("'" + path + "'"));
   EXPECT_TRUE(log.containsError("moved it aside to '" + aside + "'"));
   EXPECT_TRUE(log.containsError("started a fresh store"));
@@ -114,17 +106,17 @@ TEST(KeyValueStoreRecovery, ForeignDatabaseWithOurTableNameIsMovedAside) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv (name TEXT, data BLOB)", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(db);
-  expectRecovered(prefsForTest.directory(), readBytes(path));
+  expectRecovered(prefsForTest.directory(), readFile(path));
 }
 
 TEST(KeyValueStoreRecovery, StaleLogTravelsWithTheDamagedFile) {
   TemporaryPrefs prefsForTest;
   std::string path = prefsForTest.directory() + "damaged.db";
-  writeBytes(path, "not a database at all");
-  writeBytes(path + "-wal", "a log that must not be replayed into the fresh store");
+  writeFile(path, "not a database at all");
+  writeFile(path + "-wal", "a log that must not be replayed into the fresh store");
   auto store = KeyValueStore::open(path);
   ASSERT_FALSE(store->movedAsidePath().empty());
-  EXPECT_EQ(readBytes(store->movedAsidePath() + "-wal"),
+  EXPECT_EQ(readFile(store->movedAsidePath() + "-wal"),
             "a log that must not be replayed into the fresh store");
   store->setInt("coins", 1);
   EXPECT_EQ(store->getInt("coins"), 1);
@@ -133,15 +125,15 @@ TEST(KeyValueStoreRecovery, StaleLogTravelsWithTheDamagedFile) {
 TEST(KeyValueStoreRecovery, SecondRecoveryInTheSameSecondKeepsTheFirst) {
   TemporaryPrefs prefsForTest;
   std::string path = prefsForTest.directory() + "damaged.db";
-  writeBytes(path, "first damaged file");
+  writeFile(path, "first damaged file");
   std::string first = KeyValueStore::open(path)->movedAsidePath();
-  writeBytes(path, "second damaged file");
+  writeFile(path, "second damaged file");
   std::string second = KeyValueStore::open(path)->movedAsidePath();
   ASSERT_FALSE(first.empty());
   ASSERT_FALSE(second.empty());
   EXPECT_NE(first, second);
-  EXPECT_EQ(readBytes(first), "first damaged file");
-  EXPECT_EQ(readBytes(second), "second damaged file");
+  EXPECT_EQ(readFile(first), "first damaged file");
+  EXPECT_EQ(readFile(second), "second damaged file");
 }
 
 TEST(KeyValueStoreRecovery, FolderInTheWayIsMovedAside) {
@@ -160,7 +152,7 @@ TEST(KeyValueStoreRecovery, FolderInTheWayIsMovedAside) {
 TEST(KeyValueStoreRecovery, UnusableFolderFallsBackToMemory) {
   TemporaryPrefs prefsForTest;
   // A file where the store's folder should be: nothing can be created under it.
-  writeBytes(prefsForTest.directory() + "blocker", "a file, not a folder");
+  writeFile(prefsForTest.directory() + "blocker", "a file, not a folder");
   std::string path = prefsForTest.directory() + "blocker/progress.db";
   LogCapture log;
   auto store = KeyValueStore::open(path);
@@ -169,7 +161,7 @@ TEST(KeyValueStoreRecovery, UnusableFolderFallsBackToMemory) {
   EXPECT_TRUE(log.containsError("kept in memory"));
   store->setInt("coins", 3);
   EXPECT_EQ(store->getInt("coins"), 3);
-  EXPECT_EQ(readBytes(prefsForTest.directory() + "blocker"), "a file, not a folder");
+  EXPECT_EQ(readFile(prefsForTest.directory() + "blocker"), "a file, not a folder");
 }
 
 // Whatever bytes the file holds, opening it and using the store neither crashes nor loses the game:
@@ -190,7 +182,7 @@ TEST(KeyValueStoreRecovery, RandomBytesNeverCrash) {
       for (int flips = 1 + static_cast<int>(random() % 16); flips > 0; --flips)
         bytes[random() % bytes.size()] = static_cast<char>(random());
     }
-    writeBytes(path, bytes);
+    writeFile(path, bytes);
     auto store = KeyValueStore::open(path);
     store->getString("level.3");
     store->keys();
@@ -198,7 +190,7 @@ TEST(KeyValueStoreRecovery, RandomBytesNeverCrash) {
     EXPECT_EQ(store->getInt("coins"), round);
     store->deleteAll();
     if (!store->movedAsidePath().empty()) {
-      EXPECT_EQ(readBytes(store->movedAsidePath()), bytes);
+      EXPECT_EQ(readFile(store->movedAsidePath()), bytes);
     }
   }
 }

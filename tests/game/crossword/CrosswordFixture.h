@@ -17,7 +17,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/TemporaryPrefs.h"
 #include "engine/ui/Texture.h"
-#include "game/GameContent.h"
+#include "game/app/GameContent.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/StepRecords.h"
@@ -33,9 +34,10 @@ class CrosswordFixture : public RestartableGameFixture {
   // Opens "Game1" on `level` as step `step`; pictures by question index (missing ones stay empty).
   Manger1& open(const web_item1& level, int step = 5,
                 std::vector<std::shared_ptr<const engine::Texture>> pictures = {}) {
-    Manger1::w = level;
+    CrosswordHandOver& given = HandOver::in(*world).of<CrosswordHandOver>();
+    given.w = level;
     pictures.resize(level.qus.size());
-    Manger1::myTexture = std::move(pictures);
+    given.myTexture = std::move(pictures);
     frame().now_step = step;
     world->loadScene("Game1");
     // The scene opens at the end of the first frame, builds its grid in the second, and the grid's
@@ -88,7 +90,7 @@ class CrosswordFixture : public RestartableGameFixture {
     for (auto& ref : controller().btns) out.push_back(ref ? ref->charNum : -99);
     return out;
   }
-  bool selected(size_t question) { return controller().nowQus == &Manger1::w.qus.at(question); }
+  bool selected(size_t question) { return controller().nowQus == &controller().w.qus.at(question); }
 
 
 };

@@ -177,7 +177,7 @@ TEST_F(CrosswordPlayTest, TheClueShowsAtOnceWithoutPictureAndOnlyWhenBoughtWithO
   press(cell(1));  // picture, wider than 400: narrowed, height kept
   ASSERT_TRUE(selected(0));
   EXPECT_TRUE(m.top_img->enabled());
-  EXPECT_EQ(m.top_img->texture, Manger1::myTexture[0]);
+  EXPECT_EQ(m.top_img->texture, controller().myTexture[0]);
   EXPECT_EQ(m.top_img->rect().sizeDelta, (engine::Vec2{400, 90}));
   EXPECT_EQ(clue.rect().anchoredPosition, (engine::Vec2{0, 0}));
   EXPECT_EQ(clue.text(), "") << "the clue of a picture question is bought";
@@ -187,7 +187,7 @@ TEST_F(CrosswordPlayTest, TheClueShowsAtOnceWithoutPictureAndOnlyWhenBoughtWithO
   m.useCoins(20);
   EXPECT_EQ(wallet().coins, coins - 20);
   EXPECT_EQ(clue.text(), "تدخل منه إلى البيت");
-  EXPECT_TRUE(Manger1::w.qus[0].isHintOpen);
+  EXPECT_TRUE(controller().w.qus[0].isHintOpen);
   press(cell(4));
   press(cell(4));
   ASSERT_TRUE(selected(0));
@@ -343,7 +343,7 @@ TEST_F(CrosswordPlayTest, SolvedCellsAreSavedAndRestoredOnTheFrontierStepOnlyAls
   open(plusLevel(), 6);
   for (int k : {1, 4, 7}) {
     EXPECT_TRUE(cell(k).isSquareSolve) << k;
-    EXPECT_EQ(cell(k).text->text, Chars::letter(Manger1::w.chars[static_cast<size_t>(k)]));
+    EXPECT_EQ(cell(k).text->text, Chars::letter(controller().w.chars[static_cast<size_t>(k)]));
     EXPECT_EQ(cell(k).background->color, frame().green);
   }
   EXPECT_FALSE(cell(3).isSquareSolve);
@@ -396,10 +396,10 @@ TEST_F(CrosswordPlayTest, TheTutorialStepsThroughItsPanelsWithTheBoardAndTheFirs
   open(plusLevel(), 1);
   auto* overlay = world->findObjectOfType<LearnManger>(true);
   ASSERT_NE(overlay, nullptr);
-  EXPECT_TRUE(overlay->type1panel1->activeSelf()) << "board built";
+  EXPECT_TRUE(overlay->panel(1)->activeSelf()) << "board built";
   press(cell(1));
-  EXPECT_TRUE(overlay->type1panel2->activeSelf());
-  EXPECT_FALSE(overlay->type1panel1->activeSelf());
+  EXPECT_TRUE(overlay->panel(1, 1)->activeSelf());
+  EXPECT_FALSE(overlay->panel(1)->activeSelf());
   press(*freeButtonWith(baa));
   world->advanceFrames(1);
   EXPECT_FALSE(frame().isLearnMood);

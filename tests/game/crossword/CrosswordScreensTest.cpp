@@ -35,8 +35,8 @@ class CrosswordScreensTest : public CrosswordFixture {
 TEST_F(CrosswordScreensTest, ALevelAtItsStartWithAQuestionChosenAndWon) {
   // The first shipped level after the tutorial with both a question shown by its picture and one told by
   // its clue.
-  const auto mixed = [] {
-    const auto& pictures = Manger1::myTexture;
+  const auto mixed = [this] {
+    const auto& pictures = controller().myTexture;
     return std::any_of(pictures.begin(), pictures.end(), [](const auto& p) { return p != nullptr; }) &&
            std::any_of(pictures.begin(), pictures.end(), [](const auto& p) { return p == nullptr; });
   };
@@ -55,23 +55,23 @@ TEST_F(CrosswordScreensTest, ALevelAtItsStartWithAQuestionChosenAndWon) {
   EXPECT_LT(Screenshots::brightness(shoot("crossword_start", &letterCell->gameObject())), 0.35f);
 
   size_t withPicture = 0, withClue = 0;
-  while (!Manger1::myTexture.at(withPicture)) ++withPicture;
-  while (Manger1::myTexture.at(withClue)) ++withClue;
+  while (!controller().myTexture.at(withPicture)) ++withPicture;
+  while (controller().myTexture.at(withClue)) ++withClue;
 
   // A picture question, two letters in: the stand's keys are white, the clue card shows the picture.
-  const Qus1& pictured = Manger1::w.qus[withPicture];
+  const Qus1& pictured = controller().w.qus[withPicture];
   press(cell(pictured.ans[0]));
   if (!selected(withPicture)) press(cell(pictured.ans[0]));
   ASSERT_TRUE(selected(withPicture));
-  enter({Manger1::w.chars[static_cast<size_t>(pictured.ans[0])],
-         Manger1::w.chars[static_cast<size_t>(pictured.ans[1])]});
+  enter({controller().w.chars[static_cast<size_t>(pictured.ans[0])],
+         controller().w.chars[static_cast<size_t>(pictured.ans[1])]});
   Btn1* freeKey = nullptr;
   for (auto& ref : m.btns)
     if (!ref->isBtnClicked) freeKey = ref.get();
   EXPECT_GT(Screenshots::brightness(shoot("crossword_picture_question", &freeKey->gameObject(), {0.12f, 0.6f})), 0.85f);
 
   // A question told by its clue.
-  const Qus1& clued = Manger1::w.qus[withClue];
+  const Qus1& clued = controller().w.qus[withClue];
   press(cell(clued.ans.back()));
   if (!selected(withClue)) press(cell(clued.ans.back()));
   ASSERT_TRUE(selected(withClue));
@@ -88,11 +88,11 @@ TEST_F(CrosswordScreensTest, TheTutorialStepOpensWithItsFirstPanel) {
   auto* overlay = world->findObjectOfType<LearnManger>(true);
   ASSERT_NE(overlay, nullptr);
   shoot("crossword_tutorial_start");
-  EXPECT_TRUE(overlay->type1panel1->activeInHierarchy()) << "the board is built: the first panel";
-  press(cell(Manger1::w.qus[0].ans[0]));
+  EXPECT_TRUE(overlay->panel(1)->activeInHierarchy()) << "the board is built: the first panel";
+  press(cell(controller().w.qus[0].ans[0]));
   shoot("crossword_tutorial_second");
-  EXPECT_FALSE(overlay->type1panel1->activeInHierarchy());
-  EXPECT_TRUE(overlay->type1panel2->activeInHierarchy()) << "the first press: the second panel";
+  EXPECT_FALSE(overlay->panel(1)->activeInHierarchy());
+  EXPECT_TRUE(overlay->panel(1, 1)->activeInHierarchy()) << "the first press: the second panel";
 }
 
 // The clue's ink, found by rendering the card with the clue and without it, stays inside the clue card
@@ -157,7 +157,7 @@ TEST_F(CrosswordScreensTest, EveryShippedGridFitsBetweenTheClueRowAndTheStand) {
     SCOPED_TRACE("step " + std::to_string(i + 1));
     ASSERT_TRUE(launch(static_cast<int>(i) + 1));
     Manger1& m = controller();
-    press(cell(Manger1::w.qus[0].ans[0]));
+    press(cell(controller().w.qus[0].ans[0]));
     engine::Rect grid{};
     bool first = true;
     for (auto& ref : m.squares) {
@@ -176,7 +176,7 @@ TEST_F(CrosswordScreensTest, EveryShippedGridFitsBetweenTheClueRowAndTheStand) {
     EXPECT_GT(grid.y, stand.y + stand.h);
     EXPECT_GE(grid.x, -207.0f);
     EXPECT_LE(grid.x + grid.w, 207.0f);
-    EXPECT_GE(grid.w / static_cast<float>(Manger1::w.hh), 40.0f) << "a cell stays easy to press";
+    EXPECT_GE(grid.w / static_cast<float>(controller().w.hh), 40.0f) << "a cell stays easy to press";
     if (i + 1 == records.steps.size()) shoot("crossword_last_step");
   }
 }

@@ -30,8 +30,9 @@ CrosswordSolve solveCrossword(engine::World& world) {
     out.failure = "no Manger1 in the scene";
     return out;
   }
-  for (size_t qi = 0; qi < Manger1::w.qus.size(); ++qi) {
-    const Qus1& q = Manger1::w.qus[qi];
+  // The selection is an entry of the controller's record; the loop ends as soon as a win takes the scene.
+  for (size_t qi = 0; qi < m->w.qus.size(); ++qi) {
+    const Qus1& q = m->w.qus[qi];
     const std::string name = "question " + std::to_string(qi) + " (" + q.hint + ")";
     if (solved(*m, q)) continue;
     Square1* start = nullptr;

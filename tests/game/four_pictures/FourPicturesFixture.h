@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/Chars.h"
 #include "game/Script_main/StepRecords.h"
 #include "game/Script_main/WebsManger.h"
@@ -24,10 +25,11 @@ class FourPicturesFixture : public StartedGameFixture {
  protected:
   // Opens "Game4" on `level` as step `step`, with the shipped pictures of step 3.
   Manger4& open(const web_item4& level, int step = 5) {
-    Manger4::w = level;
+    FourPicturesHandOver& given = HandOver::in(world).of<FourPicturesHandOver>();
+    given.w = level;
     engine::Resources& resources = world.service<engine::Resources>();
-    for (size_t k = 0; k < Manger4::myTexture.size(); ++k)
-      Manger4::myTexture[k] = resources.texture("part1/type4/web1/img" + std::to_string(k + 1));
+    for (size_t k = 0; k < given.myTexture.size(); ++k)
+      given.myTexture[k] = resources.texture("part1/type4/web1/img" + std::to_string(k + 1));
     frame().now_step = step;
     world.loadScene("Game4");
     // The scene opens at the end of the first frame, builds its cells in the second, and they start and

@@ -12,6 +12,7 @@
 #include "game/Script_main/HintDispatch.h"
 #include "game/Script_main/LearnManger.h"
 #include "game/puzzles/four_pictures/PictureZoom.h"
+#include "tests/game/OneLetterWrong.h"
 #include "tests/game/four_pictures/FourPicturesFixture.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(FourPicturesPlayTest, TheButtonsShowTheLevelsLettersAndTheRestAreNotShown
     EXPECT_EQ(button(j).text->text, Chars::letter(w.btns[j]));
   }
   for (size_t j = 9; j < 12; ++j) EXPECT_FALSE(button(j).gameObject().activeSelf()) << "button " << j;
-  EXPECT_EQ(controller().imgs[2]->texture, Manger4::myTexture[2]);
+  EXPECT_EQ(controller().imgs[2]->texture, controller().myTexture[2]);
 }
 
 TEST_F(FourPicturesPlayTest, ATakenBackLetterLeavesAGapThatTheNextPressFillsFirst) {
@@ -121,6 +122,20 @@ TEST_F(FourPicturesPlayTest, AWrongFullAnswerTurnsRedAndAnyTakeBackTurnsItBlack)
   EXPECT_TRUE(sameColor(colorOf(cell(1)), black()));
   EXPECT_TRUE(sameColor(colorOf(cell(0)), green()));
   EXPECT_EQ(store().getInt("step", 1), 1) << "no win";
+}
+
+TEST_F(FourPicturesPlayTest, AnAnswerWrongInOneLetterIsRefusedWhereverThatLetterIs) {
+  for (const std::vector<int>& wrong : wrongInOneLetter(seaLevel().ans, meem)) {
+    SCOPED_TRACE(::testing::PrintToString(wrong));
+    store().setInt("step", 5);
+    open(seaLevel(), 5);
+    spell(wrong);
+    EXPECT_FALSE(controller().solved());
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(sameColor(colorOf(cell(i)), red())) << "cell " << i;
+    EXPECT_TRUE(controller().parent_btns->activeSelf());
+    celebrate();
+    EXPECT_EQ(store().getInt("step"), 5) << "no win";
+  }
 }
 
 TEST_F(FourPicturesPlayTest, TheRightAnswerIsCelebratedThenWon) {
@@ -259,7 +274,7 @@ TEST_F(FourPicturesPlayTest, TheTutorialShowsItsPanelWhenBuiltAndEndsAtTheFirstP
   auto* overlay = world.findObjectOfType<LearnManger>(true);
   ASSERT_NE(overlay, nullptr);
   EXPECT_TRUE(frame().isLearnMood);
-  EXPECT_TRUE(overlay->type4panel->activeInHierarchy());
+  EXPECT_TRUE(overlay->panel(4)->activeInHierarchy());
   press(button(0));
   EXPECT_EQ(world.findObjectOfType<LearnManger>(true), nullptr);
   EXPECT_FALSE(frame().isLearnMood);
@@ -274,7 +289,7 @@ TEST_F(FourPicturesPlayTest, ATapOnAPictureEnlargesItAndAnotherTapClosesIt) {
   controller().panel_img3->gameObject().getComponent<engine::Button>()->click();
   world.advanceFrames(1);
   EXPECT_TRUE(zoom->isOpen());
-  EXPECT_EQ(zoom->picture->texture, Manger4::myTexture[2]);
+  EXPECT_EQ(zoom->picture->texture, controller().myTexture[2]);
   zoom->gameObject().getComponent<engine::Button>()->click();
   world.advanceFrames(1);
   EXPECT_FALSE(zoom->isOpen());

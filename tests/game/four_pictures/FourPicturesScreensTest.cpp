@@ -60,7 +60,7 @@ TEST_F(FourPicturesScreensTest, ALevelFromItsStartThroughAWrongAnswerAndAHintToW
   world.advanceFrames(1);
 
   // A wrong answer: the answer's letters in reverse order.
-  std::vector<int> reversed(Manger4::w.ans.rbegin(), Manger4::w.ans.rend());
+  std::vector<int> reversed(controller().w.ans.rbegin(), controller().w.ans.rend());
   spell(reversed);
   EXPECT_TRUE(reddish(shoot("four_pictures_wrong", &cell(0).gameObject(), {0.5f, 0.15f})));
 
@@ -70,7 +70,7 @@ TEST_F(FourPicturesScreensTest, ALevelFromItsStartThroughAWrongAnswerAndAHintToW
   EXPECT_TRUE(greenish(shoot("four_pictures_hint", &cell(0).gameObject(), {0.5f, 0.15f})));
 
   // The right answer, celebrated, then the won panel.
-  spell(std::vector<int>(Manger4::w.ans.begin() + 1, Manger4::w.ans.end()));
+  spell(std::vector<int>(controller().w.ans.begin() + 1, controller().w.ans.end()));
   world.advanceFrames(12);
   screens.shoot(world, "four_pictures_celebration");
   EXPECT_FALSE(frame().won_panel->activeSelf());
@@ -99,7 +99,7 @@ TEST_F(FourPicturesScreensTest, EveryShippedBoardFitsTheScreen) {
       EXPECT_LE(r.x + r.w, 207.0f);
     }
     for (auto& ref : controller().btns) EXPECT_GE(ref->gameObject().worldRect().w, 44.0f);
-    if (Manger4::w.ans.size() == 8) shoot("four_pictures_longest_answer");
+    if (controller().w.ans.size() == 8) shoot("four_pictures_longest_answer");
   }
 }
 

@@ -36,7 +36,7 @@ FourPicturesSolve solveFourPictures(engine::World& world) {
       return out;
     }
     if (cell->num_char != -1) continue;
-    const std::string& letter = Chars::letter(Manger4::w.ans[i]);
+    const std::string& letter = Chars::letter(m->w.ans[i]);
     Btn4* btn = freeButtonShowing(*m, letter);
     if (!btn) {
       out.failure = "no free button shows " + letter + " for cell " + std::to_string(i);

@@ -2,7 +2,7 @@
 // often as it occurs.
 #include <gtest/gtest.h>
 
-#include "game/Script_main/LevelValidation.h"
+#include "game/puzzles/four_pictures/FourPicturesValidation.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/TemporaryPrefs.h"
-#include "game/GameContent.h"
+#include "game/app/GameContent.h"
 #include "game/Script_main/Manger_base.h"
 
 namespace {

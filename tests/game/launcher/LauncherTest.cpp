@@ -1,11 +1,12 @@
-// The level launcher: part folders and picture paths, the title, the tutorial, the hand-over to each
-// puzzle's class-wide fields and the scene; and the refusal of every step it cannot open.
+// The level launcher: part folders and picture paths, the title, the tutorial, the hand-over of each kind's
+// record and pictures (HandOver) and the scene; and the refusal of every step it cannot open.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/ui/Texture.h"
+#include "game/Script_main/HandOver.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/four_pictures/Manger4.h"
 #include "game/puzzles/question_segments/Manger6.h"
@@ -35,7 +36,14 @@ int lineOf(const engine::LogCapture& log, const std::string& text) {
   return -1;
 }
 
-using LauncherTest = LauncherFixture;
+class LauncherTest : public LauncherFixture {
+ protected:
+  // What the launcher handed over for a kind.
+  template <class T>
+  T& given() {
+    return HandOver::in(world).of<T>();
+  }
+};
 
 TEST_F(LauncherTest, PartFolderFollowsTheStepNumber) {
   const std::vector<std::pair<int, std::string>> cases = {{100, "part1/type2/img100"},
@@ -64,19 +72,19 @@ TEST_F(LauncherTest, CrosswordLoadsOnePictureAQuestionInOrderThenOpensGame1) {
   engine::LogCapture log;
   ASSERT_TRUE(launcher->startStep(5));
 
-  ASSERT_EQ(Manger1::myTexture.size(), 3u);
-  EXPECT_FALSE(Manger1::myTexture[0]);
-  ASSERT_TRUE(Manger1::myTexture[1]);
-  EXPECT_EQ(Manger1::myTexture[1]->name(), "part1/type1/web4/img2");
-  EXPECT_FALSE(Manger1::myTexture[2]);
+  ASSERT_EQ(given<CrosswordHandOver>().myTexture.size(), 3u);
+  EXPECT_FALSE(given<CrosswordHandOver>().myTexture[0]);
+  ASSERT_TRUE(given<CrosswordHandOver>().myTexture[1]);
+  EXPECT_EQ(given<CrosswordHandOver>().myTexture[1]->name(), "part1/type1/web4/img2");
+  EXPECT_FALSE(given<CrosswordHandOver>().myTexture[2]);
   const int first = lineOf(log, "'part1/type1/web4/img1'");
   const int third = lineOf(log, "'part1/type1/web4/img3'");
   EXPECT_GE(first, 0);
   EXPECT_GT(third, first);
 
-  ASSERT_EQ(Manger1::w.qus.size(), 3u);
-  EXPECT_EQ(Manger1::w.qus[2].hint, "ثالث");
-  EXPECT_EQ(Manger1::w.qus[1].ans, (std::vector<int>{0, 3, 6}));
+  ASSERT_EQ(given<CrosswordHandOver>().w.qus.size(), 3u);
+  EXPECT_EQ(given<CrosswordHandOver>().w.qus[2].hint, "ثالث");
+  EXPECT_EQ(given<CrosswordHandOver>().w.qus[1].ans, (std::vector<int>{0, 3, 6}));
   EXPECT_EQ(title(), "5 - الكلمات المتقاطعة");
   EXPECT_EQ(frame().now_step, 5);
   EXPECT_EQ(world.pendingSceneName(), "Game1");
@@ -84,9 +92,9 @@ TEST_F(LauncherTest, CrosswordLoadsOnePictureAQuestionInOrderThenOpensGame1) {
   // The next crossword replaces the record and the pictures: one question, one entry.
   addStep(1, 9, R"({"hh": 1, "vv": 2, "chars": [5, 6], "qus": [{"ans": [1, 0], "hint": "x"}]})");
   ASSERT_TRUE(launcher->startStep(6));
-  EXPECT_EQ(Manger1::w.qus.size(), 1u);
-  EXPECT_EQ(Manger1::w.hh, 1);
-  EXPECT_EQ(Manger1::myTexture.size(), 1u);
+  EXPECT_EQ(given<CrosswordHandOver>().w.qus.size(), 1u);
+  EXPECT_EQ(given<CrosswordHandOver>().w.hh, 1);
+  EXPECT_EQ(given<CrosswordHandOver>().myTexture.size(), 1u);
   world.advanceFrames(2);
   EXPECT_EQ(world.activeSceneName(), "Game1");
 }
@@ -102,9 +110,9 @@ TEST_F(LauncherTest, AnUnreadablePictureLeavesOnlyItsQuestionWithoutOne) {
   addStep(1, 4, kCrossword);
   engine::LogCapture log;
   ASSERT_TRUE(launcher->startStep(5));
-  ASSERT_EQ(Manger1::myTexture.size(), 3u);
-  EXPECT_TRUE(Manger1::myTexture[0]);
-  EXPECT_FALSE(Manger1::myTexture[1]);
+  ASSERT_EQ(given<CrosswordHandOver>().myTexture.size(), 3u);
+  EXPECT_TRUE(given<CrosswordHandOver>().myTexture[0]);
+  EXPECT_FALSE(given<CrosswordHandOver>().myTexture[1]);
   EXPECT_EQ(log.count("img2.png' could not be read"), 1);
   world.advanceFrames(2);
   EXPECT_EQ(world.activeSceneName(), "Game1");
@@ -117,9 +125,9 @@ TEST_F(LauncherTest, EachKindHandsItsRecordAndPicturesOver) {
   padTo(3);
   addStep(2, 3, kScattered);
   ASSERT_TRUE(launcher->startStep(3));
-  ASSERT_TRUE(Manger2::myTexture);
-  EXPECT_EQ(Manger2::myTexture->name(), "part1/type2/img3");
-  EXPECT_EQ(Manger2::web.qus.size(), 2u);
+  ASSERT_TRUE(given<ScatteredHandOver>().myTexture);
+  EXPECT_EQ(given<ScatteredHandOver>().myTexture->name(), "part1/type2/img3");
+  EXPECT_EQ(given<ScatteredHandOver>().web.qus.size(), 2u);
   EXPECT_EQ(world.pendingSceneName(), "Game2");
   // Step 3 is a tutorial step of the settings.
   EXPECT_EQ(tutorialOverlays(), 1);
@@ -131,31 +139,31 @@ TEST_F(LauncherTest, EachKindHandsItsRecordAndPicturesOver) {
                                           "part2/type4/web7/img3", "part2/type4/web7/img4"};
   for (size_t k = 0; k < 4; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(Manger4::myTexture[k] ? Manger4::myTexture[k]->name() : "", names[k]);
+    EXPECT_EQ(given<FourPicturesHandOver>().myTexture[k] ? given<FourPicturesHandOver>().myTexture[k]->name() : "", names[k]);
   }
-  EXPECT_EQ(Manger4::w.ans, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(given<FourPicturesHandOver>().w.ans, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(title(), "105 - أربع صور");
   EXPECT_EQ(world.pendingSceneName(), "Game4");
 
   addStep(6, 1, kSegments);
   ASSERT_TRUE(launcher->startStep(106));
-  ASSERT_EQ(Manger6::web.qus.size(), 1u);
-  EXPECT_EQ(Manger6::web.qus[0].ans, "باب");
+  ASSERT_EQ(given<SegmentsHandOver>().web.qus.size(), 1u);
+  EXPECT_EQ(given<SegmentsHandOver>().web.qus[0].ans, "باب");
   EXPECT_EQ(title(), "106 - مقاطع أسئلة");
   EXPECT_EQ(world.pendingSceneName(), "Game6");
 
   addStep(19, 1, kQuick);
   ASSERT_TRUE(launcher->startStep(107));
-  ASSERT_EQ(Manger19::web.ans.size(), 1u);
-  EXPECT_EQ(Manger19::web.ans[0].str, "باب");
-  EXPECT_EQ(Manger19::web.AdminID, "n");
+  ASSERT_EQ(given<QuickQuestionHandOver>().web.ans.size(), 1u);
+  EXPECT_EQ(given<QuickQuestionHandOver>().web.ans[0].str, "باب");
+  EXPECT_EQ(given<QuickQuestionHandOver>().web.AdminID, "n");
   EXPECT_EQ(title(), "107 - سؤال سريع");
   EXPECT_EQ(world.pendingSceneName(), "Game19");
 
   // A picture question whose picture is there.
   addStep(19, 1, R"({"isImg": 1, "ImgUrl": "5", "ans": [{"str": "قمر"}]})");
   ASSERT_TRUE(launcher->startStep(108));
-  EXPECT_EQ(Manger19::web.ImgUrl, "5");
+  EXPECT_EQ(given<QuickQuestionHandOver>().web.ImgUrl, "5");
 
   world.advanceFrames(2);
   EXPECT_EQ(world.activeSceneName(), "Game19");
@@ -332,13 +340,13 @@ TEST_F(LauncherTest, MalformedRecordsAreRefusedWithTheirReasonAndNothingIsHanded
   for (const Malformed& c : cases) addStep(c.type, 1, c.json);
 
   // Whatever a refused step would have replaced stays as it was.
-  Manger1::w = {};
-  Manger1::w.url_img = 4242;
-  Manger1::myTexture.assign(7, nullptr);
-  Manger2::web.url_img = 4242;
-  Manger4::w.url_img = 4242;
-  Manger6::web.hh = 4242;
-  Manger19::web.AdminID = "kept";
+  given<CrosswordHandOver>().w = {};
+  given<CrosswordHandOver>().w.url_img = 4242;
+  given<CrosswordHandOver>().myTexture.assign(7, nullptr);
+  given<ScatteredHandOver>().web.url_img = 4242;
+  given<FourPicturesHandOver>().w.url_img = 4242;
+  given<SegmentsHandOver>().web.hh = 4242;
+  given<QuickQuestionHandOver>().web.AdminID = "kept";
   frame().now_step = 77;
 
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -350,12 +358,12 @@ TEST_F(LauncherTest, MalformedRecordsAreRefusedWithTheirReasonAndNothingIsHanded
     EXPECT_TRUE(log.containsError("Step " + std::to_string(id) + " refused: " + cases[i].reason))
         << (log.lines().empty() ? "" : log.lines().back().text);
   }
-  EXPECT_EQ(Manger1::w.url_img, 4242);
-  EXPECT_EQ(Manger1::myTexture.size(), 7u);
-  EXPECT_EQ(Manger2::web.url_img, 4242);
-  EXPECT_EQ(Manger4::w.url_img, 4242);
-  EXPECT_EQ(Manger6::web.hh, 4242);
-  EXPECT_EQ(Manger19::web.AdminID, "kept");
+  EXPECT_EQ(given<CrosswordHandOver>().w.url_img, 4242);
+  EXPECT_EQ(given<CrosswordHandOver>().myTexture.size(), 7u);
+  EXPECT_EQ(given<ScatteredHandOver>().web.url_img, 4242);
+  EXPECT_EQ(given<FourPicturesHandOver>().w.url_img, 4242);
+  EXPECT_EQ(given<SegmentsHandOver>().web.hh, 4242);
+  EXPECT_EQ(given<QuickQuestionHandOver>().web.AdminID, "kept");
   EXPECT_EQ(frame().now_step, 77);
   EXPECT_EQ(title(), "");
   // Step 1 is a tutorial step: a refused one starts no tutorial.

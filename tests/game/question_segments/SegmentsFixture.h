@@ -20,7 +20,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameContent.h"
+#include "game/app/GameContent.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/StepRecords.h"
@@ -36,7 +37,7 @@ class SegmentsFixture : public RestartableGameFixture {
 
   // Opens "Game6" on `level` as step `step` (the frontier of a fresh install is step 1).
   Manger6& open(const web_item6& level, int step = 1) {
-    Manger6::web = level;
+    HandOver::in(*world).of<SegmentsHandOver>().web = level;
     frame().now_step = step;
     world->loadScene("Game6");
     // The scene opens at the end of the first frame, builds its board in the second, and the keys start

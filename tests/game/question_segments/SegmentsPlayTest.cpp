@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/Script_main/HintDispatch.h"
 #include "game/Script_main/LearnManger.h"
+#include "tests/game/OneLetterWrong.h"
 #include "tests/game/question_segments/SegmentsFixture.h"
 
 namespace {
@@ -24,11 +25,15 @@ TEST_F(SegmentsPlayTest, AnySplitJoinedInTappingOrderSolvesTheAnswerAndAnotherOr
     std::vector<std::string> taps;
     bool solves;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {{"با", "ريس", "لي"}, {"با", "ريس"}, true},  {{"ب", "اري", "س", "لي"}, {"ب", "اري", "س"}, true},
       {{"باري", "س", "لي"}, {"باري", "س"}, true},  {{"باريس", "لي"}, {"باريس"}, true},
       {{"با", "ريس", "لي"}, {"ريس", "با"}, false}, {{"ب", "اري", "س", "لي"}, {"اري", "ب", "س"}, false},
   };
+  // One key a letter, and the answer tapped with one letter wrong, at each position in turn.
+  const std::vector<std::string> letters = {"ب", "ا", "ر", "ي", "س"};
+  for (const std::vector<std::string>& wrong : wrongInOneLetter(letters, std::string("ت")))
+    cases.push_back({{"ب", "ا", "ر", "ي", "س", "ت", "لي"}, wrong, false});
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.taps));
     // Each case a level of its own: the last one's saved keys go.
@@ -39,7 +44,7 @@ TEST_F(SegmentsPlayTest, AnySplitJoinedInTappingOrderSolvesTheAnswerAndAnotherOr
       tapped.push_back(&keyWith(s));
       tap(*tapped.back());
     }
-    EXPECT_EQ(Manger6::web.qus[0].isSolved, c.solves);
+    EXPECT_EQ(controller().web.qus[0].isSolved, c.solves);
     if (c.solves) {
       expectSolvedRow(row(0), "باريس");
       for (Btn6* k : tapped) EXPECT_TRUE(gone(*k)) << k->artext->text();
@@ -56,7 +61,7 @@ TEST_F(SegmentsPlayTest, AnySplitJoinedInTappingOrderSolvesTheAnswerAndAnotherOr
       }
       EXPECT_TRUE(m.btn_remove->activeSelf());
     }
-    EXPECT_FALSE(Manger6::web.qus[1].isSolved) << "the decoy stays on the board";
+    EXPECT_FALSE(controller().web.qus[1].isSolved) << "the decoy stays on the board";
   }
 }
 
@@ -67,7 +72,7 @@ TEST_F(SegmentsPlayTest, ASolvedRowPopsItsAnswerInAndItsKeysFadeOffWhereTheyStoo
   const engine::Vec2 place = b.gameObject().rect().anchoredPosition;
   tap(a);
   tap(b);
-  ASSERT_TRUE(Manger6::web.qus[1].isSolved);
+  ASSERT_TRUE(controller().web.qus[1].isSolved);
   EXPECT_TRUE(row(1).solved_effect->isPlaying("solved"));
   for (Btn6* k : {&a, &b}) {
     EXPECT_TRUE(k->fade_off->gameObject().activeSelf());
@@ -103,11 +108,11 @@ TEST_F(SegmentsPlayTest, TappingASelectedKeyTakesItOutWhereverItStandsAndTestsTh
   tap(first);
   tap(middle);
   tap(last);
-  ASSERT_FALSE(Manger6::web.qus[0].isSolved);
+  ASSERT_FALSE(controller().web.qus[0].isSolved);
   tap(middle);
   EXPECT_FALSE(middle.isBtnClicked);
   EXPECT_EQ(middle.background->color, engine::Color::white());
-  EXPECT_TRUE(Manger6::web.qus[0].isSolved) << "با + ب is tested again without بل";
+  EXPECT_TRUE(controller().web.qus[0].isSolved) << "با + ب is tested again without بل";
   EXPECT_TRUE(gone(first));
   EXPECT_TRUE(gone(last));
   EXPECT_FALSE(gone(middle));
@@ -120,7 +125,7 @@ TEST_F(SegmentsPlayTest, OneSelectionSolvesEveryOpenQuestionWithThatAnswer) {
   tapSegments({"رو", "ما"});
   expectSolvedRow(row(0), "روما");
   expectSolvedRow(row(1), "روما");
-  EXPECT_FALSE(Manger6::web.qus[2].isSolved);
+  EXPECT_FALSE(controller().web.qus[2].isSolved);
   EXPECT_TRUE(m.selected_btns.empty());
 }
 
@@ -141,10 +146,10 @@ TEST_F(SegmentsPlayTest, TheClearKeyEmptiesTheSelectionAndSolvesNothing) {
   EXPECT_TRUE(m.selected_btns.empty());
   EXPECT_EQ(m.select_text->text, "");
   EXPECT_FALSE(m.btn_remove->activeSelf());
-  for (const Qus6& q : Manger6::web.qus) EXPECT_FALSE(q.isSolved);
+  for (const Qus6& q : controller().web.qus) EXPECT_FALSE(q.isSolved);
   // The keys are free again: the answer can be made with them.
   tapSegments({"رو", "ما"});
-  EXPECT_TRUE(Manger6::web.qus[1].isSolved);
+  EXPECT_TRUE(controller().web.qus[1].isSolved);
 }
 
 TEST_F(SegmentsPlayTest, TheHintShowsHalfTheFirstOpenAnswerThenSolvesItLeavingItsKeysAndTheSelection) {
@@ -159,8 +164,8 @@ TEST_F(SegmentsPlayTest, TheHintShowsHalfTheFirstOpenAnswerThenSolvesItLeavingIt
     m.showChar();
     EXPECT_EQ(answerShown(0), c.half);
     EXPECT_EQ(row(0).text_ans->label().color, frame().green);
-    EXPECT_TRUE(Manger6::web.qus[0].isHintOpen);
-    EXPECT_FALSE(Manger6::web.qus[0].isSolved);
+    EXPECT_TRUE(controller().web.qus[0].isHintOpen);
+    EXPECT_FALSE(controller().web.qus[0].isSolved);
   }
   // The second hint on the same question solves it; its key stays, still selectable, and a selection in
   // progress is left as it is.
@@ -211,7 +216,7 @@ TEST_F(SegmentsPlayTest, TheTutorialShowsItsPanelWhenTheBoardIsBuiltAndEndsAtThe
   ASSERT_TRUE(launch(frame().LearnGame6));
   engine::Ref<LearnManger> overlay(world->findObjectOfType<LearnManger>());
   ASSERT_TRUE(overlay);
-  EXPECT_TRUE(overlay->type6panel->activeInHierarchy());
+  EXPECT_TRUE(overlay->panel(6)->activeInHierarchy());
   EXPECT_EQ(overlay->nowLearnStep, 1);
   Btn6& first = key(0);
   tap(first);

@@ -37,7 +37,7 @@ TEST_F(SegmentsSavedStateTest, ASolvedQuestionItsKeysAndTheEmptyPlaceComeBackAft
 
   restart();
   Manger6& again = open(capitalsLevel());
-  EXPECT_TRUE(Manger6::web.qus[1].isSolved);
+  EXPECT_TRUE(controller().web.qus[1].isSolved);
   EXPECT_EQ(answerShown(1), "روما");
   EXPECT_EQ(row(1).text_ans->label().color, (engine::Color{0, 0, 0, 1}));
   EXPECT_TRUE(row(1).Panel_Text_ans->activeSelf());
@@ -66,26 +66,26 @@ TEST_F(SegmentsSavedStateTest, HalfHintsAndTheSelectionAreGoneAfterARestart) {
   restart();
   Manger6& again = open(capitalsLevel());
   EXPECT_EQ(answerShown(0), "*****");
-  EXPECT_FALSE(Manger6::web.qus[0].isHintOpen);
+  EXPECT_FALSE(controller().web.qus[0].isHintOpen);
   EXPECT_TRUE(again.selected_btns.empty());
   for (auto& ref : again.btns) EXPECT_FALSE(ref->isBtnClicked);
   again.showChar();
   EXPECT_EQ(answerShown(0), "با..") << "the next hint shows the half again";
-  EXPECT_FALSE(Manger6::web.qus[0].isSolved);
+  EXPECT_FALSE(controller().web.qus[0].isSolved);
 }
 
 TEST_F(SegmentsSavedStateTest, BelowTheFrontierNothingIsSavedOrRestored) {
   store().setInt("step", 5);
   open(capitalsLevel(), 3);
   tapSegments({"رو", "ما"});
-  ASSERT_TRUE(Manger6::web.qus[1].isSolved);
+  ASSERT_TRUE(controller().web.qus[1].isSolved);
   EXPECT_FALSE(store().hasKey("qus1"));
   for (std::size_t k = 0; k < 9; ++k) EXPECT_FALSE(store().hasKey("btn" + std::to_string(k))) << k;
 
   store().setInt("qus0", 1);
   store().setInt("btn0", 1);
   open(capitalsLevel(), 3);
-  EXPECT_FALSE(Manger6::web.qus[0].isSolved);
+  EXPECT_FALSE(controller().web.qus[0].isSolved);
   EXPECT_EQ(answerShown(0), "*****");
   EXPECT_FALSE(gone(key(0)));
 }

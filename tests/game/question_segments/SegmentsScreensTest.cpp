@@ -57,14 +57,14 @@ TEST_F(SegmentsScreensTest, ALevelAtItsStartWithASelectionASolvedRowAHalfHintAnd
   ASSERT_GT(step, 0) << "no level of seven questions ships";
   ASSERT_TRUE(launch(step));
   Manger6& m = controller();
-  ASSERT_EQ(Manger6::web.qus.size(), 7u);
+  ASSERT_EQ(controller().web.qus.size(), 7u);
   // A free key is white at its edge, away from its text.
   EXPECT_GT(Screenshots::brightness(shoot("segments_start", &key(0).gameObject(), {0.1f, 0.5f})), 0.9f);
 
   // The keys that build the first answer, planned on the live board.
   segments::Planner planner;
   for (auto& ref : m.btns) planner.keys.push_back(ref->artext->text());
-  for (const Qus6& q : Manger6::web.qus) planner.answers.push_back(q.ans);
+  for (const Qus6& q : controller().web.qus) planner.answers.push_back(q.ans);
   const auto plan = planner.plan();
   ASSERT_TRUE(plan);
   const std::vector<std::size_t> taps = plan->front();
@@ -77,7 +77,7 @@ TEST_F(SegmentsScreensTest, ALevelAtItsStartWithASelectionASolvedRowAHalfHintAnd
     Btn6& candidate = key(k);
     const std::string joined = key(taps[0]).artext->text() + candidate.artext->text();
     bool answers = false;
-    for (const Qus6& q : Manger6::web.qus) answers |= q.ans == joined;
+    for (const Qus6& q : controller().web.qus) answers |= q.ans == joined;
     if (!candidate.isGone() && !candidate.isBtnClicked && k != taps[1] && !answers &&
         candidate.artext->text() != key(taps[1]).artext->text())
       wrong = &candidate;
@@ -93,13 +93,13 @@ TEST_F(SegmentsScreensTest, ALevelAtItsStartWithASelectionASolvedRowAHalfHintAnd
   // The wrong key out, the right ones in: the row is solved, its field turns green.
   tap(*wrong);
   for (std::size_t t = 1; t < taps.size(); ++t) tap(key(taps[t]));
-  ASSERT_TRUE(Manger6::web.qus[0].isSolved);
+  ASSERT_TRUE(controller().web.qus[0].isSolved);
   const engine::Color field = shoot("segments_solved_row", &row(0).Panel_Text_ans->child(0), {0.08f, 0.5f});
   EXPECT_GT(field.g, field.r + 0.05f) << "the solved field is green";
 
   // A half hint on the next question.
   m.showChar();
-  EXPECT_EQ(answerShown(1), halfShown(Manger6::web.qus[1].ans));
+  EXPECT_EQ(answerShown(1), halfShown(controller().web.qus[1].ans));
   shoot("segments_half_hint");
 
   EXPECT_EQ(solveSegments(*world).failure, "");
@@ -113,7 +113,7 @@ TEST_F(SegmentsScreensTest, TheTutorialStepOpensWithItsPanelOverTheBoard) {
   auto* overlay = world->findObjectOfType<LearnManger>(true);
   ASSERT_NE(overlay, nullptr);
   shoot("segments_tutorial");
-  EXPECT_TRUE(overlay->type6panel->activeInHierarchy());
+  EXPECT_TRUE(overlay->panel(6)->activeInHierarchy());
 }
 
 }  // namespace

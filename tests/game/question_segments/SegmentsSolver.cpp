@@ -19,10 +19,12 @@ SegmentsSolve solveSegments(engine::World& world) {
   for (const auto& ref : m->btns)
     planner.keys.push_back(ref && !ref->isGone() && ref->artext ? ref->artext->text() : "");
   std::vector<std::size_t> open;
-  for (std::size_t i = 0; i < Manger6::web.qus.size(); ++i)
-    if (!Manger6::web.qus[i].isSolved) {
+  // The board's own record: it marks what is solved; the loop ends as soon as a win takes the scene.
+  const web_item6& level = m->web;
+  for (std::size_t i = 0; i < level.qus.size(); ++i)
+    if (!level.qus[i].isSolved) {
       open.push_back(i);
-      planner.answers.push_back(Manger6::web.qus[i].ans);
+      planner.answers.push_back(level.qus[i].ans);
     }
   const auto plan = planner.plan();
   if (!plan) {
@@ -30,7 +32,7 @@ SegmentsSolve solveSegments(engine::World& world) {
     return out;
   }
   for (std::size_t a = 0; a < open.size(); ++a) {
-    const Qus6& q = Manger6::web.qus[open[a]];
+    const Qus6& q = level.qus[open[a]];
     const std::string name = "question " + std::to_string(open[a]) + " (" + q.qus + ")";
     for (std::size_t k : (*plan)[a]) {
       auto* button = m->btns[k] ? m->btns[k]->gameObject().getComponent<engine::Button>() : nullptr;

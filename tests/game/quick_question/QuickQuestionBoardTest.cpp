@@ -63,21 +63,20 @@ TEST_F(QuickQuestionBoardTest, APictureOnlyForIsImgOneOtherwiseTheClue) {
     web_item_Ramadan level = singleWord("جمل");
     level.isImg = isImg;
     level.ImgUrl = "1";
-    Manger19::loadedTexture = nullptr;
     Manger19& m = open(level);
     const bool picture = isImg == 1;
     EXPECT_EQ(m.TopImg->gameObject().activeSelf(), picture);
     EXPECT_EQ(m.hint->gameObject().activeSelf(), !picture);
     EXPECT_EQ(m.TopQus->text(), level.TopQus);
     if (picture) {
-      ASSERT_NE(Manger19::loadedTexture, nullptr);
-      EXPECT_EQ(m.TopImg->sprite->texture, Manger19::loadedTexture);
+      ASSERT_NE(controller().loadedTexture, nullptr);
+      EXPECT_EQ(m.TopImg->sprite->texture, controller().loadedTexture);
       // Its native size, shown no larger than the picture's room.
-      EXPECT_EQ(m.TopImg->gameObject().size(), Manger19::loadedTexture->size());
+      EXPECT_EQ(m.TopImg->gameObject().size(), controller().loadedTexture->size());
       EXPECT_LE(m.TopImg->gameObject().worldRect().w, m.pictureRoom.x + 0.01f);
     } else {
       EXPECT_EQ(m.hint->text(), level.hint);
-      EXPECT_EQ(Manger19::loadedTexture, nullptr);
+      EXPECT_EQ(controller().loadedTexture, nullptr);
     }
   }
 }

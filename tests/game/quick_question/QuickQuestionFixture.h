@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/StepRecords.h"
 #include "game/Script_main/WebsManger.h"
 #include "game/puzzles/quick_question/Btn19.h"
@@ -28,7 +29,7 @@ class QuickQuestionFixture : public StartedGameFixture {
  protected:
   // Opens "Game19" on `level` as step `step`.
   Manger19& open(const web_item_Ramadan& level, int step = 49) {
-    Manger19::web = level;
+    HandOver::in(world).of<QuickQuestionHandOver>().web = level;
     frame().now_step = step;
     world.loadScene("Game19");
     // The scene opens at the end of the first frame, builds its board in the second, and the board's

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "game/Script_main/HandOver.h"
 #include "game/puzzles/quick_question/Manger19.h"
 #include "tests/game/launcher/LauncherFixture.h"
 
@@ -19,9 +20,9 @@ TEST_F(QuickQuestionLaunchTest, APictureThatDoesNotLoadRefusesTheStep) {
   engine::LogCapture log;
   EXPECT_FALSE(launcher->startStep(broken));
   EXPECT_TRUE(log.containsError("its picture new/web19/img2 does not load"));
-  EXPECT_NE(Manger19::web.ans.empty() ? "" : Manger19::web.ans[0].str, "شمس");
+  EXPECT_NE(HandOver::in(world).of<QuickQuestionHandOver>().web.ans.empty() ? "" : HandOver::in(world).of<QuickQuestionHandOver>().web.ans[0].str, "شمس");
   EXPECT_TRUE(launcher->startStep(good));
-  EXPECT_EQ(Manger19::web.ans[0].str, "قمر");
+  EXPECT_EQ(HandOver::in(world).of<QuickQuestionHandOver>().web.ans[0].str, "قمر");
 }
 
 }  // namespace

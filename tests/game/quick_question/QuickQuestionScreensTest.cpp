@@ -32,7 +32,7 @@ TEST_F(QuickQuestionScreensTest, ASingleWordWithItsPicture) {
   ASSERT_EQ(m.MODE, 1);
   ASSERT_TRUE(m.TopImg->gameObject().activeSelf());
   shoot("quick_single_start");
-  tapLetters(Manger19::lettersOf(Manger19::web.ans[0].str)[0]);
+  tapLetters(Manger19::lettersOf(controller().web.ans[0].str)[0]);
   EXPECT_GT(shoot("quick_single_middle", m.BtnsPanel.get()), 0.0f);
   EXPECT_EQ(solveQuickQuestion(world).failure, "");
   shoot("quick_single_won");
@@ -49,7 +49,7 @@ TEST_F(QuickQuestionScreensTest, APhraseWithItsClue) {
   ASSERT_EQ(m.MODE, 0);
   shoot("quick_phrase_start");
   std::vector<std::string> toFind;
-  for (const WordRamadan& w : Manger19::web.ans)
+  for (const WordRamadan& w : controller().web.ans)
     if (w.isOpen == 1) toFind.push_back(w.str);
   tapLetters(toFind[0]);
   const std::vector<std::string> second = Manger19::lettersOf(toFind[1]);

@@ -31,7 +31,7 @@ bool tap(engine::World& world, Btn19& btn, QuickQuestionSolve& out) {
 }
 
 void solveWord(engine::World& world, Manger19& m, QuickQuestionSolve& out) {
-  const std::vector<std::string> letters = Manger19::lettersOf(Manger19::web.ans.front().str);
+  const std::vector<std::string> letters = Manger19::lettersOf(m.web.ans.front().str);
   for (size_t k = 0; k < m.squares.size() && !m.isWon(); ++k) {
     Square19* square = m.squares[k].get();
     if (!square || square->isCharShown) continue;
@@ -56,8 +56,10 @@ void solveWord(engine::World& world, Manger19& m, QuickQuestionSolve& out) {
 void solvePhrase(engine::World& world, Manger19& m, QuickQuestionSolve& out) {
   m.removeSelect();
   world.advanceFrames(1);
-  for (size_t i = 0; i < Manger19::web.ans.size() && !m.isWon(); ++i) {
-    const WordRamadan& word = Manger19::web.ans[i];
+  // A copy: the won level's scene may go before the loop ends.
+  const std::vector<WordRamadan> words = m.web.ans;
+  for (size_t i = 0; i < words.size() && !m.isWon(); ++i) {
+    const WordRamadan& word = words[i];
     if (word.isOpen != 1 || std::find(m.SolvedAns.begin(), m.SolvedAns.end(), int(i)) != m.SolvedAns.end())
       continue;
     for (const std::string& letter : Manger19::lettersOf(word.str)) {

@@ -3,13 +3,12 @@
 // than by a number that moves whenever the content plan does. Header-only: the e2e tests use it too.
 #pragma once
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/core/Json.h"
 #include "game/puzzles/quick_question/web_item_Ramadan.h"
+#include "tests/TestFiles.h"
 
 struct ShippedQuickQuestion {
   int step = 0;
@@ -17,12 +16,10 @@ struct ShippedQuickQuestion {
 };
 
 inline std::vector<ShippedQuickQuestion> shippedQuickQuestions() {
-  std::ifstream in(HURUF_SOURCE_DIR "/assets/steps/steps.json");
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::vector<ShippedQuickQuestion> out;
-  auto parsed = engine::parseJson(text, "steps.json");
-  if (!parsed || !parsed->contains("steps")) return out;
-  const engine::Json& steps = (*parsed)["steps"];
+  const engine::Json shipped = testfiles::shippedSteps();
+  if (!shipped.is_object() || !shipped.contains("steps")) return out;
+  const engine::Json& steps = shipped["steps"];
   for (size_t i = 0; i < steps.size(); ++i) {
     if (steps[i].value("type", 0) != 19 || !steps[i]["json"].is_object()) continue;
     auto level = engine::fromJsonValue<web_item_Ramadan>(steps[i]["json"], "steps.json");

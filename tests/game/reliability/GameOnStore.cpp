@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerInput.h"
 #include "engine/store/Prefs.h"
-#include "game/GameContent.h"
+#include "game/app/GameContent.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/WebsManger.h"

@@ -38,7 +38,7 @@ using Clock = std::chrono::steady_clock;
 
 // The first cell of the level not solved yet; null when every cell is.
 Square1* firstOpenCell(Manger1& level) {
-  for (const Qus1& question : Manger1::w.qus)
+  for (const Qus1& question : level.w.qus)
     for (int index : question.ans)
       if (Square1* cell = level.squares.at(static_cast<size_t>(index)).get(); cell && !cell->isSquareSolve)
         return cell;

@@ -11,9 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <random>
 #include <set>
 #include <sstream>
@@ -25,6 +23,7 @@
 #include "engine/store/TemporaryPrefs.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
+#include "tests/TestFiles.h"
 #include "tests/game/reliability/ChildProcess.h"
 #include "tests/game/reliability/GameOnStore.h"
 
@@ -33,14 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-}
+using testfiles::readFile;
+using testfiles::writeFile;
 
 std::string randomBytes(size_t size, unsigned seed) {
   std::mt19937 random(seed);
@@ -217,7 +210,7 @@ std::function<void(const std::string&, const std::string&, const GameReport&)> k
     const std::string aside = movedAsideFile(folder);
     ASSERT_FALSE(aside.empty()) << "no progress.db.corrupt-* beside the store";
     if (original) {
-      EXPECT_EQ(readBytes(aside), *original) << "the damaged file was changed";
+      EXPECT_EQ(readFile(aside), *original) << "the damaged file was changed";
     }
     EXPECT_EQ(heldIn(file).step, 2) << "the fresh store did not keep the game's own win";
   };
@@ -228,7 +221,7 @@ std::vector<StoreFault> storeFaults() {
   auto truncated = std::make_shared<std::string>();
   return {
       {"random bytes in place of the file",
-       [=](const std::string&, const std::string& file) { writeBytes(file, *garbage); },
+       [=](const std::string&, const std::string& file) { writeFile(file, *garbage); },
        {},
        1,
        true,
@@ -236,8 +229,8 @@ std::vector<StoreFault> storeFaults() {
       {"the file cut short",
        [=](const std::string&, const std::string& file) {
          committedProgress(file);
-         *truncated = readBytes(file).substr(0, 4096 + 1000);
-         writeBytes(file, *truncated);
+         *truncated = readFile(file).substr(0, 4096 + 1000);
+         writeFile(file, *truncated);
        },
        {},
        1,
@@ -255,7 +248,7 @@ std::vector<StoreFault> storeFaults() {
       {"garbage in the write-ahead log beside a whole file",
        [](const std::string&, const std::string& file) {
          committedProgress(file);
-         writeBytes(file + "-wal", randomBytes(3000, 8));
+         writeFile(file + "-wal", randomBytes(3000, 8));
        },
        {},
        0,
@@ -264,7 +257,7 @@ std::vector<StoreFault> storeFaults() {
       {"garbage in the shared-memory index while the progress is in the log",
        [](const std::string&, const std::string& file) {
          progressLeftInTheLog(file);
-         writeBytes(file + "-shm", randomBytes(32768, 9));
+         writeFile(file + "-shm", randomBytes(32768, 9));
        },
        {},
        0,

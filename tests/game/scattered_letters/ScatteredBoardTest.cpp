@@ -81,7 +81,7 @@ TEST_F(ScatteredBoardTest, ABlankTileKeepsItsPlaceIsSolvedAndIsNeverSelected) {
 TEST_F(ScatteredBoardTest, AMultiWordAnswerShowsItsSpaceAndMatchesOnItsLettersOnly) {
   // "بب مم": cells 0, 1, -3, 2, 3 along a row; "ك" after it.
   open(gridLevel(1, 5, {baa, baa, meem, meem, kaf}, {{0, 1, -3, 2, 3}, {4}}));
-  EXPECT_EQ(Manger2::web.qus[0].ans, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(controller().web.qus[0].ans, (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(label(0).text->text(), "بب مم");
   // Five characters with the space: 80 wide.
   EXPECT_EQ(label(0).gameObject().rect().sizeDelta, (engine::Vec2{80, 40}));

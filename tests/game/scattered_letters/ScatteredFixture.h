@@ -21,7 +21,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
-#include "game/GameContent.h"
+#include "game/app/GameContent.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
@@ -42,8 +43,9 @@ class ScatteredFixture : public RestartableGameFixture {
   Manger2& open(const web_item2& level, int step = 30,
                 std::shared_ptr<const engine::Texture> picture = nullptr,
                 const std::function<void(Manger2&)>& beforeStart = nullptr) {
-    Manger2::web = level;
-    Manger2::myTexture = std::move(picture);
+    ScatteredHandOver& given = HandOver::in(*world).of<ScatteredHandOver>();
+    given.web = level;
+    given.myTexture = std::move(picture);
     frame().now_step = step;
     world->loadScene("Game2");
     // The scene opens at the end of the first frame, lays out its grid in the second (the labels come at

@@ -227,8 +227,8 @@ TEST_F(ScatteredPlayTest, TheTutorialShowsItsPanelWithTheBoardAndEndsAtTheFirstT
   auto* overlay = world->findObjectOfType<LearnManger>(true);
   ASSERT_NE(overlay, nullptr);
   EXPECT_TRUE(frame().isLearnMood);
-  EXPECT_TRUE(overlay->type2panel->activeSelf());
-  pointer().press(pixelOf(Manger2::web.qus[0].ans[0]));
+  EXPECT_TRUE(overlay->panel(2)->activeSelf());
+  pointer().press(pixelOf(controller().web.qus[0].ans[0]));
   world->advanceFrames(2);
   EXPECT_EQ(world->findObjectOfType<LearnManger>(true), nullptr);
   EXPECT_FALSE(frame().isLearnMood);

@@ -52,7 +52,7 @@ TEST_F(ScatteredScreensTest, ALevelFromItsStartThroughTracingHintsAndTheWin) {
   ASSERT_TRUE(launch(step));
   Manger2& m = controller();
   world->advanceSeconds(0.5);
-  const std::vector<int> word0 = Manger2::web.qus[0].ans;
+  const std::vector<int> word0 = controller().web.qus[0].ans;
   ASSERT_GE(word0.size(), 4u);
   // A free tile is a white key.
   EXPECT_GT(Screenshots::brightness(shoot("scattered_start", centre(word0[0]) + engine::Vec2{0, -16})), 0.9f);
@@ -91,7 +91,7 @@ TEST_F(ScatteredScreensTest, ALevelFromItsStartThroughTracingHintsAndTheWin) {
   m.showChar();
   world->advanceSeconds(0.5);
   shoot("scattered_hinted");
-  const std::vector<int> word1 = Manger2::web.qus[1].ans;
+  const std::vector<int> word1 = controller().web.qus[1].ans;
   EXPECT_TRUE(letterIn(word1[0], {0, 1, 0, 1}));
   EXPECT_TRUE(letterIn(word1[1], {0, 1, 0, 1}));
   EXPECT_FALSE(letterIn(word1[2], {0, 1, 0, 1}));
@@ -121,7 +121,7 @@ TEST_F(ScatteredScreensTest, TheTutorialStepOpensWithItsPanel) {
   ASSERT_NE(overlay, nullptr);
   // The card sits clear of the grid it points at.
   const engine::Rect grid = controller().panel_btns_base->worldRect();
-  const engine::Rect card = overlay->type2panel->childNamed("card")->worldRect();
+  const engine::Rect card = overlay->panel(2)->childNamed("card")->worldRect();
   EXPECT_TRUE(card.y >= grid.y + grid.h || card.y + card.h <= grid.y);
 }
 

@@ -50,7 +50,9 @@ ScatteredSolve solveScattered(engine::World& world) {
     out.failure = "no Manger2 in the scene";
     return out;
   }
-  for (size_t i = 0; i < Manger2::web.qus.size(); ++i) {
+  // A copy: the won level's scene may go before the loop ends.
+  const web_item2 level = m->web;
+  for (size_t i = 0; i < level.qus.size(); ++i) {
     const std::string name = "word " + std::to_string(i);
     auto found = [&] {
       Manger2* now = world.findObjectOfType<Manger2>();
@@ -60,7 +62,7 @@ ScatteredSolve solveScattered(engine::World& world) {
       return label && label->found();
     };
     if (found()) continue;
-    if (!traceTiles(world, Manger2::web.qus[i].ans)) {
+    if (!traceTiles(world, level.qus[i].ans)) {
       out.failure = name + ": a tile of it is not on the board";
       return out;
     }

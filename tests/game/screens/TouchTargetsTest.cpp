@@ -10,6 +10,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "game/Script_main/PuzzleKinds.h"
+#include "game/Script_main/HandOver.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/crossword/Square1.h"
 #include "tests/game/GameFixture.h"
@@ -60,8 +61,9 @@ web_item1 cornerLevel(int hh, int vv) {
 TEST_F(TouchTargetsTest, TheCellsOfTheLargestCrosswordGridsAndTheirKeysAreAtLeast44Units) {
   for (const auto& [hh, vv] : std::vector<std::pair<int, int>>{{9, 9}, {8, 9}, {5, 9}, {9, 5}}) {
     SCOPED_TRACE(std::to_string(hh) + " strips of " + std::to_string(vv));
-    Manger1::w = cornerLevel(hh, vv);
-    Manger1::myTexture.assign(Manger1::w.qus.size(), nullptr);
+    CrosswordHandOver& given = HandOver::in(world).of<CrosswordHandOver>();
+    given.w = cornerLevel(hh, vv);
+    given.myTexture.assign(given.w.qus.size(), nullptr);
     frame().now_step = 5;
     openScene("Game1");
     auto* manger = world.findObjectOfType<Manger1>();

@@ -16,7 +16,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/PurchaseRecords.h"
 #include "engine/store/TemporaryPrefs.h"
-#include "game/GameContent.h"
+#include "game/app/GameContent.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/PurchaseLedger.h"

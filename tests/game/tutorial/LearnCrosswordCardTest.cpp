@@ -15,10 +15,11 @@ namespace {
 class LearnCrosswordCardTest : public CrosswordFixture {
  protected:
   // A cell that selects question q at the first press (the first question holding it is q); -1 if none.
-  static int cellSelecting(size_t q) {
-    for (int index : Manger1::w.qus[q].ans) {
+  int cellSelecting(size_t q) {
+    const web_item1& level = controller().w;
+    for (int index : level.qus[q].ans) {
       size_t first = 0;
-      while (first < Manger1::w.qus.size() && !std::ranges::count(Manger1::w.qus[first].ans, index)) ++first;
+      while (first < level.qus.size() && !std::ranges::count(level.qus[first].ans, index)) ++first;
       if (first == q) return index;
     }
     return -1;
@@ -32,7 +33,7 @@ class LearnCrosswordCardTest : public CrosswordFixture {
 
 TEST_F(LearnCrosswordCardTest, TheHandPointsAtTheNextLetterAndTheCardHidesNoneOfTheAnswer) {
   ASSERT_TRUE(launch(frame().LearnGame1));
-  const size_t questions = Manger1::w.qus.size();
+  const size_t questions = controller().w.qus.size();
   int checked = 0;
   for (size_t q = 0; q < questions; ++q) {
     SCOPED_TRACE("question " + std::to_string(q));
@@ -50,7 +51,7 @@ TEST_F(LearnCrosswordCardTest, TheHandPointsAtTheNextLetterAndTheCardHidesNoneOf
     ASSERT_NE(overlay, nullptr);
     press(cell(first));
     ASSERT_TRUE(selected(q));
-    ASSERT_TRUE(overlay->type1panel2->activeInHierarchy());
+    ASSERT_TRUE(overlay->panel(1, 1)->activeInHierarchy());
     world->advanceSeconds(0.5);
 
     Manger1& m = controller();
@@ -58,11 +59,11 @@ TEST_F(LearnCrosswordCardTest, TheHandPointsAtTheNextLetterAndTheCardHidesNoneOf
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->charNum, m.nowSquareSelected->char_num) << "the key with the cursor cell's letter";
     EXPECT_FALSE(key->isBtnClicked);
-    const engine::Vec2 fingertip = overlay->type1panel2->childNamed("hand")->rect().anchoredPosition;
+    const engine::Vec2 fingertip = overlay->panel(1, 1)->childNamed("hand")->rect().anchoredPosition;
     EXPECT_TRUE(key->gameObject().worldRect().contains(fingertip));
 
-    const engine::Rect card = overlay->type1panel2->childNamed("card")->worldRect();
-    for (int index : Manger1::w.qus[q].ans)
+    const engine::Rect card = overlay->panel(1, 1)->childNamed("card")->worldRect();
+    for (int index : controller().w.qus[q].ans)
       EXPECT_FALSE(overlap(card, cell(index).gameObject().worldRect())) << index;
     EXPECT_FALSE(overlap(card, m.stand_btn->gameObject().worldRect())) << "the keys stay in sight";
     EXPECT_FALSE(overlap(card, m.hint_panel->gameObject().worldRect())) << "the clue stays in sight";

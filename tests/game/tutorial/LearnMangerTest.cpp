@@ -47,12 +47,12 @@ class LearnMangerTest : public StartedGameFixture {
     openScene("Board");
     return engine::Ref<LearnManger>(world.findObjectOfType<LearnManger>());
   }
-  // The visible panels, by field name.
+  // The visible panels of every type, by name.
   static std::vector<std::string> shown(LearnManger& overlay) {
     std::vector<std::string> out;
-    for (auto* panel : {&overlay.type1panel1, &overlay.type1panel2, &overlay.type2panel, &overlay.type3panel,
-                        &overlay.type4panel, &overlay.type5panel, &overlay.type6panel})
-      if (*panel && (*panel)->activeSelf()) out.push_back((*panel)->name());
+    for (const auto& [type, panels] : overlay.panels)
+      for (const auto& panel : panels)
+        if (panel && panel->activeSelf()) out.push_back(panel->name());
     return out;
   }
   void tapAt(engine::Vec2 canvasPoint) {
@@ -92,8 +92,7 @@ TEST_F(LearnMangerTest, OtherPuzzlesShowTheirPanelThenEndAtTheFirstPress) {
   const Case cases[] = {{2, frame().LearnGame2, "type2panel"},
                         {4, frame().LearnGame4, "type4panel"},
                         {6, frame().LearnGame6, "type6panel"},
-                        {3, 0, "type3panel"},
-                        {5, 0, "type5panel"}};
+                        {3, 0, "type3panel"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type));
     ASSERT_GT(c.step + (c.step == 0), 0);
@@ -117,8 +116,9 @@ TEST_F(LearnMangerTest, OtherPuzzlesShowTheirPanelThenEndAtTheFirstPress) {
 TEST_F(LearnMangerTest, OtherTypesOnlyCountAndTheCountIsShared) {
   auto overlay = openStep(frame().LearnGame1);
   ASSERT_TRUE(overlay);
-  for (int type : {0, 7, 19, -1}) ASSERT_TRUE(report(type));
-  EXPECT_EQ(overlay->nowLearnStep, 4);
+  // The quick question (19) has no tutorial, and 5 is no kind's type.
+  for (int type : {0, 5, 7, 19, -1}) ASSERT_TRUE(report(type));
+  EXPECT_EQ(overlay->nowLearnStep, 5);
   EXPECT_EQ(shown(*overlay), Panels{});
   EXPECT_TRUE(frame().isLearnMood);
   // The counter is the overlay's, not the type's: the crossword now ends at its first event.
@@ -151,8 +151,8 @@ TEST_F(LearnMangerTest, TheHintPointsAtItsControlAndLetsPressesThrough) {
   auto overlay = openStep(frame().LearnGame1);
   ASSERT_TRUE(report(1));
   // No grid in this scene: the hand stays at the grid's usual place, the card below the hand.
-  engine::GameObject* hand = overlay->type1panel1->childNamed("hand");
-  engine::GameObject* card = overlay->type1panel1->childNamed("card");
+  engine::GameObject* hand = overlay->panel(1)->childNamed("hand");
+  engine::GameObject* card = overlay->panel(1)->childNamed("card");
   ASSERT_TRUE(hand && card);
   EXPECT_EQ(hand->rect().anchoredPosition, (engine::Vec2{0, 60}));
   EXPECT_LE(card->worldRect().y + card->worldRect().h, 60 - 88);
@@ -161,8 +161,8 @@ TEST_F(LearnMangerTest, TheHintPointsAtItsControlAndLetsPressesThrough) {
   EXPECT_EQ(boardPresses, 2) << "the hand and the card let the press reach the board";
 
   ASSERT_TRUE(report(1));
-  hand = overlay->type1panel2->childNamed("hand");
-  card = overlay->type1panel2->childNamed("card");
+  hand = overlay->panel(1, 1)->childNamed("hand");
+  card = overlay->panel(1, 1)->childNamed("card");
   ASSERT_TRUE(hand && card);
   EXPECT_EQ(hand->rect().anchoredPosition, (engine::Vec2{90, -280})) << "at the scene's stand";
   EXPECT_GE(card->worldRect().y, -280 + 60) << "the card stands above the stand, not over it";

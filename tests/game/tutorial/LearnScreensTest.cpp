@@ -29,22 +29,21 @@ TEST_F(LearnScreensTest, EachPanelOverAnEmptyScene) {
   ASSERT_NE(world.instantiate(frame().LearnMangerPref), nullptr);
   auto* overlay = world.findObjectOfType<LearnManger>();
   ASSERT_NE(overlay, nullptr);
-  for (auto* panel :
-       {&overlay->type1panel1, &overlay->type1panel2, &overlay->type2panel, &overlay->type3panel,
-        &overlay->type4panel, &overlay->type5panel, &overlay->type6panel}) {
-    ASSERT_TRUE(*panel);
-    const std::string name = (*panel)->name();
-    SCOPED_TRACE(name);
-    (*panel)->setActive(true);
-    // Past the fade-in, mid-tap.
-    world.advanceSeconds(0.6);
-    engine::GameObject* card = (*panel)->childNamed("card");
-    ASSERT_NE(card, nullptr);
-    const engine::Rect r = card->worldRect();
-    const auto inside = shoot("learn_" + name, {r.x + 10, r.y + 10});
-    EXPECT_GT(inside[0] + inside[1] + inside[2], 3 * 235) << "the card is drawn";
-    (*panel)->setActive(false);
-  }
+  ASSERT_FALSE(overlay->panels.empty());
+  for (const auto& [type, panels] : overlay->panels)
+    for (const engine::Ref<engine::GameObject>& panel : panels) {
+      const std::string name = panel->name();
+      SCOPED_TRACE(name);
+      panel->setActive(true);
+      // Past the fade-in, mid-tap.
+      world.advanceSeconds(0.6);
+      engine::GameObject* card = panel->childNamed("card");
+      ASSERT_NE(card, nullptr);
+      const engine::Rect r = card->worldRect();
+      const auto inside = shoot("learn_" + name, {r.x + 10, r.y + 10});
+      EXPECT_GT(inside[0] + inside[1] + inside[2], 3 * 235) << "the card is drawn";
+      panel->setActive(false);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// huruf: the game's entry point.
+#include "engine/app/App.h"
+#include "game/app/GameContent.h"
+#include "game/app/GameScriptCommands.h"
+#include "game/scenes/DemoScene.h"
+
+int main(int argc, char** argv) {
+  engine::GameSetup setup;
+  setup.title = "huruf";
+  setup.registerContent = registerGameContent;
+  setup.firstScene = "Main";
+  setup.storeCatalogue = "game_data/store_catalogue";
+  // Not part of the game: a look at what the engine draws, for `huruf --scene Demo`.
+  setup.scenesOnRequest["Demo"] = registerDemoScene;
+  setup.openStep = openShippedStep;
+  setup.scriptCommands = gameScriptCommands();
+  return engine::runApp(argc, argv, setup);
+}

@@ -1,0 +1,58 @@
+#include "game/puzzles/PuzzleSceneParts.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/Script_main/Manger_base.h"
+#include "game/puzzles/PuzzleController.h"
+#include "game/scenes/SettingsButton.h"
+#include "game/scenes/Widgets.h"
+
+using namespace engine;
+using namespace widgets;
+
+namespace {
+constexpr TextStyle kPriceText{.fontStyle = FontStyle::Bold, .color = kInk, .wrap = false};
+}
+
+Button& buildHintKey(World& world, const std::string& name, GameObject& parent, Vec2 centre, float height,
+                     const char* iconCodePoint, const std::string& price, bool coin,
+                     std::function<void()> onClick) {
+  GameObject& key = node(world, name, &parent, centre, {60, height});
+  image(key, keySprite(), Color::white());
+  auto& button = key.addComponent<Button>();
+  button.onClick.addListener(std::move(onClick));
+  picture(node(world, "icon", &key, {0, std::round(height / 6)}, {30, 30}), emoji(world, iconCodePoint));
+  GameObject& tag = node(world, "price", &key, {coin ? 6.0f : 0.0f, -15}, {coin ? 36.0f : 56.0f, 24});
+  auto& text = tag.addComponent<ArabicText>();
+  text.label().setStyle(kPriceText.withSize(coin ? 22 : 16));
+  text.setText(price);
+  if (coin)
+    image(node(world, "coin", &key, {-16, -15}, {14, 14}), dotSprite(), kCoin, false).raycastTarget = false;
+  return button;
+}
+
+Image& buildPuzzleTopBar(World& world, GameObject& canvas, float height) {
+  GameObject& bar = world.createObject("Top_panel", &canvas);
+  bar.rect().anchorMin = {0, 1};
+  bar.rect().anchorMax = {1, 1};
+  bar.rect().pivot = {0.5f, 1};
+  // Taller than shown: only the lower corners are round.
+  bar.rect().anchoredPosition = {0, 40};
+  bar.rect().sizeDelta = {0, height + 40};
+  Image& barImage = image(bar, panelSprite(), puzzle::frameColor(&Manger_base::top_panel));
+
+  buildSettingsButton(world, canvas, {104, -38});
+  GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
+  back.rect().anchorMin = back.rect().anchorMax = {0, 1};
+  image(back, keySprite(), kQuiet);
+  back.addComponent<Button>().onClick.addListener([] {
+    if (Manger_base::instance) Manger_base::instance->Qut_btn(true);
+  });
+  picture(node(world, "icon", &back, {0, 3}, {34, 34}), emoji(world, "1f5fa-fe0f"));
+  return barImage;
+}

@@ -1,0 +1,334 @@
+#include "game/puzzles/scattered_letters/Game2Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ShapeSprites.h"
+#include "engine/ui/Text.h"
+#include "game/Script_main/HandOver.h"
+#include "game/Script_main/Manger_base.h"
+#include "game/puzzles/scattered_letters/Btn2.h"
+#include "game/puzzles/scattered_letters/Manger2.h"
+#include "game/puzzles/scattered_letters/Panel_word.h"
+#include "game/puzzles/scattered_letters/TraceView.h"
+#include "game/puzzles/PuzzleSceneParts.h"
+#include "game/scenes/SceneBasics.h"
+#include "game/scenes/VideoReadyBadge.h"
+#include "game/scenes/Widgets.h"
+
+using namespace engine;
+using namespace widgets;
+
+namespace {
+
+// Layout in canvas units (y up), from the top edge down: the bar, the picture panel, the word boxes, the
+// traced word; the grid takes the room left above the bottom edge.
+constexpr float kTopBarHeight = 112;
+constexpr float kPanelTop = kTopBarHeight + 6;
+constexpr Vec2 kHelpPanelSize{404, 164};
+constexpr Vec2 kTraySize{72, 148};
+constexpr float kTrayX = -158;
+constexpr Vec2 kPictureCardSize{312, 148};
+constexpr float kPictureCardX = 38;
+constexpr float kPictureRoom = 132;
+constexpr float kWordsTop = kPanelTop + kHelpPanelSize.y + 8;
+constexpr float kWordRow = 44;
+constexpr float kWordSpacing = 8;
+constexpr Vec2 kWordsSize{404, 2 * kWordRow + kWordSpacing};
+constexpr float kPreviewTop = kWordsTop + kWordsSize.y + 6;
+constexpr Vec2 kPreviewSize{220, 44};
+constexpr float kGridTop = kPreviewTop + kPreviewSize.y + 8;
+constexpr float kBottomMargin = 16;
+constexpr float kGridSideMargin = 12;
+// Tiles no larger than this, so that a small grid still reads as a board of tiles.
+constexpr float kMaxPitch = 96;
+// The template's tile before the controller sizes it.
+constexpr float kTemplatePitch = 64;
+
+constexpr Color kSlot{1, 1, 1, 0.26f};
+constexpr Color kFlash{0.90f, 0.27f, 0.27f, 1};
+
+// A rounded bar whose ends are half circles at the given height.
+std::shared_ptr<const Sprite> capsule(const std::string& name, float height) {
+  constexpr int kRadius = 24;
+  return makeRoundedSprite(name, {64, kRadius, 0, 0.72f, 2.0f * kRadius / height});
+}
+
+GameObject& topNode(World& world, const std::string& name, GameObject& parent, float top, Vec2 size,
+                    float x = 0) {
+  GameObject& object = node(world, name, &parent, {x, -top - size.y / 2}, size);
+  object.rect().anchorMin = object.rect().anchorMax = {0.5f, 1};
+  return object;
+}
+
+// --- Clips
+
+AnimationClip scaleClip(const char* name, Track<Vec2> scale) {
+  AnimationClip clip;
+  clip.name = name;
+  clip.scale = std::move(scale);
+  return clip;
+}
+
+Vec2 both(float s) {
+  return {s, s};
+}
+
+void addTileClips(Animation& animation) {
+  // Joining the path: a quick pop that stays a little lifted while the finger is on the tile.
+  animation.addClip(scaleClip("pop", {{0, both(1)}, {0.08f, both(1.2f)}, {0.16f, both(1.1f)}}));
+  animation.addClip(scaleClip("settle", {{0, both(1.1f)}, {0.12f, both(1)}}));
+  animation.addClip(scaleClip("found", {{0, both(1)}, {0.12f, both(1.22f)}, {0.3f, both(1)}}));
+  animation.addClip(scaleClip("hint", {{0, both(1)}, {0.14f, both(1.28f)}, {0.34f, both(1)}}));
+  AnimationClip shake;
+  shake.name = "shake";
+  shake.scale = {{0, both(1)}};
+  shake.position = {{0, {0, 0}},    {0.05f, {-7, 0}}, {0.1f, {7, 0}}, {0.15f, {-6, 0}},
+                    {0.2f, {5, 0}}, {0.25f, {-3, 0}}, {0.3f, {0, 0}}};
+  animation.addClip(std::move(shake));
+  animation.defaultClip = "pop";
+}
+
+// --- Templates
+
+GameObject& buildRow(World& world, GameObject* parent) {
+  GameObject& row = node(world, "pref_panel_btns", parent, {}, {kTemplatePitch, kTemplatePitch});
+  auto& layout = row.addComponent<HorizontalLayoutGroup>();
+  // Column 0 on the right: the grid reads from right to left.
+  layout.reverseArrangement = true;
+  layout.childAlignment = TextAnchor::MiddleCenter;
+  return row;
+}
+
+GameObject& inset(World& world, const std::string& name, GameObject& parent, float margin) {
+  GameObject& object = fill(world, name, &parent);
+  object.rect().anchorMin = {margin, margin};
+  object.rect().anchorMax = {1 - margin, 1 - margin};
+  return object;
+}
+
+GameObject& buildTile(World& world, GameObject* parent) {
+  GameObject& tile = node(world, "pref_btn", parent, {}, {kTemplatePitch, kTemplatePitch});
+  auto& btn = tile.addComponent<Btn2>();
+
+  GameObject& face = inset(world, "face", tile, 0.05f);
+  auto& anim = face.addComponent<Animation>();
+  addTileClips(anim);
+  btn.anim = Ref<Animation>(&anim);
+
+  GameObject& back = fill(world, "background", &face);
+  Image& background = image(back, keySprite(), Color::white());
+  background.raycastTarget = false;
+  btn.background = Ref<Image>(&background);
+
+  GameObject& flash = fill(world, "flash", &face);
+  image(flash, keySprite(), kFlash).raycastTarget = false;
+  flash.addComponent<CanvasGroup>().alpha = 0;
+  auto& flashAnim = flash.addComponent<Animation>();
+  AnimationClip fade;
+  fade.name = "flash";
+  fade.alpha = {{0, {0.85f}}, {0.4f, {0}}};
+  flashAnim.addClip(std::move(fade));
+  btn.flash = Ref<Animation>(&flashAnim);
+
+  // Above the key's lip; taller than the letter, as the Arabic font's line is.
+  GameObject& letter = fill(world, "text", &face);
+  letter.rect().anchoredPosition = {0, 3};
+  auto& text = letter.addComponent<Text>();
+  text.fontSize = 32;
+  text.fontStyle = FontStyle::Bold;
+  text.color = kInk;
+  text.wrap = false;
+  btn.text = Ref<Text>(&text);
+
+  // The pointer lands on the middle of a tile only, so that a diagonal drag passes the corners of the
+  // tiles beside it without taking them.
+  GameObject& hit = inset(world, "hit", tile, 0.14f);
+  image(hit, nullptr, Color::clear());
+  return tile;
+}
+
+GameObject& buildWordBox(World& world, GameObject* parent) {
+  GameObject& box = node(world, "Panel_box_words", parent, {}, {kWordsSize.x, kWordRow});
+  auto& layout = box.addComponent<HorizontalLayoutGroup>();
+  layout.reverseArrangement = true;
+  layout.spacing = kWordSpacing;
+  layout.childAlignment = TextAnchor::MiddleCenter;
+  return box;
+}
+
+GameObject& buildWordLabel(World& world, GameObject* parent) {
+  GameObject& object = node(world, "Panel_word", parent, {}, {60, 40});
+  auto& word = object.addComponent<Panel_word>();
+  Image& slot = image(object, capsule("word_slot", 40), kSlot);
+  slot.raycastTarget = false;
+  word.background = Ref<Image>(&slot);
+  GameObject& shown = fill(world, "text", &object);
+  shown.rect().sizeDelta = {-10, 0};
+  auto& text = shown.addComponent<ArabicText>();
+  text.label().fontSize = 24;
+  text.label().fontStyle = FontStyle::Bold;
+  text.label().color = Color::white();
+  text.label().wrap = false;
+  text.label().bestFit = true;
+  text.label().minFontSize = 14;
+  word.text = Ref<ArabicText>(&text);
+  // Arrives when the flying word lands on it.
+  AnimationClip arrive;
+  arrive.name = "arrive";
+  const float t = TraceView::flightSeconds;
+  arrive.alpha = {{0, {0}}, {t - 0.04f, {0}}, {t + 0.08f, {1}}};
+  arrive.scale = {{0, both(1.3f)}, {t - 0.04f, both(1.3f)}, {t + 0.22f, both(1)}};
+  shown.addComponent<Animation>().addClip(std::move(arrive));
+  return object;
+}
+
+// --- Scene parts
+
+template <class F>
+std::function<void()> onController(World& world, F call) {
+  return [&world, call] {
+    if (auto* controller = world.findObjectOfType<Manger2>()) call(*controller);
+  };
+}
+
+void buildHelpPanel(World& world, GameObject& canvas, Manger2& manger) {
+  GameObject& panel = topNode(world, "panel_help", canvas, kPanelTop, kHelpPanelSize);
+  manger.panel_help = Ref<Image>(&image(panel, panelSprite(), Color::white()));
+
+  GameObject& tray = node(world, "hint_btn_panel", &panel, {kTrayX, 0}, kTraySize);
+  image(tray, panelSprite(), Manger_base::instance ? Manger_base::instance->ColorA : kPrimary);
+  buildHintKey(world, "btn_help_char", tray, {0, 36}, 64, "1f4a1", std::to_string(Manger2::hintPrice), true,
+          onController(world, [](Manger2& m) { m.useCoins(); }));
+  buildHintKey(world, "btn_video", tray, {0, -36}, 64, "1f3ac", "مجاناً", false,
+          onController(world, [](Manger2& m) { m.useVideo(); }));
+  addVideoReadyBadge(world, tray);
+
+  GameObject& card = node(world, "picture_card", &panel, {kPictureCardX, 0}, kPictureCardSize);
+  image(card, panelSprite(), kCard);
+  // The controller gives the picture its native size (no taller than 400); the holder fits that into
+  // the card.
+  float scale = 1;
+  if (const auto& texture = manger.myTexture) {
+    const Vec2 shown{texture->size().x, std::min(texture->size().y, Manger2::maxPictureHeight)};
+    if (shown.x > 0 && shown.y > 0)
+      scale = std::min(kPictureRoom / shown.y, (kPictureCardSize.x - 16) / shown.x);
+  }
+  GameObject& holder = node(world, "picture", &card, {}, {256, 256});
+  holder.rect().localScale = both(scale);
+  auto& pop = holder.addComponent<Animation>();
+  pop.addClip(
+      scaleClip("show", {{0, both(scale * 0.6f)}, {0.22f, both(scale * 1.06f)}, {0.34f, both(scale)}}));
+  pop.playAutomatically = true;
+  GameObject& pictureObject = node(world, "img", &holder, {}, {256, 256});
+  auto& raw = pictureObject.addComponent<RawImage>();
+  raw.raycastTarget = false;
+  manger.img = Ref<RawImage>(&raw);
+}
+
+void buildWordBoxes(World& world, GameObject& canvas, Manger2& manger) {
+  GameObject& words = topNode(world, "Panel_qus_squares", canvas, kWordsTop, kWordsSize);
+  auto& layout = words.addComponent<VerticalLayoutGroup>();
+  layout.spacing = kWordSpacing;
+  layout.childAlignment = TextAnchor::MiddleCenter;
+  manger.Panel_qus_squares = Ref<GameObject>(&words);
+}
+
+void buildPreview(World& world, GameObject& canvas, TraceView& view) {
+  GameObject& holder = topNode(world, "trace_word", canvas, kPreviewTop, kPreviewSize);
+  GameObject& pill = fill(world, "pill", &holder);
+  view.preview_background = Ref<Image>(&image(pill, capsule("trace_word", kPreviewSize.y), Color::white()));
+  view.preview_background->raycastTarget = false;
+  auto& shown = label(world, "text", pill, {0, 2}, {kPreviewSize.x - 24, kPreviewSize.y}, "", 28,
+                      Color::white(), FontStyle::Bold);
+  shown.label().wrap = false;
+  shown.label().bestFit = true;
+  shown.label().minFontSize = 16;
+  view.preview_text = Ref<ArabicText>(&shown);
+  auto& anim = pill.addComponent<Animation>();
+  AnimationClip show = scaleClip("show", {{0, both(0.7f)}, {0.12f, both(1.05f)}, {0.2f, both(1)}});
+  show.alpha = {{0, {1}}};
+  anim.addClip(std::move(show));
+  AnimationClip refused;
+  refused.name = "refused";
+  refused.position = {{0, {0, 0}},      {0.06f, {-10, 0}}, {0.12f, {9, 0}},
+                      {0.18f, {-6, 0}}, {0.24f, {3, 0}},   {0.3f, {0, 0}}};
+  refused.alpha = {{0, {1}}, {0.22f, {1}}, {0.42f, {0}}};
+  anim.addClip(std::move(refused));
+  view.preview = Ref<Animation>(&anim);
+  pill.setActive(false);
+}
+
+// The grid's pitch: the level's rows and columns fill the screen's width, or the room's height when that is
+// shorter, with tiles no larger than kMaxPitch.
+float gridPitch(const web_item2& level, Vec2 room) {
+  const float rows = static_cast<float>(std::max(1, level.hh));
+  const float columns = static_cast<float>(std::max(1, level.vv));
+  return std::min({room.x / columns, room.y / rows, kMaxPitch});
+}
+
+void buildGrid(World& world, GameObject& canvas, Manger2& manger) {
+  const Vec2 visible = world.canvasSize();
+  const float gridTop = visible.y / 2 - kGridTop;
+  const float gridBottom = -visible.y / 2 + kBottomMargin;
+  const Vec2 room{visible.x - 2 * kGridSideMargin, gridTop - gridBottom};
+  const float pitch = gridPitch(manger.web, room);
+  manger.tilePitch = pitch;
+  const Vec2 size{pitch * static_cast<float>(std::max(1, manger.web.vv)),
+                  pitch * static_cast<float>(std::max(1, manger.web.hh))};
+  const Vec2 centre{0, (gridTop + gridBottom) / 2};
+
+  GameObject& board = node(world, "board", &canvas, centre, size + Vec2{16, 16});
+  image(board, panelSprite(), {1, 1, 1, 0.18f}).raycastTarget = false;
+
+  GameObject& base = node(world, "panel_btns_base", &canvas, centre, size);
+  auto& layout = base.addComponent<VerticalLayoutGroup>();
+  layout.childAlignment = TextAnchor::MiddleCenter;
+  manger.panel_btns_base = Ref<GameObject>(&base);
+}
+
+void buildTraceLayer(World& world, GameObject& canvas, Manger2& manger) {
+  GameObject& layer = fill(world, "trace_layer", &canvas);
+  auto& view = layer.addComponent<TraceView>();
+  view.manger2 = Ref<Manger2>(&manger);
+  view.layer = Ref<GameObject>(&layer);
+  const float pitch = manger.tilePitch;
+  view.lineWidth = std::max(8.0f, pitch * 0.2f);
+  view.discSize = pitch * 0.66f;
+  view.letterSize = static_cast<int>(std::lround(pitch * 0.42f));
+  manger.trace_view = Ref<TraceView>(&view);
+  buildPreview(world, canvas, view);
+}
+
+}  // namespace
+
+void buildGame2Scene(World& world) {
+  GameObject& canvas = buildSceneBasics(world);
+  GameObject& controller = world.createObject("Manger2", &canvas);
+  auto& manger = controller.addComponent<Manger2>();
+  const ScatteredHandOver& level = HandOver::in(world).of<ScatteredHandOver>();
+  manger.web = level.web;
+  manger.myTexture = level.myTexture;
+  buildPuzzleTopBar(world, canvas, kTopBarHeight);
+  buildHelpPanel(world, canvas, manger);
+  buildWordBoxes(world, canvas, manger);
+  buildGrid(world, canvas, manger);
+  buildTraceLayer(world, canvas, manger);
+}
+
+void registerGame2Templates(World& world) {
+  world.registerTemplate("scattered/pref_panel_btns", buildRow);
+  world.registerTemplate("scattered/pref_btn", buildTile);
+  world.registerTemplate("scattered/Panel_box_words", buildWordBox);
+  world.registerTemplate("scattered/Panel_word", buildWordLabel);
+}
