@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/net/WebClient.h"
 #include "engine/render/Utf8.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/InputField.h"
 #include "game/Script_main/BuildSettings.h"
@@ -114,8 +115,15 @@ void CoinsCode::settle(const std::string& body) {
     return;
   }
   setActive(coins_code_panel, false);
-  if (CoinsManger::instance) CoinsManger::instance->addCoins(*amount);
-  storeCode(item->code);
+  auto& store = engine::prefs(world());
+  // The coins and the code's entry in the redeemed list land together: a game killed between two writes
+  // would keep the coins without the entry, and the same code would pay again.
+  const bool kept = store.transaction([&] {
+    if (CoinsManger::instance) CoinsManger::instance->addCoins(*amount);
+    storeCode(item->code);
+    return true;
+  });
+  if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
 }
 
 void CoinsCode::storeCode(const std::string& code) {

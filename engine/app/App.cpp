@@ -158,7 +158,9 @@ int runHeadless(const AppOptions& options, const GameSetup& setup) {
       status = 1;
     }
   } else {
-    world.advanceFrames(options.frames);
+    for (int frame = 0; frame < options.frames && !world.platform().quitRequested; ++frame)
+      world.advanceFrames(1);
+    if (world.platform().quitRequested) log::info("The game quit; the headless run ends here");
   }
   renderFrame();
   return status;

@@ -106,17 +106,22 @@ bool target(AutomationHost& host, const std::string& path, Vec2& pixel, std::str
   return object && centreOnScreen(host.world, *object, pixel, error);
 }
 
+// Frames go on until the game asks to quit: a quitting game draws no further frame.
+void advance(AutomationHost& host, long long frames) {
+  for (long long i = 0; i < frames && !host.world.platform().quitRequested; ++i) host.world.advanceFrames(1);
+}
+
 bool waitSeconds(AutomationHost& host, const std::string& argument, std::string&) {
   double seconds = 0;
   parseNumber(argument, seconds);
-  host.world.advanceSeconds(seconds);
+  advance(host, static_cast<long long>(std::ceil(seconds * Time::simulatedFrameRate - 1e-6)));
   return true;
 }
 
 bool advanceFrames(AutomationHost& host, const std::string& argument, std::string&) {
   int frames = 0;
   parseNumber(argument, frames);
-  host.world.advanceFrames(frames);
+  advance(host, frames);
   return true;
 }
 
@@ -310,6 +315,11 @@ std::string runAutomationScript(AutomationHost& host, const std::vector<ScriptCo
     if (!runCommand(host, command, error)) return lineLabel(command) + ": " + error;
     log::info("script line " + std::to_string(command.line) + ": " + command.verb +
               (command.argument.empty() ? "" : " " + command.argument));
+    // The game quit (the back key on the main menu): the run ends as the app would, and well.
+    if (host.world.platform().quitRequested) {
+      log::info("script line " + std::to_string(command.line) + ": the game quit; the run ends here");
+      return {};
+    }
   }
   return {};
 }

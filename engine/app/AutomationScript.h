@@ -3,7 +3,7 @@
 // (wait, frames, tap, press, move, release, key back, type, dump, screenshot) and what each does are in
 // automationScriptHelp(). A game may add commands of its own (GameScriptCommand). A line that cannot be
 // carried out (no such object, object not visible, unknown command, bad argument) stops the run with a
-// message naming the line.
+// message naming the line. A game that asks to quit ends the run there, with a log line, as a success.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,9 @@
 #include "engine/services/LocalPurchaseService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <random>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,9 +19,15 @@ namespace {
 constexpr const char* kChargedKey = "charged";
 constexpr std::string_view kPendingPrefix = "pending.";
 
+// The count keeps the ids in the order charged; the random part keeps them unique across the store's
+// own files. The count starts again when the file is lost (deleted, or moved aside as damaged), and the
+// game's purchase records, which outlive it, already list the ids it handed out before: an id made of
+// the count alone would complete the next paid pack as credited, without its coins.
 std::string transactionName(int number) {
-  char name[32];
-  std::snprintf(name, sizeof name, "local-%08d", number);
+  std::random_device entropy;
+  const auto unique = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+  char name[48];
+  std::snprintf(name, sizeof name, "local-%08d-%016llx", number, static_cast<unsigned long long>(unique));
   return name;
 }
 

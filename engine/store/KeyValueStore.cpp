@@ -216,7 +216,11 @@ int KeyValueStore::getInt(std::string_view key, int defaultValue) const {
     reportForeignValue(key, foreign, std::to_string(defaultValue));
     return defaultValue;
   }
-  if (kind != kKindInt) return defaultValue;
+  if (kind != kKindInt) {
+    // The game reads each key as the one kind it writes there: a text here is a damaged or edited value.
+    reportForeignValue(key, "a text where a whole number belongs", std::to_string(defaultValue));
+    return defaultValue;
+  }
   if (const int type = sqlite3_column_type(row, 1); type != SQLITE_INTEGER) {
     reportForeignValue(key, std::string(typeName(type)) + " where a whole number belongs",
                        std::to_string(defaultValue));
@@ -242,7 +246,10 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view defa
     reportForeignValue(key, foreign, inQuotes(defaultValue));
     return std::string(defaultValue);
   }
-  if (kind != kKindText) return std::string(defaultValue);
+  if (kind != kKindText) {
+    reportForeignValue(key, "a whole number where a text belongs", inQuotes(defaultValue));
+    return std::string(defaultValue);
+  }
   if (sqlite3_column_type(row, 2) == SQLITE_NULL) {
     reportForeignValue(key, "no value where a text belongs", inQuotes(defaultValue));
     return std::string(defaultValue);

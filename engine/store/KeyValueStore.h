@@ -38,9 +38,9 @@ class KeyValueStore {
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-  // A key missing, or holding the other kind of value, reads as the default. A value this store never
-  // writes (a number beyond 32 bits, a kind or a column type of someone else's making) reads as the
-  // default too, and is logged once per key.
+  // A key missing reads as the default. A key holding the other kind of value, or a value this store
+  // never writes (a number beyond 32 bits, a kind or a column type of someone else's making), reads as
+  // the default too, and is logged once per key: a caller reads a key as the kind it writes there.
   int getInt(std::string_view key, int defaultValue = 0) const;
   std::string getString(std::string_view key, std::string_view defaultValue = "") const;
   // A key holds one value: setting it replaces what it held, of either kind. A failed write is logged

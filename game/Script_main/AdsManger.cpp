@@ -8,6 +8,7 @@
 #include "game/Script_main/HintDispatch.h"
 #include "game/Script_main/MainBtns.h"
 #include "game/Script_main/Manger_base.h"
+#include "game/Script_main/SettingsPanel.h"
 #include "game/Script_main/Singleton.h"
 #include "game/Script_main/StoredKeys.h"
 
@@ -66,11 +67,9 @@ void AdsManger::OnConsentInfoUpdated(std::optional<ads::FormError> consentError)
           engine::log::error(formError->toString());
           return;
         }
-        m.IsShowAdsBtn =
-            m.consent().privacyOptionsRequirementStatus() == ads::PrivacyOptionsRequirementStatus::Required;
-        if (m.world().activeSceneName() == "Main")
-          if (auto* menu = m.world().findObjectOfType<MainBtns>(true); menu && menu->AdsBtn)
-            menu->AdsBtn->setActive(m.IsShowAdsBtn);
+        m.consentGathered_ = true;
+        m.IsShowAdsBtn = m.privacyOptionsOffered();
+        m.showPrivacyButtons();
         if (m.consent().canRequestAds()) m.mStart();
       }));
 }
@@ -173,6 +172,19 @@ void AdsManger::finshVideo() {
 
 bool AdsManger::checkIfVideoRedy() const {
   return rewardedAd && rewardedAd->canShowAd();
+}
+
+bool AdsManger::privacyOptionsOffered() {
+  return consentGathered_ &&
+         consent().privacyOptionsRequirementStatus() == ads::PrivacyOptionsRequirementStatus::Required;
+}
+
+void AdsManger::showPrivacyButtons() {
+  const bool offered = privacyOptionsOffered();
+  for (MainBtns* menu : world().findObjectsOfType<MainBtns>(true))
+    if (menu->AdsBtn) menu->AdsBtn->setActive(offered);
+  for (SettingsPanel* settings : world().findObjectsOfType<SettingsPanel>(true))
+    if (settings->btn_privacy) settings->btn_privacy->setActive(offered);
 }
 
 void AdsManger::ShowPrivacyOptionsFormBtn() {

@@ -21,6 +21,13 @@ class AdsManger : public engine::Component {
   // Whether the consent service asks for a privacy-options entry point; written once, when consent is known.
   bool IsShowAdsBtn = false;
 
+  // Whether to offer the privacy-options button now: consent has been gathered this run and the consent
+  // service says privacy options are required. A player who consented must always be able to change it,
+  // so the menu and the settings ask each time they open, wherever consent was given.
+  bool privacyOptionsOffered();
+  // Shows or hides every privacy-options button alive (the main menu's, the settings panel's).
+  void showPrivacyButtons();
+
   // Opens the map, after an interstitial advert when one may be shown.
   void showInterstitial();
   // Offers a rewarded video for a hint (panel_video), or says there is none (panel_no_video).
@@ -48,4 +55,6 @@ class AdsManger : public engine::Component {
   // Wraps a service call-back so that it does nothing once this manager is gone.
   template <class F>
   auto whileAlive(F f);
+
+  bool consentGathered_ = false;
 };

@@ -32,7 +32,7 @@ void CoinsManger::awake() {
 void CoinsManger::start() { loadBalance(); }
 
 void CoinsManger::loadBalance() {
-  coins = stored::coins.read(engine::prefs(world()));
+  coins = stored::balance(world());
   showBalance();
 }
 

@@ -24,6 +24,8 @@ void MainBtns::start() {
   const bool inMain = world().activeSceneName() == "Main";
   if (s >= 6 && inMain && panel_my_game) panel_my_game->setActive(true);
   if (s >= 3 && inMain && BtnsFaceInsta) BtnsFaceInsta->setActive(true);
+  // Consent may have been gathered while another scene was open, or this menu built again since.
+  if (AdsBtn) AdsBtn->setActive(AdsManger::instance && AdsManger::instance->privacyOptionsOffered());
 }
 
 void MainBtns::btn_star_play() {

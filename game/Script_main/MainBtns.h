@@ -16,7 +16,7 @@ class MainBtns : public engine::Component {
   engine::Ref<engine::GameObject> panel_my_game;
   // The social-page buttons; hidden as authored, shown from frontier 3 on.
   engine::Ref<engine::GameObject> BtnsFaceInsta;
-  // The privacy-options button; shown or hidden by the advertising manager once consent is known.
+  // The privacy-options button; shown while the advertising manager offers privacy options.
   engine::Ref<engine::GameObject> AdsBtn;
 
   // Opens "Map".

@@ -84,30 +84,40 @@ void Manger_base::update() {
 }
 
 void Manger_base::won() {
+  keepWin();
+  showWin();
+}
+
+void Manger_base::keepWin() {
   engine::KeyValueStore& store = engine::prefs(world());
   const int a = stored::frontier(world());
+  keptFrontier_ = a;
+  keptReward_ = 0;
+  if (a != now_step) return;
   int reward = 0;
-  if (a == now_step) {
-    // One transaction for the advance, the wipe and the reward: a game killed half-way keeps the whole
-    // win or none of it, never a frontier advanced without its coins.
-    const bool kept = store.transaction([&] {
-      const int review = stored::review.read(store);
-      const int coins = stored::coins.read(store);
-      const int followed = stored::follow.read(store);
-      store.deleteAll();
-      stored::step.write(store, a + 1);
-      stored::review.write(store, review);
-      stored::coins.write(store, coins);
-      stored::follow.write(store, followed);
-      reward = random_.range(10, 30);
-      if (CoinsManger::instance) CoinsManger::instance->addCoins(reward);
-      return true;
-    });
-    // A win the store could not keep took back the reward's write too: the wallet shows what is stored.
-    if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
-    if (kept) passed_step = a;
-    if (!kept) reward = 0;
-  }
+  // One transaction for the advance, the wipe and the reward: a game killed half-way keeps the whole
+  // win or none of it, never a frontier advanced without its coins.
+  const bool kept = store.transaction([&] {
+    const int review = stored::review.read(store);
+    const int coins = stored::balance(world());
+    const int followed = stored::follow.read(store);
+    store.deleteAll();
+    stored::step.write(store, a + 1);
+    stored::review.write(store, review);
+    stored::coins.write(store, coins);
+    stored::follow.write(store, followed);
+    reward = random_.range(10, 30);
+    if (CoinsManger::instance) CoinsManger::instance->addCoins(reward);
+    return true;
+  });
+  // A win the store could not keep took back the reward's write too: the wallet shows what is stored.
+  if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
+  if (kept) passed_step = a;
+  keptReward_ = kept ? reward : 0;
+}
+
+void Manger_base::showWin() {
+  engine::KeyValueStore& store = engine::prefs(world());
   if (now_step == total_step_count) {
     // The end scene names no step: the title of the last one goes with its board.
     if (text_step_type) text_step_type->setText("");
@@ -117,8 +127,8 @@ void Manger_base::won() {
   show(won_panel, true);
   // The look of the moment: light over the board while the reward counts up, then the card.
   if (won_panel)
-    if (auto* celebration = won_panel->getComponent<WonCelebration>()) celebration->play(reward);
-  if (a >= 11 && stored::review.read(store) != 1) {
+    if (auto* celebration = won_panel->getComponent<WonCelebration>()) celebration->play(keptReward_);
+  if (keptFrontier_ >= 11 && stored::review.read(store) != 1) {
     show(panel_Review, true);
     stored::review.write(store, 1);
   }
@@ -160,12 +170,21 @@ void Manger_base::follow() {
 }
 
 void Manger_base::follow_aaddCoins() {
-  if (CoinsManger::instance) CoinsManger::instance->addCoins(50);
-  stored::follow.write(engine::prefs(world()), 1);
+  cancelInvoke("follow_aaddCoins");
+  engine::KeyValueStore& store = engine::prefs(world());
+  // The coins and the mark that they were paid land together: a game killed between two writes would
+  // keep the coins without the mark and pay them again at the next start.
+  const bool kept = store.transaction([&] {
+    if (stored::follow.read(store) == 1) return false;
+    if (CoinsManger::instance) CoinsManger::instance->addCoins(50);
+    stored::follow.write(store, 1);
+    return true;
+  });
+  if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
+  if (stored::follow.read(store) != 1) return;
   show(panel_price_follow, false);
   // The same offer on the main menu goes too.
   FollowOffer::hideAll(world());
-  cancelInvoke("follow_aaddCoins");
 }
 
 void Manger_base::checkLearn() {

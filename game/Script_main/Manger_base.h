@@ -63,6 +63,11 @@ class Manger_base : public engine::Component {
   // The level is solved: on the frontier step, advance it, wipe the per-level state and pay 10 to 29
   // coins; after the last step open "finsh", otherwise show the won panel and, once, the review prompt.
   void won();
+  // won() in its two parts, for a board that celebrates before the won panel: keepWin() records the win
+  // (frontier, wipe, reward) the moment the board is solved, so that leaving during the celebration keeps
+  // it; showWin() then shows what won() shows. won() is keepWin() and showWin() at once.
+  void keepWin();
+  void showWin();
   // true: back to the map from a level; false: the back key (quit, main menu, or confirm leaving).
   void Qut_btn(bool isGoToMap);
   void follow();
@@ -78,4 +83,7 @@ class Manger_base : public engine::Component {
  private:
   engine::Random random_;
   std::vector<engine::Ref<engine::GameObject>> learnOverlays_;
+  // What keepWin() found and paid, for showWin(): the frontier before the win, and the reward.
+  int keptFrontier_ = 0;
+  int keptReward_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ArabicText.h"
+#include "game/Script_main/AdsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 
@@ -13,6 +14,13 @@ const char* stateOf(bool on) {
 
 void SettingsPanel::onEnable() {
   showState();
+  if (btn_privacy)
+    btn_privacy->setActive(AdsManger::instance && AdsManger::instance->privacyOptionsOffered());
+}
+
+void SettingsPanel::privacyOptions() {
+  if (SoundsManger::instance) SoundsManger::instance->clickBtn();
+  if (AdsManger::instance) AdsManger::instance->ShowPrivacyOptionsFormBtn();
 }
 
 void SettingsPanel::toggleEffects() {

@@ -24,6 +24,10 @@ namespace {
 struct FrontierNote {
   long long logged = LLONG_MIN;
 };
+// The same for a negative balance.
+struct BalanceNote {
+  long long logged = LLONG_MIN;
+};
 
 }  // namespace
 
@@ -47,6 +51,18 @@ int frontier(engine::World& world) {
     }
   }
   return valid;
+}
+
+int balance(engine::World& world) {
+  const int raw = coins.read(engine::prefs(world));
+  if (raw >= 0) return raw;
+  BalanceNote& note = world.service<BalanceNote>();
+  if (note.logged != raw) {
+    note.logged = raw;
+    engine::log::error("The stored balance \"coins\" is " + std::to_string(raw) +
+                       ", below 0; it is read as 0 until coins are saved again");
+  }
+  return 0;
 }
 
 }  // namespace stored

@@ -41,4 +41,7 @@ inline constexpr StoredInt music{"music", 1};
 // out of range (a damaged or hand-edited file); such a value is logged once per world. The last step is
 // the frame's total_step_count; without a frame only the lower bound applies.
 int frontier(engine::World& world);
+// The stored balance, read as 0 when the store holds a negative one (the game never stores one: a damaged
+// or hand-edited file); logged once per world.
+int balance(engine::World& world);
 }  // namespace stored

@@ -5,9 +5,25 @@
 
 #include "game/Script_main/Chars.h"
 #include "game/Script_main/LevelValidation.h"
+#include "game/puzzles/four_pictures/Manger4.h"
 
 // The helpers every kind's check shares.
 using namespace validation;
+
+namespace {
+
+bool answerRowHolds(int letters) {
+  const float size = Manger4::squareSize(letters);
+  return letters * size + (letters - 1) * kFourPicturesAnswerSpacing <= kFourPicturesAnswerWidth;
+}
+
+}  // namespace
+
+int longestFourPicturesAnswer() {
+  int letters = 1;
+  while (answerRowHolds(letters + 1)) ++letters;
+  return letters;
+}
 
 std::string levelFault(const web_item4& w) {
   if (w.ans.empty()) return "the answer is empty";
@@ -18,7 +34,11 @@ std::string levelFault(const web_item4& w) {
     if (!Chars::isLetter(w.ans[i])) return "answer letter " + num(i + 1) + " has code " + codeFault(w.ans[i]);
   for (std::size_t j = 0; j < w.btns.size(); ++j)
     if (!Chars::isLetter(w.btns[j])) return "button " + num(j + 1) + " has code " + codeFault(w.btns[j]);
-  return {};
+  // Cells past the row's ends would lie off the screen, out of reach.
+  if (const int longest = longestFourPicturesAnswer(); w.ans.size() > static_cast<std::size_t>(longest))
+    return "the answer has " + num(w.ans.size()) + " letters; the answer row holds " + num(longest) +
+           " at most";
+  return hintFreeFault(w);
 }
 
 std::string hintFreeFault(const web_item4& w) {

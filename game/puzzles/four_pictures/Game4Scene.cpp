@@ -18,6 +18,7 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/four_pictures/Btn4.h"
+#include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "game/puzzles/four_pictures/Manger4.h"
 #include "game/puzzles/four_pictures/PictureZoom.h"
 #include "game/puzzles/four_pictures/Square4.h"
@@ -47,7 +48,6 @@ constexpr float kKeyStep = 64;
 constexpr float kLowerKeysCentre = 134;
 constexpr float kUpperKeysCentre = kLowerKeysCentre + 66;
 constexpr float kAnswerCentre = 300;
-constexpr float kAnswerSpacing = 5;
 constexpr float kZoomSide = 380;
 // Over the tutorial overlay (5), under the frame (10).
 constexpr int kZoomCanvasOrder = 6;
@@ -133,11 +133,13 @@ void buildPictures(World& world, GameObject& canvas, Manger4& manger, PictureZoo
 
 void buildAnswerRow(World& world, GameObject& canvas, Manger4& manger) {
   const Vec2 rest{0, kAnswerCentre};
-  GameObject& row = fromBottom(world, "parent_squares", canvas, kAnswerCentre, {404, 80});
+  GameObject& row =
+      fromBottom(world, "parent_squares", canvas, kAnswerCentre, {kFourPicturesAnswerWidth, 80});
   auto& layout = row.addComponent<HorizontalLayoutGroup>();
   // Letter 0 on the right: the answer reads from right to left.
   layout.reverseArrangement = true;
-  layout.spacing = kAnswerSpacing;
+  // The launcher refuses an answer wider than this row (FourPicturesValidation.h).
+  layout.spacing = kFourPicturesAnswerSpacing;
   layout.childAlignment = TextAnchor::MiddleCenter;
   AnimationClip shake;
   shake.name = "shake";

@@ -90,8 +90,8 @@ void Manger4::start() {
   if (Manger_base::instance) openedStep_ = Manger_base::instance->now_step;
   if (!built_) return;
   restoreStepData();
-  // Every cell saved as fixed but the level not ended (left while the answer was celebrated): end it now,
-  // or nothing would be left to press.
+  // Every cell saved as fixed but the level not ended (a win the store could not keep): end it now, or
+  // nothing would be left to press.
   if (!board_.anyUnfixed()) checkWon();
   puzzle::learnEvent(world(), kTutorialType);
 }
@@ -183,6 +183,8 @@ void Manger4::checkWon() {
   showAll();
   if (parent_btns) parent_btns->setActive(false);
   withSounds([](SoundsManger& s) { s.run_true_effect(); });
+  // The win counts now: a player who leaves during the celebration keeps its frontier and its coins.
+  if (Manger_base::instance) Manger_base::instance->keepWin();
   startRoutine(celebrate());
 }
 
@@ -199,7 +201,7 @@ engine::Routine Manger4::celebrate() {
     waited += kHopGap;
   }
   if (waited < celebrationSeconds) co_await engine::seconds(celebrationSeconds - waited);
-  if (Manger_base::instance) Manger_base::instance->won();
+  if (Manger_base::instance) Manger_base::instance->showWin();
 }
 
 bool Manger4::checkSquaresChars() const {

@@ -1,10 +1,11 @@
 // Manger4: the four-pictures controller in the scene "Game4". The launcher hands the level over
-// (FourPicturesHandOver) before the scene opens, and the scene copies it into w and myTexture; when the scene starts the controller shows the four pictures,
-// builds one answer cell per letter and labels the letter buttons. A button press puts its letter into the
-// first empty cell (or takes it back); a full answer is checked: right, the cells turn green and the level
-// is won after a short celebration; wrong, they turn red and the row shakes. The letter hint fixes the next
-// cell, and the frontier step keeps its fixed cells when it is left. Which letter is where is data, the
-// board; the cells and buttons only show it.
+// (FourPicturesHandOver) before the scene opens, and the scene copies it into w and myTexture; when the scene
+// starts the controller shows the four pictures, builds one answer cell per letter and labels the letter
+// buttons. A button press puts its letter into the first empty cell (or takes it back); a full answer is
+// checked: right, the cells turn green and the level is won at once, its won panel shown after a short
+// celebration; wrong, they turn red and the row shakes. The letter hint fixes the next cell, and the frontier
+// step keeps its fixed cells when it is left. Which letter is where is data, the board; the cells and buttons
+// only show it.
 #pragma once
 
 #include <array>

@@ -54,6 +54,64 @@ bool segmentsJoinInto(const std::string& answer, const std::vector<std::string>&
   return joins(answer, 0, pieces, failed);
 }
 
+// Whether every answer can be joined from the board at once: a segment used for one answer leaves the
+// board, so the answers draw their segments from one pool. Answers alike count once (one selection solves
+// them all). An assignment found here can be tapped: with the shorter answers solved first, no partial
+// selection ever matches an answer still open. The search remembers the states that
+// failed (which answer, where in it, the pieces left) and gives up after `budget` of them; `exhausted`
+// then says so.
+class SharedPool {
+ public:
+  SharedPool(const web_item6& web, int places) {
+    for (const Qus6& q : web.qus)
+      if (std::find(answers_.begin(), answers_.end(), q.ans) == answers_.end()) answers_.push_back(q.ans);
+    for (int k = 0; k < places; ++k) {
+      const std::string& s = web.chars[static_cast<std::size_t>(k)];
+      const bool useful = std::any_of(answers_.begin(), answers_.end(),
+                                      [&s](const std::string& a) { return a.find(s) != std::string::npos; });
+      if (s.empty() || !useful) continue;
+      auto same = std::find_if(pieces_.begin(), pieces_.end(), [&s](const Piece& p) { return p.text == s; });
+      if (same == pieces_.end())
+        pieces_.push_back({s, 1});
+      else
+        ++same->left;
+    }
+  }
+
+  bool fits() { return place(0, 0); }
+  bool exhausted() const { return steps_ > kBudget; }
+
+ private:
+  static constexpr int kBudget = 20000;
+
+  bool place(std::size_t answer, std::size_t pos) {
+    if (pos == answers_[answer].size()) {
+      if (++answer == answers_.size()) return true;
+      pos = 0;
+    }
+    std::string state = std::to_string(answer) + ":" + std::to_string(pos) + ":";
+    for (const Piece& p : pieces_) state += std::to_string(p.left) + ",";
+    if (failed_.count(state) != 0) return false;
+    if (++steps_ > kBudget) return false;
+    const std::string& text = answers_[answer];
+    for (Piece& p : pieces_) {
+      if (p.left == 0 || text.compare(pos, p.text.size(), p.text) != 0) continue;
+      --p.left;
+      const bool found = place(answer, pos + p.text.size());
+      ++p.left;
+      if (found) return true;
+      if (exhausted()) return false;
+    }
+    failed_.insert(std::move(state));
+    return false;
+  }
+
+  std::vector<std::string> answers_;
+  std::vector<Piece> pieces_;
+  std::set<std::string> failed_;
+  int steps_ = 0;
+};
+
 }  // namespace
 
 std::string levelFault(const web_item6& web) {
@@ -71,5 +129,9 @@ std::string levelFault(const web_item6& web) {
       return "question " + num(i + 1) + " answer \"" + ans +
              "\" is no join of the board's segments, so only hints can solve it";
   }
-  return {};
+  SharedPool pool(web, cells);
+  if (pool.fits()) return {};
+  if (pool.exhausted()) return "its answers and segments are too many to check that the board can be won";
+  return "the answers together need more of the board's segments than it has (a segment used for one "
+         "answer leaves the board), so only hints can solve them all";
 }

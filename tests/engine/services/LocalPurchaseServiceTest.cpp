@@ -14,6 +14,17 @@
 namespace engine::purchasing {
 namespace {
 
+// A transaction id without its random part ("local-00000001-9f3c..." gives "local-00000001"): the count,
+// which tells the order of the purchases.
+std::string counted(const std::string& transaction) {
+  return transaction.substr(0, transaction.find('-', std::string("local-").size()));
+}
+std::vector<std::string> counted(const std::vector<std::string>& transactions) {
+  std::vector<std::string> out;
+  for (const std::string& t : transactions) out.push_back(counted(t));
+  return out;
+}
+
 // Writes each notification as one line: "initialized", "init failed: NoProductsAvailable", ...
 class RecordingListener : public Component, public StoreListener {
  public:
@@ -37,7 +48,7 @@ class RecordingListener : public Component, public StoreListener {
   PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& args) override {
     purchases.push_back(args.purchasedProduct);
     events.push_back("purchased " + args.purchasedProduct.definition.id + " " +
-                     args.purchasedProduct.transactionID);
+                     counted(args.purchasedProduct.transactionID));
     return answer;
   }
   void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override {
@@ -255,7 +266,7 @@ TEST_F(LocalPurchaseServiceTest, APurchaseNotCompletedIsDeliveredAgainAtTheNextS
   listener->answer = PurchaseProcessingResult::Pending;
   buy("kesh_coin_100");
   world.advanceFrames(1);
-  EXPECT_EQ(service->pendingTransactions(), std::vector<std::string>{"local-00000001"});
+  EXPECT_EQ(counted(service->pendingTransactions()), std::vector<std::string>{"local-00000001"});
 
   restart();
   EXPECT_EQ(events(), (std::vector<std::string>{"initialized", "purchased kesh_coin_100 local-00000001"}));
@@ -274,7 +285,7 @@ TEST_F(LocalPurchaseServiceTest, ANotificationForAListenerThatIsGoneIsDroppedAnd
   world.advanceFrames(1);
   controller->initiatePurchase(*controller->products().withID("kesh_coin_100"));
   world.advanceFrames(1);
-  EXPECT_EQ(service->pendingTransactions(), std::vector<std::string>{"local-00000001"})
+  EXPECT_EQ(counted(service->pendingTransactions()), std::vector<std::string>{"local-00000001"})
       << "nobody completed it, so it waits for the next start";
 
   bool restored = false;

@@ -56,7 +56,7 @@ void expectEntry(const KeyValueStore& store, const Entry& entry) {
   EXPECT_TRUE(store.hasKey(entry.key));
   if (auto* number = std::get_if<int>(&entry.value)) {
     EXPECT_EQ(store.getInt(entry.key, 12345), *number);
-    // The other kind reads as the default.
+    // The other kind reads as the default (and is logged: the game never reads a key as both).
     EXPECT_EQ(store.getString(entry.key, "fallback"), "fallback");
   } else {
     EXPECT_EQ(store.getString(entry.key, "fallback"), std::get<std::string>(entry.value));
@@ -70,6 +70,7 @@ TEST(KeyValueStore, ValuesSurviveReopen) {
   for (const Entry& entry : kEntries) setEntry(prefsForTest.store(), entry);
   prefsForTest.reopen();
   KeyValueStore& store = prefsForTest.store();
+  for (const LogLine& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
   for (const Entry& entry : kEntries) expectEntry(store, entry);
 
   std::vector<std::string> expectedKeys;
@@ -79,7 +80,6 @@ TEST(KeyValueStore, ValuesSurviveReopen) {
   EXPECT_EQ(store.path(), prefsForTest.directory() + "progress.db");
   EXPECT_FALSE(store.inMemory());
   EXPECT_TRUE(store.movedAsidePath().empty());
-  for (const LogLine& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 // A first launch's stores start in memory and reach their files once create() runs, every value exact, and
@@ -151,6 +151,24 @@ TEST(KeyValueStore, SettingReplacesValueOfEitherKind) {
   store->setString("slot", "again");
   EXPECT_EQ(store->getString("slot"), "again");
   EXPECT_EQ(store->keys(), std::vector<std::string>{"slot"});
+}
+
+// A row of the other kind (an edited or damaged file: "coins" holding a text) is as bad as a value of
+// someone else's making: read as the default and said once per key, not at every read.
+TEST(KeyValueStore, AValueOfTheOtherKindReadsAsTheDefaultAndIsLoggedOncePerKey) {
+  auto store = KeyValueStore::openInMemory();
+  store->setString("coins", "250");
+  store->setInt("code0", 7);
+  LogCapture log;
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_EQ(store->getInt("coins", 100), 100);
+    EXPECT_EQ(store->getString("code0", "none"), "none");
+  }
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_NE(log.lines()[0].text.find("'coins'"), std::string::npos) << log.lines()[0].text;
+  EXPECT_NE(log.lines()[0].text.find("a text where a whole number belongs"), std::string::npos);
+  EXPECT_NE(log.lines()[1].text.find("a whole number where a text belongs"), std::string::npos);
+  for (const LogLine& line : log.lines()) EXPECT_EQ(line.level, LogLevel::Error);
 }
 
 TEST(KeyValueStore, DeleteKeyAndDeleteAll) {

@@ -1,8 +1,10 @@
 // The advertising manager against the local service: consent and its failures, the interstitial on the
 // way back to the map (only from frontier 3 on), the rewarded video and what its reward does in each scene,
 // and the periodic check.
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/Script_main/MainBtns.h"
+#include "game/Script_main/SettingsPanel.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "tests/game/ads/AdsFixture.h"
 
@@ -206,17 +208,53 @@ TEST_F(AdsMangerTest, TheConsentFormOnMainShowsThePrivacyButtonAndAgreeingStarts
   EXPECT_EQ(service->interstitialRequests().size(), 1u);
 }
 
-TEST_F(AdsMangerTest, ConsentCompletingAwayFromMainLeavesTheMenuButtonAlone) {
-  startWith("consent=required");
-  openScene("Map");
-  press("card/btn_refuse");
-  EXPECT_TRUE(ads().IsShowAdsBtn);
-  EXPECT_TRUE(service->interstitialRequests().empty()) << "refused: no advert may be asked for";
-  // Only recorded: the menu opened later shows the button as authored, hidden.
-  openScene("Main");
-  auto* menu = &required(world.findObjectOfType<MainBtns>(true), "no menu");
-  EXPECT_FALSE(menu->AdsBtn->activeSelf());
+// A player who consented must always be able to change it: the privacy button is on the menu and in the
+// settings whenever the consent service asks for privacy options, wherever consent was given, and after
+// any number of visits to the map (each rebuilds the menu).
+struct PrivacyCase {
+  const char* name;
+  const char* options;
+  const char* answeredIn;  // where the player answers the consent form; null: no form
+  bool offered;
+};
+void PrintTo(const PrivacyCase& c, std::ostream* out) {
+  *out << c.name;
 }
+
+class PrivacyButton : public AdsFixture, public ::testing::WithParamInterface<PrivacyCase> {};
+
+TEST_P(PrivacyButton, IsOfferedOnTheMenuAndInTheSettingsWheneverConsentAsksForIt) {
+  const PrivacyCase& c = GetParam();
+  startWith(c.options);
+  if (c.answeredIn) {
+    openScene(c.answeredIn);
+    press("card/btn_agree");
+  }
+  for (int visit = 1; visit <= 2; ++visit) {
+    openScene("Map");
+    openScene("Main");
+    auto& menu = required(world.findObjectOfType<MainBtns>(true), "no menu");
+    EXPECT_EQ(menu.AdsBtn->activeSelf(), c.offered) << "after visit " << visit << " to the map";
+  }
+  SettingsPanel::open();
+  world.advanceFrames(1);
+  engine::GameObject& privacy =
+      *required(world.findObjectOfType<SettingsPanel>(true), "no settings").btn_privacy;
+  EXPECT_EQ(privacy.activeInHierarchy(), c.offered);
+  if (!c.offered) return;
+  privacy.getComponent<engine::Button>()->click();
+  world.advanceFrames(2);
+  ASSERT_NE(service->screen(), nullptr);
+  EXPECT_EQ(service->screen()->name(), "privacy_form");
+}
+
+INSTANTIATE_TEST_SUITE_P(Consent, PrivacyButton,
+                         ::testing::Values(PrivacyCase{"GivenOnTheMenu", "consent=required", "Main", true},
+                                           PrivacyCase{"GivenOnTheMap", "consent=required", "Map", true},
+                                           PrivacyCase{"GivenInALevel", "consent=required", "Game3", true},
+                                           PrivacyCase{"GivenBefore", "consent=obtained", nullptr, true},
+                                           PrivacyCase{"NotAsked", "", nullptr, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AdsMangerTest, ThePrivacyButtonOpensTheFormAndAFormErrorIsLoggedWithItsMessage) {
   startWith("consent=obtained");

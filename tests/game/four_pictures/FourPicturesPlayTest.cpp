@@ -11,6 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "game/Script_main/HintDispatch.h"
 #include "game/Script_main/LearnManger.h"
+#include "game/Script_main/StoredKeys.h"
 #include "game/puzzles/four_pictures/PictureZoom.h"
 #include "tests/game/OneLetterWrong.h"
 #include "tests/game/four_pictures/FourPicturesFixture.h"
@@ -148,9 +149,9 @@ TEST_F(FourPicturesPlayTest, TheRightAnswerIsCelebratedThenWon) {
     EXPECT_TRUE(cell(i).isCharShown);
   }
   EXPECT_FALSE(controller().parent_btns->activeSelf());
-  // Celebrated first: the won panel waits.
+  // Won at once, celebrated before the won panel shows.
+  EXPECT_EQ(store().getInt("step"), 6);
   EXPECT_FALSE(frame().won_panel->activeSelf());
-  EXPECT_EQ(store().getInt("step"), 5);
   // A fixed cell cannot be taken back, and nothing is charged for a hint now.
   press(cell(1));
   EXPECT_EQ(shown(), "بحر");
@@ -161,7 +162,40 @@ TEST_F(FourPicturesPlayTest, TheRightAnswerIsCelebratedThenWon) {
   celebrate();
   EXPECT_TRUE(frame().won_panel->activeSelf());
   EXPECT_EQ(store().getInt("step"), 6);
-  EXPECT_GE(wallet().coins, coins + 10);
+  EXPECT_EQ(wallet().coins, coins) << "paid once, when solved";
+}
+
+// Leaving in the second the right answer is celebrated, by the map button or by the back key and its
+// yes: the win is kept (frontier, reward, the level's cells wiped), not lost until the step is reopened.
+TEST_F(FourPicturesPlayTest, LeavingDuringTheCelebrationKeepsTheWin) {
+  struct Exit {
+    const char* name;
+    void (*leave)(Manger_base&);
+  };
+  const Exit exits[] = {
+      {"the map button", [](Manger_base& f) { f.Qut_btn(true); }},
+      {"back and yes",
+       [](Manger_base& f) {
+         f.Qut_btn(false);
+         f.Qut_btn(true);
+       }},
+  };
+  for (const Exit& exit : exits) {
+    SCOPED_TRACE(exit.name);
+    store().deleteAll();
+    store().setInt("step", 5);
+    wallet().loadBalance();
+    open(seaLevel(), 5);
+    spell({baa, haa, raa});
+    world.advanceSeconds(0.3);
+    ASSERT_FALSE(frame().won_panel->activeSelf()) << "still celebrating";
+    exit.leave(frame());
+    world.advanceSeconds(Manger4::celebrationSeconds + 1);
+    EXPECT_EQ(world.activeSceneName(), "Map");
+    EXPECT_EQ(store().getInt("step"), 6);
+    EXPECT_GE(stored::coins.read(store()), 110);
+    EXPECT_FALSE(store().hasKey("square0")) << "the won level's cells were saved as if it were open";
+  }
 }
 
 TEST_F(FourPicturesPlayTest, ARevealedLetterFreesTheButtonInItsCellAndUsesUpNone) {

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "tests/game/GameFixture.h"
@@ -93,6 +95,42 @@ TEST_F(WalletTest, BalanceIsReadOnceFromTheStore) {
   openScene("Main");
   EXPECT_EQ(wallet().coins, 100) << "the surviving wallet keeps its own balance";
 }
+
+// A damaged or hand-edited balance in the store: the wallet never shows a debt or a text, and says once
+// what it read instead.
+struct StoredBalanceCase {
+  const char* name;
+  std::function<void(engine::KeyValueStore&)> write;
+  int shown;
+  const char* logged;
+};
+void PrintTo(const StoredBalanceCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class StoredBalanceTest : public GameFixture, public ::testing::WithParamInterface<StoredBalanceCase> {};
+
+TEST_P(StoredBalanceTest, IsReadAsItsSafeValueAndLoggedOnce) {
+  const StoredBalanceCase& c = GetParam();
+  c.write(store());
+  engine::LogCapture log;
+  startGame();
+  EXPECT_EQ(wallet().coins, c.shown);
+  EXPECT_EQ(wallet().text->text, std::to_string(c.shown));
+  // The frontier win reads the balance again before its wipe, and pays on the safe value.
+  frame().now_step = 1;
+  frame().won();
+  EXPECT_GE(store().getInt("coins"), c.shown + 10);
+  EXPECT_EQ(log.count(c.logged), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NegativeOrText, StoredBalanceTest,
+    ::testing::Values(StoredBalanceCase{"negative", [](engine::KeyValueStore& s) { s.setInt("coins", -50); },
+                                        0, "is -50, below 0"},
+                      StoredBalanceCase{"text", [](engine::KeyValueStore& s) { s.setString("coins", "250"); },
+                                        100, "a text where a whole number belongs"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 class SoundsTest : public StartedGameFixture {
  protected:

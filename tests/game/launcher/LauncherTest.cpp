@@ -290,6 +290,11 @@ TEST_F(LauncherTest, MalformedRecordsAreRefusedWithTheirReasonAndNothingIsHanded
        "there are 13 letter buttons; the scene has 12"},
       {4, R"({"ans": [1, 36], "btns": [1]})", "answer letter 2 has code 36; letter codes are 0..35"},
       {4, R"({"ans": [1], "btns": [-1]})", "button 1 has code -1; letter codes are 0..35"},
+      // Letters the buttons do not offer, and an answer past the ends of the answer row.
+      {4, R"({"ans": [1, 2, 1], "btns": [1, 2, 3]})",
+       "the answer has letter 1 (أ) 2 times but the buttons 1, so the level cannot be solved without hints"},
+      {4, R"({"ans": [1,1,1,1,1,1,1,1,1,1,1,1], "btns": [1,1,1,1,1,1,1,1,1,1,1,1]})",
+       "the answer has 12 letters; the answer row holds 11 at most"},
       {4, R"({"ans": [1], "btns": [1]})",
        "its pictures are not all there (missing part1/type4/web1/img1, part1/type4/web1/img2, "
        "part1/type4/web1/img3, part1/type4/web1/img4); the puzzle shows four"},
@@ -305,6 +310,10 @@ TEST_F(LauncherTest, MalformedRecordsAreRefusedWithTheirReasonAndNothingIsHanded
       // A segment past hh x vv has no key, and a key is used once.
       {6, R"({"hh": 1, "vv": 2, "chars": ["ا", "ب", "باب"], "qus": [{"ans": "باب"}]})",
        "question 1 answer \"باب\" is no join of the board's segments, so only hints can solve it"},
+      // Each answer joins on its own, but both need the one "با": once used, it is gone for the other.
+      {6, R"({"hh": 1, "vv": 2, "chars": ["با", "ب"], "qus": [{"ans": "باب"}, {"ans": "با"}]})",
+       "the answers together need more of the board's segments than it has (a segment used for one answer "
+       "leaves the board), so only hints can solve them all"},
       {6, R"({"hh": 1, "vv": 2, "chars": [1, 2], "qus": [{"ans": "a"}]})",
        "its level record does not fit web_item6: chars[0]: expected a string, got 1"},
       // Quick question.

@@ -85,7 +85,8 @@ TEST_F(LevelValidationTest, RecordsAtThePlayableLimitsAreAccepted) {
       {2, R"({"hh": 1, "vv": 4, "chars": [0, 1, -1, 3], "qus": [{"ans": [0, -3, 1]}, {"ans": [3]}]})"},
       // Without "chars" the grid reads 56 zeros; one word snakes through them, row by row.
       {2, R"({"hh": 7, "vv": 8, "qus": [{"ans": )" + snake(7, 8) + "}]}"},
-      {4, R"({"ans": [35, 0], "btns": )" + numbers(12, 35) + "}"},
+      // The longest answer the row holds, its letters all on the twelve buttons.
+      {4, R"({"ans": )" + numbers(11, 35) + R"(, "btns": [35,35,35,35,35,35,35,35,35,35,35,0]})"},
       {6, R"({"hh": 2, "vv": 1, "chars": ["", "ab", "unused"], "qus": [{"qus": "q", "ans": "ab"}]})"},
       // A segment on two keys serves twice; the same key serves two questions with the same answer.
       {6, R"({"hh": 1, "vv": 3, "chars": ["ب", "ا", "ب"], "qus": [{"ans": "باب"}, {"ans": "باب"}]})"},

@@ -27,9 +27,10 @@ class MapFixture : public GameFixture {
 
   // The launcher reads these steps from now on: `count` steps of the given type and level record (3
   // opens "Game3" with no record to read; an unknown type, or a record that does not parse, is refused).
-  void useSteps(int count, int type, const std::string& json = "") {
+  void useSteps(int count, int type, const std::string& json = "", int pictureSet = 0) {
     engine::GameObject& steps = world.createObject("test_steps");
-    for (int i = 0; i < count; ++i) steps.addChild(std::to_string(i + 1)).addComponent<Step>(type, 0, json);
+    for (int i = 0; i < count; ++i)
+      steps.addChild(std::to_string(i + 1)).addComponent<Step>(type, pictureSet, json);
     map().websManger->Steps_parent = &steps;
   }
   // Only this one of the sound effects makes a sound, so the mixer's voices tell which one played.

@@ -84,6 +84,42 @@ TEST_F(MapStageTest, TheFrontierStepOpensTooAndFurtherPressesWaitForTheStage) {
   EXPECT_EQ(frame().now_step, 4);
 }
 
+// Whatever the launcher refuses a step for, and whichever kind it is, the player is told: the stage
+// ends on the map with the notice, never on the map alone, nor in a level that cannot be won.
+TEST_F(MapStageTest, EveryRefusalShowsTheNotice) {
+  struct Case {
+    const char* shape;
+    int type;
+    const char* json;
+  };
+  const Case cases[] = {
+      {"a shared tile", 2,
+       R"({"hh": 2, "vv": 2, "chars": [0, 1, 2, 3], "qus": [{"ans": [0, 1]}, {"ans": [1, 3, 2]}]})"},
+      {"an empty answer", 6, R"({"hh": 1, "vv": 1, "chars": ["a"], "qus": [{"ans": ""}]})"},
+      {"more letters than buttons", 4, R"({"ans": [1], "btns": [1,2,3,4,5,6,7,8,9,10,11,12,13]})"},
+      {"a field of the wrong type", 1, R"({"hh": "7", "qus": []})"},
+      {"answer letters off the buttons", 4, R"({"ans": [26, 10, 34], "btns": [26, 10, 0]})"},
+      {"an answer wider than the screen", 4,
+       R"({"ans": [26,26,26,26,26,26,26,26,26,26,26,26], "btns": [26,26,26,26,26,26,26,26,26,26,26,26]})"},
+      {"answers sharing one segment", 6,
+       R"({"hh": 1, "vv": 2, "chars": ["جم", "ل"], "qus": [{"ans": "جمل"}, {"ans": "جم"}]})"},
+  };
+  openMap(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    useSteps(10, c.type, c.json, 1);
+    map().panel_refused->setActive(false);
+    engine::LogCapture log;
+    button(0).click();
+    world.advanceSeconds(3.05);
+    EXPECT_EQ(log.count("Step 1 refused: "), 1);
+    EXPECT_EQ(world.activeSceneName(), "Map");
+    EXPECT_TRUE(map().panel_refused->activeInHierarchy());
+    EXPECT_TRUE(buttons().activeSelf());
+    if (world.activeSceneName() != "Map") openMap(3);
+  }
+}
+
 TEST_F(MapStageTest, ARefusedStepGivesTheMapBackWithANotice) {
   openMap(3);
   useSteps(10, 1, "{\"qus\": [");  // a crossword record cut short: the launcher refuses every step

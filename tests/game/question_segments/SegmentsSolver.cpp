@@ -1,5 +1,7 @@
 #include "tests/game/question_segments/SegmentsSolver.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/ArabicText.h"
@@ -22,10 +24,13 @@ SegmentsSolve solveSegments(engine::World& world) {
   // The board's own record: it marks what is solved; the loop ends as soon as a win takes the scene.
   const web_item6& level = m->web;
   for (std::size_t i = 0; i < level.qus.size(); ++i)
-    if (!level.qus[i].isSolved) {
-      open.push_back(i);
-      planner.answers.push_back(level.qus[i].ans);
-    }
+    if (!level.qus[i].isSolved) open.push_back(i);
+  // Shorter answers first: a longer one may begin with a shorter one, whose selection would solve the
+  // shorter one instead while it is open.
+  std::stable_sort(open.begin(), open.end(), [&level](std::size_t x, std::size_t y) {
+    return level.qus[x].ans.size() < level.qus[y].ans.size();
+  });
+  for (std::size_t i : open) planner.answers.push_back(level.qus[i].ans);
   const auto plan = planner.plan();
   if (!plan) {
     out.failure = "the keys left cannot build every open answer";

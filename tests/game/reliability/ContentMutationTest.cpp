@@ -4,6 +4,7 @@
 // a crash, a hang, an endless line, or a level that opens and cannot be finished.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -16,6 +17,8 @@
 #include "game/Script_main/WebsManger.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/crossword/CrosswordSolver.h"
+#include "tests/game/four_pictures/FourPicturesSolver.h"
+#include "tests/game/question_segments/SegmentsSolver.h"
 #include "tests/game/reliability/Rounds.h"
 
 namespace reliability {
@@ -165,6 +168,114 @@ class ReliabilityContentMutations : public GameFixture {
 
   std::vector<StepRecord> crosswords;
 };
+
+// Shapes of four-pictures and question-segments records that read well and check well one part at a
+// time, but cannot be won as a whole: an answer letter no button offers, an answer wider than the answer
+// row, answers that each join from the board but need one segment between them. Mixed with changes
+// that keep the level winnable, so that both verdicts are exercised.
+class UnwinnableShapes {
+ public:
+  explicit UnwinnableShapes(unsigned seed) : random_(seed) {}
+
+  unsigned below(size_t n) { return static_cast<unsigned>(random_() % n); }
+
+  void fourPictures(Json& level) {
+    Json& ans = level["ans"];
+    Json& btns = level["btns"];
+    switch (below(4)) {
+      case 0: {
+        // One of the answer's letters taken off every button that shows it.
+        const int gone = ans[below(ans.size())].get<int>();
+        int other = 0;
+        while (std::find(ans.begin(), ans.end(), Json(other)) != ans.end()) ++other;
+        for (Json& b : btns)
+          if (b == gone) b = other;
+        break;
+      }
+      case 1: {
+        // The answer stretched past the row's ends, its letters repeated; the buttons made to match as
+        // far as twelve go.
+        static const size_t lengths[] = {12, 13, 20, 60};
+        const size_t length = lengths[below(std::size(lengths))];
+        Json longer = Json::array();
+        for (size_t i = 0; i < length; ++i) longer.push_back(ans[i % ans.size()]);
+        ans = longer;
+        if (below(2)) btns = Json(std::vector<Json>(ans.begin(), ans.begin() + 12));
+        break;
+      }
+      case 2:
+        // Still winnable: the buttons in another order.
+        std::shuffle(btns.begin(), btns.end(), random_);
+        break;
+      default:
+        // Still winnable, or not: one button changed at random.
+        btns[below(btns.size())] = static_cast<int>(below(36));
+        break;
+    }
+  }
+
+  void segments(Json& level) {
+    Json& qus = level["qus"];
+    const std::string a = qus[below(qus.size())]["ans"].get<std::string>();
+    const std::string b = qus[below(qus.size())]["ans"].get<std::string>();
+    switch (below(3)) {
+      case 0: {
+        // A question whose answer is one of the board's segments that another answer needs.
+        std::vector<std::string> inside;
+        for (const Json& c : level["chars"])
+          if (const std::string t = c.get<std::string>(); !t.empty() && a.find(t) != std::string::npos)
+            inside.push_back(t);
+        if (!inside.empty()) qus.push_back({{"qus", "؟"}, {"ans", inside[below(inside.size())]}});
+        break;
+      }
+      case 1:
+        // A question whose answer joins two others: each alone can be built, not all three.
+        qus.push_back({{"qus", "؟"}, {"ans", a + b}});
+        break;
+      default:
+        // Still winnable: a question asked twice (one selection solves both).
+        qus.push_back(qus[below(qus.size())]);
+        break;
+    }
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+TEST_F(ReliabilityContentMutations, UnwinnableFourPicturesAndSegmentsShapesAreRefusedOrPlayToTheWin) {
+  std::vector<StepRecord> levels;
+  for (const StepRecord& record : StepRecords::load(world.service<engine::Resources>()).steps)
+    if ((record.type == 4 || record.type == 6) && record.json.is_object()) levels.push_back(record);
+  ASSERT_FALSE(levels.empty());
+  UnwinnableShapes shapes(20270102);
+  int refused = 0, won = 0;
+  const int mutants = rounds(60, 1200);
+  for (int n = 0; n < mutants; ++n) {
+    StepRecord record = levels[shapes.below(levels.size())];
+    record.type == 4 ? shapes.fourPictures(record.json) : shapes.segments(record.json);
+    const std::string json = record.jsonText();
+    SCOPED_TRACE("mutant " + std::to_string(n) + ", type " + std::to_string(record.type) + ": " +
+                 engine::log::echoText(json, 400));
+    engine::LogCapture log;
+    if (!launch(record, json)) {
+      ++refused;
+      EXPECT_EQ(log.count("Step 1 refused: "), 1);
+      EXPECT_EQ(world.activeSceneName(), kLauncherScene) << "a refused step opened a scene";
+      continue;
+    }
+    const std::string failure =
+        record.type == 4 ? solveFourPictures(world).failure : solveSegments(world).failure;
+    ASSERT_EQ(failure, "") << "a level the launcher let through cannot be finished";
+    EXPECT_EQ(store().getInt("step"), 2);
+    ++won;
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(refused, mutants / 10);
+  EXPECT_GT(won, mutants / 10);
+  std::printf("%d four-pictures and segments mutants: %d refused, %d played to the win\n", mutants, refused,
+              won);
+}
 
 TEST_F(ReliabilityContentMutations, EachMutantIsRefusedOrPlaysToTheWin) {
   ASSERT_FALSE(crosswords.empty());

@@ -6,12 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include "engine/app/LocalPurchases.h"
 #include "engine/app/Resources.h"
 #include "engine/core/World.h"
 #include "engine/services/LocalPurchaseService.h"
+#include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/PurchaseRecords.h"
@@ -116,6 +120,44 @@ TEST_F(PurchaseRestartTest, AFrontierWinBeforeTheStoreComesBackDoesNotMakeItPayT
   GameRun run(folder(), "");
   EXPECT_EQ(run.coins(), afterWin) << "the store's delivery again finds the transaction recorded";
   EXPECT_TRUE(run.localStore().pendingTransactions().empty());
+}
+
+// The local store's own file gone (deleted, or moved aside by the store itself as damaged): its count of
+// charged purchases starts again, but the ids it hands out must not, or the purchase records, which
+// already list the old id as credited, would complete the next paid pack without its coins.
+TEST(ReliabilityStoreLoss, AfterTheStoreLostItsOwnFileTheNextPaidPackStillPays) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> lose;
+  };
+  const Case cases[] = {
+      {"deleted", [](const std::string& file) { std::filesystem::remove(file); }},
+      {"damaged",
+       [](const std::string& file) { std::ofstream(file, std::ios::trunc) << "not a store file"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::TemporaryPrefs own;
+    const std::string dir = own.directory();
+    std::string first;
+    int coins = 0;
+    {
+      GameRun run(dir, "purchase=approve");
+      run.store().BuyCoin_100();
+      first = run.localStore().pendingTransactions().at(0);
+      run.world.advanceFrames(2);
+      coins = run.coins();
+      ASSERT_EQ(coins, 200);
+    }
+    c.lose(engine::localStorePath(dir));
+    GameRun run(dir, "purchase=approve");
+    run.store().BuyCoin_100();
+    const auto pending = run.localStore().pendingTransactions();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_NE(pending[0], first) << "the store handed out a transaction id again";
+    run.world.advanceFrames(2);
+    EXPECT_EQ(run.coins(), coins + 100) << "a paid pack completed without its coins";
+  }
 }
 
 // The child buys packs one after the other until it is killed; it reports each purchase it has seen
