@@ -99,15 +99,16 @@ TEST(NewStoreFiles, StoresMadeBeforeTheirFilesReachThemWithEveryValue) {
 
   files.create();
   EXPECT_EQ(store->path(), fresh);
-  for (const Entry& entry : kEntries) expectEntry(*store, entry);
   store->setInt("after the first frame", 5);
+  // No longer deferring: a missing file is made at once.
+  EXPECT_FALSE(files.open(folder.directory() + "later.db")->inMemory());
+  // Before the reads below, which read each key as the other kind too (and log that on purpose).
+  for (const LogLine& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  for (const Entry& entry : kEntries) expectEntry(*store, entry);
   store.reset();
   auto reopened = KeyValueStore::open(fresh);
   for (const Entry& entry : kEntries) expectEntry(*reopened, entry);
   EXPECT_EQ(reopened->getInt("after the first frame"), 5);
-  // No longer deferring: a missing file is made at once.
-  EXPECT_FALSE(files.open(folder.directory() + "later.db")->inMemory());
-  for (const LogLine& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 TEST(NewStoreFiles, AFileThatCannotBeMadeLeavesTheStoreInMemoryWithItsValues) {
