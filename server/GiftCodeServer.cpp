@@ -49,6 +49,13 @@ bool GiftCodeServer::ok() const {
   return server_->is_valid();
 }
 
+void GiftCodeServer::allowOrigin(const std::string& origin) {
+  server_->set_post_routing_handler([origin](const httplib::Request& req, httplib::Response& res) {
+    if (req.get_header_value("Origin") == origin) res.set_header("Access-Control-Allow-Origin", origin);
+    res.set_header("Vary", "Origin");
+  });
+}
+
 int GiftCodeServer::bind(const std::string& host, int port) {
   if (!ok()) return -1;
   if (port == 0) return server_->bind_to_any_port(host);

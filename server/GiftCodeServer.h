@@ -25,6 +25,9 @@ class GiftCodeServer {
 
   // False when the certificate or key could not be loaded.
   bool ok() const;
+  // Lets a page from `origin` ("https://host:port") read the replies, as the browser version's fetch from
+  // another origin must be let; every other origin's page still cannot.
+  void allowOrigin(const std::string& origin);
   // Binds to host:port (port 0: any free port) and returns the port, or -1.
   int bind(const std::string& host, int port);
   // Serves on the calling thread until stop().

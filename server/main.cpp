@@ -1,5 +1,6 @@
 // huruf_gift_service: the gift-code service and its admin commands.
 //   huruf_gift_service serve --db codes.db --cert cert.pem --key key.pem [--host 0.0.0.0] [--port 8443]
+//                            [--allow-origin https://play.example]   (the browser version's page)
 //   huruf_gift_service add --db codes.db CODE COINS [--limit N] [--expires UNIX_SECONDS]
 //   huruf_gift_service list --db codes.db
 //   huruf_gift_service disable --db codes.db CODE
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
       std::cerr << "cannot load the certificate or key\n";
       return 1;
     }
+    if (args.options.count("allow-origin")) server.allowOrigin(args.options["allow-origin"]);
     long long port = 8443;
     if (args.options.count("port") && !toNumber(args.options["port"], port)) return usage();
     std::string host = args.options.count("host") ? args.options["host"] : "0.0.0.0";

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/app/ObjectPath.h"
@@ -174,8 +175,7 @@ bool typeText(AutomationHost& host, const std::string& text, std::string&) {
 }
 
 bool dump(AutomationHost& host, const std::string& file, std::string& error) {
-  return writeText(file, dumpWorld(host.world).dump(2, ' ', false, Json::error_handler_t::replace) + "\n",
-                   error);
+  return writeText(file, dumpJson(dumpWorld(host.world), 2) + "\n", error);
 }
 
 bool screenshot(AutomationHost& host, const std::string& file, std::string& error) {

@@ -1,6 +1,7 @@
 #include "engine/app/LocalPurchases.h"
 
 #include "engine/app/Resources.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/LocalPurchaseService.h"

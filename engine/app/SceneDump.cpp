@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <typeinfo>
 
 #include "engine/core/Component.h"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/JsonRecords.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -152,6 +153,10 @@ JsonResult<Json> parseJson(std::string_view text, std::string_view source) {
     jsonDetail::logFailure(source, result.error, "free memory, or make the text smaller");
   }
   return result;
+}
+
+std::string dumpJson(const Json& json, int indent) {
+  return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 namespace jsonDetail {

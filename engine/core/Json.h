@@ -18,20 +18,21 @@
 // Member types: bool; int (32-bit: fractions and values out of range are errors); float and double
 // (integers are accepted); std::string; records; std::vector<T>; std::array<T, N> (the JSON array must
 // hold exactly N items); std::optional<T>; std::map<std::string, T>; and Json, kept as it is.
+//
+// This header is light: the JSON library is only declared here, so a record's header costs its includers
+// nothing. A .cpp file that reads or writes records includes "engine/core/JsonRecords.h" (where the
+// templates below are defined; without it the link fails on fromJson<T> and the like), and one that looks
+// inside a Json value includes <nlohmann/json.hpp>.
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <exception>
-#include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
-#include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -57,6 +58,10 @@ struct [[nodiscard]] JsonResult {
 // log line, e.g. "assets/game_data/gamedata.json" or "gift-code reply".
 JsonResult<Json> parseJson(std::string_view text, std::string_view source = {});
 
+// Writes a value as JSON text: compact when `indent` is negative, else one member or item a line, indented
+// by that many spaces. Text that is not valid UTF-8 is written with U+FFFD in place of the bad bytes.
+std::string dumpJson(const Json& json, int indent = -1);
+
 // Reads a record (a type with HURUF_JSON_MEMBERS) from JSON text or from a parsed value.
 template <class T>
 JsonResult<T> fromJson(std::string_view text, std::string_view source = {});
@@ -75,7 +80,8 @@ std::string toJson(const T& value, int indent = -1);
 
 // Lists a record's members for reading and writing JSON: HURUF_JSON_MEMBERS(Type, member, ...).
 // Put it in the public part of the record; it lists any number of members. A derived record lists its
-// own members (and, if they belong in its JSON, the base's ones too).
+// own members (and, if they belong in its JSON, the base's ones too). It needs nothing of the JSON
+// library: it only names the members and ties them together for the reader and the writer.
 #define HURUF_JSON_MEMBERS(Type, ...)                                                        \
   using HurufJsonSelf = Type;                                                                \
   static constexpr std::string_view hurufJsonNames() {                                       \
@@ -91,7 +97,7 @@ std::string toJson(const T& value, int indent = -1);
   }
 
 // ---------------------------------------------------------------------------------------------------
-// The machinery behind the functions above.
+// The member lists, read at compile time.
 namespace engine::jsonDetail {
 
 template <class T>
@@ -157,214 +163,4 @@ constexpr bool isMemberList(std::string_view list) {
 template <JsonRecord T>
 inline constexpr auto memberNames = splitNames<countNames(T::hurufJsonNames())>(T::hurufJsonNames());
 
-// Where a value sits in the document: a chain through the reader's stack frames, made into text only
-// when something is wrong.
-struct JsonPath {
-  const JsonPath* parent = nullptr;
-  std::string_view key;  // the member name, unless this step is an array index
-  std::size_t index = 0;
-  bool isIndex = false;
-};
-
-std::string pathText(const JsonPath* at);
-void logFailure(std::string_view source, std::string_view error, std::string_view fix);
-
-class JsonReader {
- public:
-  // The first error met, with its path; reading stops there.
-  std::string error;
-
-  bool read(const Json& json, bool& out, const JsonPath* at);
-  bool read(const Json& json, int& out, const JsonPath* at);
-  bool read(const Json& json, float& out, const JsonPath* at);
-  bool read(const Json& json, double& out, const JsonPath* at);
-  bool read(const Json& json, std::string& out, const JsonPath* at);
-  bool read(const Json& json, Json& out, const JsonPath* at);
-
-  template <JsonRecord T>
-  bool read(const Json& json, T& record, const JsonPath* at) {
-    if (!json.is_object()) return mismatch(at, "an object", json);
-    constexpr auto& names = memberNames<T>;
-    auto members = record.hurufJsonTie();
-    static_assert(std::tuple_size_v<decltype(members)> == names.size());
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-      return (readMember(json, names[I], std::get<I>(members), at) && ...);
-    }
-    (std::make_index_sequence<names.size()>{});
-  }
-
-  template <class T, class A>
-  bool read(const Json& json, std::vector<T, A>& out, const JsonPath* at) {
-    if (!json.is_array()) return mismatch(at, "an array", json);
-    std::vector<T, A> items;
-    items.reserve(json.size());
-    for (std::size_t i = 0; i < json.size(); ++i) {
-      // A fresh item starts from its own defaults, which a null item keeps.
-      T item{};
-      const JsonPath here{at, {}, i, true};
-      if (!json[i].is_null() && !read(json[i], item, &here)) return false;
-      items.push_back(std::move(item));
-    }
-    out = std::move(items);
-    return true;
-  }
-
-  template <class T, std::size_t N>
-  bool read(const Json& json, std::array<T, N>& out, const JsonPath* at) {
-    if (!json.is_array() || json.size() != N) return wrongLength(at, N, json);
-    for (std::size_t i = 0; i < N; ++i) {
-      const JsonPath here{at, {}, i, true};
-      if (!json[i].is_null() && !read(json[i], out[i], &here)) return false;
-    }
-    return true;
-  }
-
-  template <class T>
-  bool read(const Json& json, std::optional<T>& out, const JsonPath* at) {
-    if (json.is_null()) return true;
-    if (!out) out.emplace();
-    return read(json, *out, at);
-  }
-
-  template <class T, class C, class A>
-  bool read(const Json& json, std::map<std::string, T, C, A>& out, const JsonPath* at) {
-    if (!json.is_object()) return mismatch(at, "an object", json);
-    std::map<std::string, T, C, A> items;
-    for (auto it = json.begin(); it != json.end(); ++it) {
-      T item{};
-      const JsonPath here{at, it.key(), 0, false};
-      if (!it->is_null() && !read(*it, item, &here)) return false;
-      items.insert_or_assign(it.key(), std::move(item));
-    }
-    out = std::move(items);
-    return true;
-  }
-
-  template <class T>
-  bool read(const Json&, T&, const JsonPath*) {
-    static_assert(
-        unsupported<T>,
-        "JSON members may be bool, int, float, double, std::string, Json, records with "
-        "HURUF_JSON_MEMBERS, or std::vector / std::array / std::optional / std::map<std::string, T> "
-        "of those");
-    return false;
-  }
-
- private:
-  template <class M>
-  bool readMember(const Json& object, std::string_view name, M& member, const JsonPath* at) {
-    const auto it = object.find(name);
-    // Absent and null both leave the record's default in place.
-    if (it == object.end() || it->is_null()) return true;
-    const JsonPath here{at, name, 0, false};
-    return read(*it, member, &here);
-  }
-
-  bool fail(const JsonPath* at, std::string_view message);
-  bool mismatch(const JsonPath* at, std::string_view expected, const Json& got);
-  bool wrongLength(const JsonPath* at, std::size_t length, const Json& got);
-};
-
-struct JsonWriter {
-  static Json write(bool value) { return value; }
-  static Json write(int value) { return value; }
-  static Json write(float value);
-  static Json write(double value);
-  static Json write(const std::string& value) { return value; }
-  static Json write(const Json& value) { return value; }
-
-  template <JsonRecord T>
-  static Json write(const T& record) {
-    constexpr auto& names = memberNames<T>;
-    const auto members = record.hurufJsonTie();
-    Json object = Json::object();
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-      (object.emplace(std::string(names[I]), write(std::get<I>(members))), ...);
-    }
-    (std::make_index_sequence<names.size()>{});
-    return object;
-  }
-
-  template <class T, class A>
-  static Json write(const std::vector<T, A>& items) {
-    Json array = Json::array();
-    for (const auto& item : items) array.push_back(write(item));
-    return array;
-  }
-
-  template <class T, std::size_t N>
-  static Json write(const std::array<T, N>& items) {
-    Json array = Json::array();
-    for (const auto& item : items) array.push_back(write(item));
-    return array;
-  }
-
-  template <class T>
-  static Json write(const std::optional<T>& value) {
-    return value ? write(*value) : Json(nullptr);
-  }
-
-  template <class T, class C, class A>
-  static Json write(const std::map<std::string, T, C, A>& items) {
-    Json object = Json::object();
-    for (const auto& [key, item] : items) object.emplace(key, write(item));
-    return object;
-  }
-
-  template <class T>
-  static Json write(const T&) {
-    static_assert(
-        unsupported<T>,
-        "JSON members may be bool, int, float, double, std::string, Json, records with "
-        "HURUF_JSON_MEMBERS, or std::vector / std::array / std::optional / std::map<std::string, T> "
-        "of those");
-    return {};
-  }
-};
-
 }  // namespace engine::jsonDetail
-
-namespace engine {
-
-template <class T>
-JsonResult<T> fromJsonValue(const Json& json, std::string_view source) {
-  static_assert(jsonDetail::JsonRecord<T>,
-                "fromJson reads records: types that list their members with HURUF_JSON_MEMBERS(Type, ...)");
-  JsonResult<T> result;
-  try {
-    T record{};
-    jsonDetail::JsonReader reader;
-    if (reader.read(json, record, nullptr)) {
-      result.value = std::move(record);
-    } else {
-      result.error = std::move(reader.error);
-      jsonDetail::logFailure(source, result.error,
-                             "make the JSON value fit the record's member, or change the member's type");
-    }
-  } catch (const std::exception& e) {
-    // Only running out of memory gets here; the reader itself never throws.
-    result.value.reset();
-    result.error = std::string("could not read the record: ") + e.what();
-    jsonDetail::logFailure(source, result.error, "free memory, or make the text smaller");
-  }
-  return result;
-}
-
-template <class T>
-JsonResult<T> fromJson(std::string_view text, std::string_view source) {
-  JsonResult<Json> parsed = parseJson(text, source);
-  if (!parsed) return {std::nullopt, std::move(parsed.error)};
-  return fromJsonValue<T>(*parsed, source);
-}
-
-template <class T>
-Json toJsonValue(const T& value) {
-  return jsonDetail::JsonWriter::write(value);
-}
-
-template <class T>
-std::string toJson(const T& value, int indent) {
-  return toJsonValue(value).dump(indent, ' ', false, Json::error_handler_t::replace);
-}
-
-}  // namespace engine

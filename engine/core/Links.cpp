@@ -1,7 +1,5 @@
 #include "engine/core/Links.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 
@@ -78,12 +76,6 @@ void Links::open(const std::string& url) {
     return;
   }
   opener_(url);
-}
-
-void Links::useSystem() {
-  opener_ = [](const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) log::error("Could not open the link '" + url + "': " + SDL_GetError());
-  };
 }
 
 }  // namespace engine

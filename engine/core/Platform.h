@@ -26,6 +26,8 @@ struct Platform {
   int sleepTimeout = -2;
   bool multiTouchEnabled = true;
   bool quitRequested = false;
+  // A text field took or lost the focus since the app last looked (a phone's keyboard follows it).
+  bool textFocusChanged = false;
 
   void quit() { quitRequested = true; }
   bool isAndroid() const { return platform == RuntimePlatform::Android; }

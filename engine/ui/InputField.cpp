@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/ArabicShaper.h"
 #include "engine/ui/Text.h"
 
@@ -61,7 +62,16 @@ void InputField::deleteBackward() {
   setText(toUtf8(cps));
 }
 
-void InputField::setFocused(bool focused) { focused_ = focused && interactable && isActiveAndEnabled(); }
+void InputField::setFocused(bool focused) {
+  const bool now = focused && interactable && isActiveAndEnabled();
+  if (now != focused_) world().platform().textFocusChanged = true;
+  focused_ = now;
+}
+
+void InputField::onDisable() {
+  if (focused_) world().platform().textFocusChanged = true;
+  focused_ = false;
+}
 
 void InputField::refresh() {
   if (textComponent) textComponent->text = shapeArabic(text_);

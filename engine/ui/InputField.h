@@ -35,7 +35,7 @@ class InputField : public Component {
 
  protected:
   void start() override { refresh(); }
-  void onDisable() override { focused_ = false; }
+  void onDisable() override;
 
  private:
   void refresh();

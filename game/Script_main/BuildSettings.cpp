@@ -1,6 +1,7 @@
 #include "game/Script_main/BuildSettings.h"
 
 #include "engine/app/Resources.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 

@@ -60,7 +60,7 @@ void CoinsManger::addCoins(int amount) {
   setCoins(static_cast<long long>(coins) + amount);
   if (effect_coins) effect_coins->play();
   if (coins <= before) return showBalance();
-  if (txt_gain) txt_gain->text = "+" + std::to_string(coins - before);
+  if (txt_gain) txt_gain->text = gainText(coins - before);
   if (gain) {
     gain->setActive(false);
     gain->setActive(true);
@@ -109,4 +109,12 @@ void CoinsManger::checkBtnCode() {
 
 bool CoinsManger::checkCoins(int num) const {
   return static_cast<long long>(coins) - num >= 0;
+}
+
+std::string gainText(int coins) {
+  // Appended, not written "+" + std::to_string(coins): GCC 12 at -O3 takes that form's insert at the front
+  // of the number for a copy past the string's end (a false -Wstringop-overflow / -Warray-bounds).
+  std::string text = "+";
+  text += std::to_string(coins);
+  return text;
 }

@@ -3,6 +3,8 @@
 // active scene's hint, one that does not opens the buy-coins panel. Kept through every scene.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -60,3 +62,6 @@ class CoinsManger : public engine::Component {
   int changes_ = 0;
   bool countingUp_ = false;
 };
+
+// "+25": coins gained, as the balance's gain and the won card show them.
+std::string gainText(int coins);

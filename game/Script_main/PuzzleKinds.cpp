@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/app/Resources.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/core/Log.h"
 
 std::string LevelLaunch::stepName() const {
@@ -109,6 +110,17 @@ bool isBlank(std::string_view text) {
 }
 
 }  // namespace
+
+std::string readLevelRecord(
+    const LevelLaunch& launch, std::string_view json, const char* recordName,
+    const std::function<std::string(const engine::Json& parsed, const std::string& source)>& read) {
+  const std::string source = launch.stepName();
+  engine::JsonResult<engine::Json> parsed = engine::parseJson(json, source);
+  if (!parsed) return "its level record is not valid JSON: " + parsed.error;
+  std::string error = read(*parsed, source);
+  if (!error.empty()) return std::string("its level record does not fit ") + recordName + ": " + error;
+  return {};
+}
 
 PreparedLevel prepareLevel(const LevelLaunch& launch, int type, std::string_view json) {
   PreparedLevel out;

@@ -130,6 +130,12 @@ PuzzleKind puzzleKindOf(const PuzzleKindRow& row, void (*describe)(PuzzleKind&))
 // whatever the kind's prepare finds each give a fault. Never throws.
 PreparedLevel prepareLevel(const LevelLaunch& launch, int type, std::string_view json);
 
+// Parses the level text and has `read` fill a record from it; the fault, empty when the record was read:
+// "its level record is not valid JSON: ..." or "its level record does not fit <recordName>: ...".
+std::string readLevelRecord(
+    const LevelLaunch& launch, std::string_view json, const char* recordName,
+    const std::function<std::string(const engine::Json& parsed, const std::string& source)>& read);
+
 // The prepare of a kind with a JSON record: reads the text as Record (members it lacks keep their
 // defaults), checks it with the levelFault its folder declares beside Record (found through the record's
 // type), then with `stepFault` when given (what the step needs beyond its record), and hands it over with
@@ -140,17 +146,15 @@ PreparedLevel prepareRecord(
     std::function<void(Record&, const LevelLaunch&)> handOver,
     std::function<std::string(const Record&, const LevelLaunch&)> stepFault = nullptr) {
   PreparedLevel out;
-  const std::string source = launch.stepName();
-  engine::JsonResult<engine::Json> parsed = engine::parseJson(json, source);
-  if (!parsed) {
-    out.fault = "its level record is not valid JSON: " + parsed.error;
-    return out;
-  }
-  engine::JsonResult<Record> record = engine::fromJsonValue<Record>(*parsed, source);
-  if (!record) {
-    out.fault = std::string("its level record does not fit ") + recordName + ": " + record.error;
-    return out;
-  }
+  std::optional<Record> record;
+  // fromJsonValue is defined in engine/core/JsonRecords.h, which the kind's file includes.
+  out.fault =
+      readLevelRecord(launch, json, recordName, [&](const engine::Json& parsed, const std::string& source) {
+        auto read = engine::fromJsonValue<Record>(parsed, source);
+        if (read) record = std::move(*read);
+        return read.error;
+      });
+  if (!out.fault.empty()) return out;
   out.fault = levelFault(*record);
   if (out.fault.empty() && stepFault) out.fault = stepFault(*record, launch);
   if (!out.fault.empty()) return out;

@@ -4,13 +4,14 @@
 
 #include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/core/World.h"
 #include "game/Script_main/Step.h"
 
 std::string StepRecord::jsonText() const {
   if (json.is_null()) return {};
   if (const auto* text = json.get_ptr<const std::string*>()) return *text;
-  return json.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+  return engine::dumpJson(json);
 }
 
 StepRecords StepRecords::load(engine::Resources& resources) {

@@ -11,6 +11,8 @@
 //   launcher.Steps_parent = &steps;
 #pragma once
 
+// A record holds its level as a JSON value, so the whole JSON library comes with this header.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

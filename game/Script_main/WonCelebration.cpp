@@ -24,7 +24,7 @@ constexpr double kDimSeconds = 0.2;
 
 void WonCelebration::play(int coins) {
   if (reward) reward->setActive(coins > 0);
-  if (txt_reward) txt_reward->text = "+" + std::to_string(coins);
+  if (txt_reward) txt_reward->text = gainText(coins);
   stopAllRoutines();
   startRoutine(celebrate());
 }

@@ -1,12 +1,15 @@
 #include "game/puzzles/PuzzleSceneParts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/scenes/SettingsButton.h"
@@ -55,4 +58,32 @@ Image& buildPuzzleTopBar(World& world, GameObject& canvas, float height) {
   });
   picture(node(world, "icon", &back, {0, 3}, {34, 34}), emoji(world, "1f5fa-fe0f"));
   return barImage;
+}
+
+AnimationClip shakeClip(Vec2 rest) {
+  AnimationClip clip;
+  clip.name = "shake";
+  clip.position = {{0, rest},         {0.05f, rest + Vec2{-12, 0}}, {0.12f, rest + Vec2{10, 0}},
+                   {0.19f, rest + Vec2{-7, 0}}, {0.26f, rest + Vec2{4, 0}}, {0.34f, rest}};
+  return clip;
+}
+
+GameObject& buildTakeBackMark(World& world, GameObject& square, float side) {
+  const float mark = std::max(14.0f, std::round(side * 0.34f));
+  // Anchored to the corner, so that it follows a square resized later.
+  GameObject& badge = node(world, "take_back", &square, {mark / 3, -mark / 3}, {mark, mark});
+  badge.rect().anchorMin = badge.rect().anchorMax = {0, 1};
+  Image& dot = image(badge, dotSprite(), {0.93f, 0.36f, 0.36f, 1}, false);
+  // The tap belongs to the square underneath.
+  dot.raycastTarget = false;
+  GameObject& cross = fill(world, "text", &badge);
+  Text& text = cross.addComponent<Text>();
+  text.text = "×";
+  text.fontSize = static_cast<int>(mark * 0.8f);
+  text.fontStyle = FontStyle::Bold;
+  text.color = Color::white();
+  text.wrap = false;
+  text.raycastTarget = false;
+  badge.setActive(false);
+  return badge;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+struct AnimationClip;
 class Button;
 class GameObject;
 class Image;
@@ -23,3 +24,10 @@ engine::Image& buildPuzzleTopBar(engine::World& world, engine::GameObject& canva
 engine::Button& buildHintKey(engine::World& world, const std::string& name, engine::GameObject& parent,
                              engine::Vec2 centre, float height, const char* iconCodePoint,
                              const std::string& price, bool coin, std::function<void()> onClick);
+
+// A wrong answer: the row shakes sideways a few times and settles at `rest` (its anchored position).
+engine::AnimationClip shakeClip(engine::Vec2 rest);
+
+// The small × in a square's upper corner that says a tap empties it; hidden until the square holds a letter
+// that can be taken back.
+engine::GameObject& buildTakeBackMark(engine::World& world, engine::GameObject& square, float side);

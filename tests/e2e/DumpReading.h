@@ -3,6 +3,7 @@
 // they show.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/e2e/HeadlessRun.h"

@@ -2,13 +2,15 @@
 // reads back what it wrote: exit status, error output, dumps.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "engine/core/Json.h"
 #include "tests/TestFiles.h"

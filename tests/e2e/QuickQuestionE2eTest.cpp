@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonRecords.h"
 #include "engine/render/Utf8.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/puzzles/quick_question/web_item_Ramadan.h"

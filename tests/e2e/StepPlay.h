@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -223,6 +224,15 @@ class Journey {
         script += "tap Canvas/stand_btn/btn" + std::to_string(slot) + "\nwait 0.2\n";
       }
       solved.insert(ans.begin(), ans.end());
+      // A solved answer hands the play to the next question (in list order, wrapping) with a cell left.
+      for (size_t step = 1; step <= grid.questions(); ++step) {
+        const size_t next = (q + step) % grid.questions();
+        const auto cells = grid.answer(next);
+        if (std::any_of(cells.begin(), cells.end(), [&](int k) { return solved.count(k) == 0; })) {
+          current = int(next);
+          break;
+        }
+      }
     }
     return true;
   }

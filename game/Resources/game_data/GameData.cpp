@@ -2,6 +2,7 @@
 
 #include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 

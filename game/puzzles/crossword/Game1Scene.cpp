@@ -100,15 +100,6 @@ AnimationClip solvedPopClip() {
   return clip;
 }
 
-// A wrong answer: the grid shakes sideways a few times and settles where it rests.
-AnimationClip shakeClip(Vec2 rest) {
-  AnimationClip clip;
-  clip.name = "shake";
-  clip.position = {{0, rest},         {0.05f, rest + Vec2{-12, 0}}, {0.12f, rest + Vec2{10, 0}},
-                   {0.19f, rest + Vec2{-7, 0}}, {0.26f, rest + Vec2{4, 0}}, {0.34f, rest}};
-  return clip;
-}
-
 // --- Templates
 
 GameObject& buildStrip(World& world, GameObject* parent) {
@@ -135,6 +126,7 @@ GameObject& buildCell(World& world, GameObject* parent) {
   auto& text = letter.addComponent<Text>();
   text.setStyle(kLetterText.withColor(kCellInk).withBestFit(10));
   square.text = Ref<Text>(&text);
+  square.take_back = Ref<GameObject>(&buildTakeBackMark(world, cell, 40));
   // A solved answer's cells pop one after the other (Manger1).
   addClip(cell, solvedPopClip());
   auto& button = cell.addComponent<Button>();

@@ -207,7 +207,11 @@ void Manger1::clickSquare(Square1& square) {
     }
   }
   if (qi < 0) return;
-  Qus1& q = w.qus[static_cast<size_t>(qi)];
+  openQuestion(static_cast<size_t>(qi));
+}
+
+void Manger1::openQuestion(size_t qi) {
+  Qus1& q = w.qus[qi];
 
   if (stand_btn && !stand_btn->gameObject().activeSelf()) {
     showObject(stand_btn, true);
@@ -221,10 +225,9 @@ void Manger1::clickSquare(Square1& square) {
   playAnimation(img_top);
 
   nowQus = &q;
-  setStand(qi);
+  setStand(static_cast<int>(qi));
 
-  const std::shared_ptr<const engine::Texture> picture =
-      static_cast<size_t>(qi) < myTexture.size() ? myTexture[static_cast<size_t>(qi)] : nullptr;
+  const std::shared_ptr<const engine::Texture> picture = qi < myTexture.size() ? myTexture[qi] : nullptr;
   if (picture) {
     if (top_img) {
       top_img->setEnabled(true);
@@ -298,6 +301,11 @@ void Manger1::selectSquare() {
       startRoutine(popInTurn(std::move(solved)));
       checkWon();
       withSounds([](SoundsManger& s) { s.run_true_effect(); });
+      // The play goes on at the next question left, rather than at an empty box.
+      if (const int next = nextOpenQuestion(); next >= 0) {
+        openQuestion(static_cast<size_t>(next));
+        return;
+      }
       showObject(stand_btn, false);
       showObject(img_top, false);
     } else {
@@ -336,6 +344,17 @@ bool Manger1::checkIfCompletClickedChars() {
 
 bool Manger1::checkTrue() {
   return nowQus && board_.right(nowQus->ans);
+}
+
+int Manger1::nextOpenQuestion() const {
+  const size_t count = w.qus.size();
+  const size_t from = nowQus ? static_cast<size_t>(nowQus - w.qus.data()) + 1 : 0;
+  for (size_t step = 0; step < count; ++step) {
+    const Qus1& q = w.qus[(from + step) % count];
+    if (std::any_of(q.ans.begin(), q.ans.end(), [this](int index) { return !cellSolved(index); }))
+      return static_cast<int>((from + step) % count);
+  }
+  return -1;
 }
 
 void Manger1::checkWon() {
@@ -507,6 +526,7 @@ void Manger1::showCell(Square1& cell) {
   cell.isSetChar = board_.shown(cell.id) != -1;
   cell.link_btn_id = data->slot;
   if (cell.text) cell.text->text = Chars::letter(board_.shown(cell.id));
+  if (cell.take_back) cell.take_back->setActive(!data->solved && data->entered != -1);
 }
 
 void Manger1::showCells() {

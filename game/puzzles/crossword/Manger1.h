@@ -143,6 +143,11 @@ class Manger1 : public engine::Component {
   Square1* cellAt(int index) const;
   // A letter cell that is solved (a gap or a position off the grid is not).
   bool cellSolved(int index) const;
+  // Question qi becomes the one played: its letters on the stand, its picture or clue shown, its first empty
+  // cell selected.
+  void openQuestion(size_t qi);
+  // The first question after the one played (in list order, wrapping) with a cell left to solve; -1: none.
+  int nextOpenQuestion() const;
   static void showObject(const engine::Ref<engine::Animation>& animation, bool visible);
   static void playAnimation(const engine::Ref<engine::Animation>& animation);
 

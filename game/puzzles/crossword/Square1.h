@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -20,6 +21,8 @@ class Square1 : public engine::Component {
   // Letter code of the cell's correct letter (letter cells only).
   int char_num = 0;
   engine::Ref<engine::Image> background;
+  // The small × shown while a tap would take the entered letter back.
+  engine::Ref<engine::GameObject> take_back;
   engine::Ref<Manger1> manger;
   bool isSquareSolve = false;
   // Stand slot of the button whose letter the cell shows; -1 when none.

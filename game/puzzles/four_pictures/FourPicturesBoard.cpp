@@ -41,6 +41,16 @@ int FourPicturesBoard::nextToReveal() const {
   return -1;
 }
 
+int FourPicturesBoard::buttonForNextLetter() const {
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    if (cells_[i].letter != -1) continue;
+    for (std::size_t j = 0; j < buttons_.size(); ++j)
+      if (buttonCell_[j] == -1 && buttons_[j] == answer_[i]) return static_cast<int>(j);
+    return -1;
+  }
+  return -1;
+}
+
 bool FourPicturesBoard::full() const {
   return std::none_of(cells_.begin(), cells_.end(), [](const Cell& c) { return c.letter == -1; });
 }

@@ -27,6 +27,10 @@ class FourPicturesBoard {
   std::size_t buttonCount() const { return buttons_.size(); }
   const Cell& cell(std::size_t i) const { return cells_[i]; }
   int buttonLetter(std::size_t j) const { return buttons_[j]; }
+  // The answer's letter code at cell i.
+  int answerLetter(std::size_t i) const { return answer_[i]; }
+  // The free button that holds the right letter of the first empty cell; -1 when there is none.
+  int buttonForNextLetter() const;
   // The cell that holds button j's letter; -1 when the button is free.
   int cellOf(std::size_t j) const { return buttonCell_[j]; }
 

@@ -89,6 +89,7 @@ GameObject& buildSquare(World& world, GameObject* parent) {
   text.fontStyle = FontStyle::Bold;
   text.color = kSlotInk;
   square.text = Ref<Text>(&text);
+  square.take_back = Ref<GameObject>(&buildTakeBackMark(world, cell, 70));
   auto& button = cell.addComponent<Button>();
   button.targetGraphic = Ref<Graphic>(&background);
   button.onClick.addListener([ref = Ref<Square4>(&square)] {

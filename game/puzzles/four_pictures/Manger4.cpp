@@ -266,6 +266,7 @@ void Manger4::showCell(size_t i) {
   cell->id_btn_link = data.button;
   cell->isCharShown = data.fixed;
   show(*cell, data.letter);
+  if (cell->take_back) cell->take_back->setActive(data.letter != -1 && !data.fixed);
 }
 
 void Manger4::showButton(size_t j) {

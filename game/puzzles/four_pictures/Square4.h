@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -23,6 +24,8 @@ class Square4 : public engine::Component {
   // The letter is fixed: revealed, restored, or the level solved.
   bool isCharShown = false;
   engine::Ref<engine::Image> background;
+  // The small × shown while a tap would take the letter back.
+  engine::Ref<engine::GameObject> take_back;
   engine::Ref<Manger4> manger;
 
   // Bound to the cell's press with true; the letter hint calls it with false (no sound).

@@ -200,6 +200,7 @@ void buildToolRow(World& world, GameObject& panel, float y, Manger6& manger) {
   GameObject& selection =
       node(world, "panel_select", &tools, {selectionX, 0}, {kSelectionWidth, kToolRowHeight});
   image(selection, keySprite(), Color::white()).raycastTarget = false;
+  manger.select_shake = Ref<Animation>(&addClip(selection, shakeClip({selectionX, 0})));
 
   GameObject& prompt = node(world, "prompt", &selection, {22, 3}, {kSelectionWidth - 60, 44});
   auto& promptText = prompt.addComponent<ArabicText>();

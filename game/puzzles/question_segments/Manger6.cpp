@@ -222,7 +222,13 @@ void Manger6::printSelectBtns() {
 void Manger6::checkAns(const std::string& ans) {
   const std::vector<int> selected = board_.selection();
   const std::vector<int> solved = board_.solveBy(ans);
-  if (solved.empty()) return;
+  if (solved.empty()) {
+    if (!board_.leadsToAnswer()) {
+      if (select_shake) select_shake->play("shake");
+      withSounds([](SoundsManger& s) { s.run_false_effect(); });
+    }
+    return;
+  }
   showQuestionFlags();
   for (int i : solved) {
     showSolved(static_cast<std::size_t>(i), true);

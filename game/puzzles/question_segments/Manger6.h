@@ -16,6 +16,7 @@
 #include "game/puzzles/question_segments/web_item6.h"
 
 namespace engine {
+class Animation;
 class GameObject;
 class Image;
 class Text;
@@ -44,6 +45,8 @@ class Manger6 : public engine::Component {
   std::vector<engine::Ref<Btn6>> selected_btns;
   engine::Ref<engine::Text> select_text;
   engine::Ref<engine::GameObject> btn_remove;
+  // Plays "shake" when the selection can no longer build an answer.
+  engine::Ref<engine::Animation> select_shake;
   // Entry i: the row of question i.
   std::vector<engine::Ref<Panel_qus_item>> Quss;
   // In creation order: the button at position k carries segment n - 1 - k.

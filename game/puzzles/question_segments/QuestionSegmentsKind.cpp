@@ -1,5 +1,6 @@
 #include "game/puzzles/question_segments/QuestionSegmentsKind.h"
 
+#include "engine/core/JsonRecords.h"
 #include "engine/core/World.h"
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"

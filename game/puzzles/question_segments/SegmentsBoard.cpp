@@ -32,6 +32,12 @@ std::string SegmentsBoard::selectionText() const {
   return out;
 }
 
+bool SegmentsBoard::leadsToAnswer() const {
+  const std::string text = selectionText();
+  return std::any_of(questions_.begin(), questions_.end(),
+                     [&text](const Question& q) { return !q.solved && q.answer.starts_with(text); });
+}
+
 std::vector<int> SegmentsBoard::solveBy(const std::string& text) {
   std::vector<int> solved;
   for (std::size_t i = 0; i < questions_.size(); ++i)

@@ -41,6 +41,8 @@ class SegmentsBoard {
   const std::vector<int>& selection() const { return selection_; }
   // Their segments joined in that order, with nothing between them.
   std::string selectionText() const;
+  // The selection so far begins some unsolved answer (an empty one does), so more segments may finish it.
+  bool leadsToAnswer() const;
 
   // Every unsolved question whose answer is exactly `text` is solved; when any is, the selected buttons
   // are used up and the selection is empty. The questions solved, in order.

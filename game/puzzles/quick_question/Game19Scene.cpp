@@ -125,6 +125,7 @@ GameObject& buildSquare(World& world, GameObject* parent) {
   text.bestFit = true;
   text.minFontSize = 10;
   square.text = Ref<Text>(&text);
+  square.take_back = Ref<GameObject>(&buildTakeBackMark(world, cell, 50));
   auto& button = cell.addComponent<Button>();
   button.targetGraphic = Ref<Graphic>(&ring);
   button.onClick.addListener([ref = Ref<Square19>(&square)] {
@@ -172,6 +173,7 @@ void buildAnswerRow(World& world, GameObject& canvas, Manger19& manger) {
   layout.reverseArrangement = true;
   layout.childAlignment = TextAnchor::MiddleCenter;
   manger.AnsPanel = Ref<GameObject>(&row);
+  addClip(row, shakeClip({0, kAnswerY}));
   manger.horizontalLayoutGroup = Ref<HorizontalLayoutGroup>(&layout);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"

@@ -82,6 +82,8 @@ class Manger19 : public engine::Component {
   static constexpr engine::Color selectedColor{0.5f, 0.5f, 0.5f, 1};
   static constexpr engine::Color placedColor{0, 1, 1, 1};
   static constexpr engine::Color emptySquareColor{0, 0, 0, 1};
+  // How long a wrong answer's squares stay red.
+  static constexpr double wrongSeconds = 0.6;
 
   // The side of a letter square for a word of `length` letters.
   static float squareSize(int length);
@@ -141,6 +143,9 @@ class Manger19 : public engine::Component {
   // Takes a placed letter back from its square to its button (no sound).
   void takeBack(Btn19& btn);
   void paintEmptySquares();
+  // A full board that does not spell the word: the squares flash red and the row shakes.
+  void showWrong();
+  engine::Routine fadeWrong();
   void revealWord(int index);
   static void pop(engine::GameObject& object);
 

@@ -77,6 +77,7 @@ void Manger19::showSquares() {
     // A revealed square keeps the code it had: its taps are ignored either way.
     if (!data.revealed) square->num_char = square->btn_link ? square->btn_link->num_char : -1;
     square->isCharShown = data.revealed;
+    if (square->take_back) square->take_back->setActive(!won_ && data.button >= 0);
   }
 }
 
@@ -223,11 +224,29 @@ void Manger19::click_square(Square19& square) {
 
 void Manger19::checkWon() {
   if (won_) return;
+  if (MODE == 1 && board_.full() && !board_.spelled()) showWrong();
   if (MODE == 1 ? !board_.spelled() : !board_.allFound()) return;
   // Before the frame's won, which may open another scene: no tap may reach this board again.
   won_ = true;
   if (Manger_base::instance) Manger_base::instance->won();
   if (MODE == 0) engine::log::info("won");
+  showSquares();
+}
+
+void Manger19::showWrong() {
+  for (size_t k = 0; k < squares.size() && k < board_.squareCount(); ++k)
+    if (Square19* square = squares[k].get(); square && !board_.square(k).revealed)
+      paint(square->background, puzzle::frameColor(&Manger_base::red));
+  withSounds([](SoundsManger& s) { s.run_false_effect(); });
+  if (AnsPanel)
+    if (auto* animation = AnsPanel->getComponent<engine::Animation>(); animation && animation->hasClip("shake"))
+      animation->play("shake");
+  startRoutine(fadeWrong());
+}
+
+engine::Routine Manger19::fadeWrong() {
+  co_await engine::seconds(wrongSeconds);
+  paintEmptySquares();
 }
 
 // --- Hints

@@ -55,6 +55,11 @@ bool QuickQuestionBoard::spelled() const {
   return true;
 }
 
+bool QuickQuestionBoard::full() const {
+  return singleWord() &&
+         std::all_of(squares_.begin(), squares_.end(), [](const Square& s) { return s.letter != 0; });
+}
+
 // --- A phrase
 
 void QuickQuestionBoard::select(std::size_t j) {

@@ -56,6 +56,8 @@ class QuickQuestionBoard {
   int reveal();
   // The squares spell the word.
   bool spelled() const;
+  // Every square holds a letter (spelled or not).
+  bool full() const;
 
   // --- A phrase
   void select(std::size_t j);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/Resources.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/core/World.h"
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -24,6 +25,8 @@ class Square19 : public engine::Component {
   // Revealed by a hint: final.
   bool isCharShown = false;
   engine::Ref<engine::Image> background;
+  // The small × shown while a tap would take the placed letter back.
+  engine::Ref<engine::GameObject> take_back;
   engine::Ref<Manger19> manger;
 
   // Bound to the square's press; the flag is not used.

@@ -183,6 +183,12 @@ GameObject& buildWordLabel(World& world, GameObject* parent) {
   text.label().bestFit = true;
   text.label().minFontSize = 14;
   word.text = Ref<ArabicText>(&text);
+  GameObject& boxes = fill(world, "letter_boxes", &object);
+  auto& boxRow = boxes.addComponent<HorizontalLayoutGroup>();
+  // The first letter on the right, as the word reads.
+  boxRow.reverseArrangement = true;
+  boxRow.childAlignment = TextAnchor::MiddleCenter;
+  word.letter_boxes = Ref<GameObject>(&boxes);
   // Arrives when the flying word lands on it.
   AnimationClip arrive;
   arrive.name = "arrive";

@@ -227,7 +227,7 @@ void Manger2::checkWon() {
 void Manger2::showFound(size_t word) {
   const Color color = nextColor();
   if (::Panel_word* label = word < panel_Words.size() ? panel_Words[word].get() : nullptr) {
-    if (label->text) label->text->gameObject().setActive(true);
+    label->showFound(true);
     if (label->background) label->background->color = color;
   }
   for (int index : board_.word(word))

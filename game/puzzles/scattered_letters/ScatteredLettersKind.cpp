@@ -1,6 +1,7 @@
 #include "game/puzzles/scattered_letters/ScatteredLettersKind.h"
 
 #include "engine/app/Resources.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/core/World.h"
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"

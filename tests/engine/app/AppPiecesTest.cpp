@@ -1,11 +1,12 @@
 // The app's small parts that a script or a level's data reach: options, object paths, resources.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <vector>
-#include <unistd.h>
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/AutomationScript.h"

@@ -1,7 +1,5 @@
 // The JSON reader and writer: defaults, member order, errors that name the member, malformed and hostile
 // text.
-#include "engine/core/Json.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Json.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/core/Log.h"
 
 using namespace engine;

@@ -2,6 +2,7 @@
 // millions of characters; an outside value echoed into it is quoted, escaped and kept short.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,11 @@ TEST(LogTest, EchoQuotesEscapesAndCutsOutsideValues) {
       {"two\nlines", "'two\\nlines'"},
       {std::string("cut\0here", 8), "'cut\\0here'"},
       {"tab\tcr\r\x1b[2J\x7f", "'tab\\tcr\\r\\x1b[2J\\x7f'"},
-      {big, "'" + std::string(kMaxEchoed, 'a') + "…' (52428800 bytes)"},
+      {big, std::string("'").append(kMaxEchoed, 'a') + "…' (52428800 bytes)"},
       // Cut after 200 letters, never inside one.
-      {arabicLong, "'" + arabicLong.substr(0, 50 * arabic.size()) + "…' (" +
+      {arabicLong, std::string("'").append(arabicLong, 0, 50 * arabic.size()) + "…' (" +
                        std::to_string(arabicLong.size()) + " bytes)"},
-      {std::string(kMaxEchoed, 'b'), "'" + std::string(kMaxEchoed, 'b') + "'"},
+      {std::string(kMaxEchoed, 'b'), std::string("'").append(kMaxEchoed, 'b') + "'"},
   };
   for (const Case& c : cases) EXPECT_EQ(log::echo(c.value), c.echoed) << c.echoed.substr(0, 60);
   EXPECT_EQ(log::echoText("a\nb"), "a\\nb");

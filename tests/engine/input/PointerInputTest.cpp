@@ -238,7 +238,7 @@ TEST_F(Pointer, TracingARowEntersEachTileOnceInOrder) {
   Names log;
   // Tiles 60 wide with gaps of 10; each has a raycast child, which must not count as another entry.
   for (int i = 0; i < 4; ++i) {
-    auto& tile = box("t" + std::to_string(i), {-105.0f + 70 * i, 0}, {60, 60});
+    auto& tile = box(std::string("t").append(std::to_string(i)), {-105.0f + 70 * i, 0}, {60, 60});
     tile.addComponent<Recorder>(&log);
     box("icon", {0, 0}, {30, 30}, &tile);
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/JsonRecords.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Canvas.h"

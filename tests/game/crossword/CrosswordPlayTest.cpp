@@ -133,11 +133,10 @@ TEST_F(CrosswordPlayTest, AWrongAnswerTurnsRedUntilALetterIsTakenBack) {
   EXPECT_EQ(cell(5).background->color, frame().green);
 }
 
-TEST_F(CrosswordPlayTest, ASolvedAnswerHidesTheStandAndPictureUntilTheNextQuestion) {
+TEST_F(CrosswordPlayTest, ASolvedAnswerPopsAndThePlayMovesOnToTheNextQuestionLeft) {
   Manger1& m = open(plusLevel());
   press(cell(3));
   ASSERT_TRUE(m.stand_btn->gameObject().activeSelf());
-  ASSERT_TRUE(m.hint_panel->gameObject().activeSelf() && m.help_panel->gameObject().activeSelf());
   enter({meem, alef, hamza});
   // Its cells pop in turn, from the first letter on, and settle at their size.
   auto pops = [&](int k) { return cell(k).gameObject().getComponent<engine::Animation>()->isPlaying("pop"); };
@@ -147,19 +146,20 @@ TEST_F(CrosswordPlayTest, ASolvedAnswerHidesTheStandAndPictureUntilTheNextQuesti
   EXPECT_TRUE(pops(5));
   world->advanceSeconds(0.5);
   for (int k : {3, 4, 5}) EXPECT_EQ(cell(k).rect().localScale, (engine::Vec2{1, 1}));
-  EXPECT_FALSE(m.stand_btn->gameObject().activeSelf());
-  EXPECT_FALSE(m.img_top->gameObject().activeSelf());
-  EXPECT_TRUE(m.hint_panel->gameObject().activeSelf());
-  EXPECT_TRUE(selected(1)) << "the solved question stays selected";
-  // A solved cell ignores presses.
-  press(cell(3));
-  EXPECT_FALSE(m.stand_btn->gameObject().activeSelf());
-  press(cell(1));
+  // The other question is chosen at once: its clue shown, its first cell left to fill marked.
   EXPECT_TRUE(selected(0));
   EXPECT_TRUE(m.stand_btn->gameObject().activeSelf());
   EXPECT_TRUE(m.img_top->gameObject().activeSelf());
-  EXPECT_TRUE(m.stand_btn->isPlaying());
-  EXPECT_TRUE(m.hint_panel->isPlaying());
+  EXPECT_EQ(m.txt_hint->text(), "تدخل منه إلى البيت");
+  EXPECT_EQ(m.nowSquareSelected.get(), &cell(1)) << "the crossing cell is solved already";
+  EXPECT_EQ(cell(1).background->color, frame().select1);
+  // A solved cell ignores presses.
+  press(cell(3));
+  EXPECT_TRUE(selected(0));
+  // With the last question solved there is nothing left to choose.
+  enter({baa, baa});
+  EXPECT_FALSE(m.stand_btn->gameObject().activeSelf());
+  EXPECT_FALSE(m.img_top->gameObject().activeSelf());
 }
 
 TEST_F(CrosswordPlayTest, TheClueShowsAtOnceWithoutPictureAndOnlyWhenBoughtWithOne) {

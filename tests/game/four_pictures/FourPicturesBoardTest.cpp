@@ -72,3 +72,20 @@ TEST(FourPicturesBoardTest, TheHintFixesTheFirstCellNotRightYetAndFreesItsButton
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FourPicturesBoardTest, TheNextLetterIsTheFirstEmptyCellsOnAFreeButton) {
+  // Answer 1 2 3; the buttons 3 1 2 1.
+  FourPicturesBoard board({1, 2, 3}, {3, 1, 2, 1});
+  EXPECT_EQ(board.buttonForNextLetter(), 1) << "a fresh board: the answer's first letter";
+  board.place(3);
+  EXPECT_EQ(board.buttonForNextLetter(), 2) << "half-solved: the first empty cell's letter";
+  board.place(0);
+  board.takeBack(0);
+  EXPECT_EQ(board.buttonForNextLetter(), 1) << "a cell emptied again comes first, its letter on a free key";
+  board.place(1);
+  EXPECT_EQ(board.buttonForNextLetter(), -1) << "cell 2 needs 3, whose only key sits in cell 1";
+}
+
+}  // namespace

@@ -309,6 +309,13 @@ TEST_F(FourPicturesPlayTest, TheTutorialShowsItsPanelWhenBuiltAndEndsAtTheFirstP
   ASSERT_NE(overlay, nullptr);
   EXPECT_TRUE(frame().isLearnMood);
   EXPECT_TRUE(overlay->panel(4)->activeInHierarchy());
+  // The hand points at a key holding the answer's first letter.
+  world.advanceSeconds(0.5);
+  const engine::Vec2 fingertip = overlay->panel(4)->childNamed("hand")->rect().anchoredPosition;
+  const int first = controller().board().buttonForNextLetter();
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(controller().board().buttonLetter(static_cast<size_t>(first)), controller().board().answerLetter(0));
+  EXPECT_TRUE(button(static_cast<size_t>(first)).gameObject().worldRect().contains(fingertip));
   press(button(0));
   EXPECT_EQ(world.findObjectOfType<LearnManger>(true), nullptr);
   EXPECT_FALSE(frame().isLearnMood);

@@ -50,7 +50,7 @@ TEST_F(WonCelebrationTest, TheCardComesAfterTheRewardHasCountedUp) {
   EXPECT_FLOAT_EQ(dimAlpha(), dimAsBuilt);
   EXPECT_FALSE(celebration().celebrating());
   ASSERT_TRUE(celebration().reward->activeSelf());
-  EXPECT_EQ(celebration().txt_reward->text, "+" + std::to_string(wallet().coins - before));
+  EXPECT_EQ(celebration().txt_reward->text, std::string("+").append(std::to_string(wallet().coins - before)));
 
   // Closed mid-way and shown again by hand: it looks as built.
   frame().won_panel->setActive(false);

@@ -3,6 +3,7 @@
 // game ships.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,13 @@ struct Playable {
 
 std::string numbers(int count, int value) {
   std::string s = "[";
-  for (int i = 0; i < count; ++i) s += (i ? "," : "") + std::to_string(value);
+  for (int i = 0; i < count; ++i) s.append(i ? "," : "").append(std::to_string(value));
   return s + "]";
 }
 
 std::string sequence(int count) {
   std::string s = "[";
-  for (int i = 0; i < count; ++i) s += (i ? "," : "") + std::to_string(i);
+  for (int i = 0; i < count; ++i) s.append(i ? "," : "").append(std::to_string(i));
   return s + "]";
 }
 
@@ -67,7 +68,7 @@ std::string snake(int rows, int columns) {
   std::string s = "[";
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c)
-      s += (s.size() > 1 ? "," : "") + std::to_string(r * columns + (r % 2 ? columns - 1 - c : c));
+      s.append(s.size() > 1 ? "," : "").append(std::to_string(r * columns + (r % 2 ? columns - 1 - c : c)));
   return s + "]";
 }
 
@@ -129,7 +130,7 @@ class RecordFuzzer {
         std::string s = "[";
         const int n = random_.range(0, 14);
         for (int i = 0; i < n; ++i)
-          s += (i ? "," : "") + (random_.range(0, 4) ? integer() : value(depth + 1));
+          s.append(i ? "," : "").append(random_.range(0, 4) ? integer() : value(depth + 1));
         return s + "]";
       }
       default: {

@@ -61,7 +61,7 @@ TEST_F(SegmentsBoardTest, KeysAreMadeFromTheLastSegmentDownAndEachRowReadsFromTh
   for (std::size_t k = 0; k < 6; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(key(k).id, static_cast<int>(5 - k));
-    EXPECT_EQ(key(k).artext->text(), "s" + std::to_string(5 - k));
+    EXPECT_EQ(key(k).artext->text(), std::string("s").append(std::to_string(5 - k)));
     // Row 0 holds s5, s4, s3 and row 1 s2, s1, s0, in creation order.
     EXPECT_EQ(&m.panel_btns_base->child(k / 3).child(k % 3), &key(k).gameObject());
   }

@@ -1,8 +1,9 @@
-// Question-segments play: selecting and deselecting keys, the selection line, answers found by any split of
+// Question-segments play: selecting and deselecting keys, the selection line (which shakes at a dead end), answers found by any split of
 // their segments, the clear key, the hints and the tutorial's events.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Animation.h"
 #include "game/Script_main/HintDispatch.h"
 #include "game/Script_main/LearnManger.h"
 #include "tests/game/OneLetterWrong.h"
@@ -51,8 +52,10 @@ TEST_F(SegmentsPlayTest, AnySplitJoinedInTappingOrderSolvesTheAnswerAndAnotherOr
       EXPECT_TRUE(m.selected_btns.empty());
       EXPECT_EQ(m.select_text->text, "");
       EXPECT_FALSE(m.btn_remove->activeSelf());
+      EXPECT_FALSE(m.select_shake->isPlaying()) << "every step on the way began the answer";
     } else {
-      // A selection that makes no answer stays as it is.
+      // A selection that can build no answer shakes, and stays as it is.
+      EXPECT_TRUE(m.select_shake->isPlaying("shake"));
       EXPECT_EQ(answerShown(0), "*****");
       EXPECT_EQ(m.selected_btns.size(), c.taps.size());
       for (Btn6* k : tapped) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonRecords.h"
 #include "tests/game/quick_question/QuickQuestionFixture.h"
 
 namespace {

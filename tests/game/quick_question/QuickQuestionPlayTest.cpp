@@ -4,6 +4,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Animation.h"
 #include "game/Script_main/HintDispatch.h"
 #include "tests/game/quick_question/QuickQuestionFixture.h"
 
@@ -267,6 +268,38 @@ TEST_F(QuickQuestionPlayTest, AHintCostsTenCoinsOnlyWhenItHasSomethingToShow) {
   world.advanceFrames(1);
   EXPECT_EQ(wallet().coins, balance) << "nothing is charged once won";
   EXPECT_FALSE(frame().panel_no_video->activeSelf()) << "nor is a video offered";
+}
+
+}  // namespace
+
+namespace {
+
+class QuickQuestionFeedbackTest : public QuickQuestionPlayTest {};
+
+TEST_F(QuickQuestionFeedbackTest, AFullWrongBoardFlashesRedAndShakesThenGoesBackToDark) {
+  Manger19& m = open(singleWord("قمر"));
+  tapLetters("رم");
+  EXPECT_FALSE(m.AnsPanel->getComponent<engine::Animation>()->isPlaying()) << "not full yet";
+  for (size_t k = 0; k < 2; ++k) EXPECT_TRUE(square(k).take_back->activeSelf()) << "a tap empties square " << k;
+  EXPECT_FALSE(square(2).take_back->activeSelf());
+
+  tapLetters("ق");
+  ASSERT_FALSE(m.isWon());
+  for (size_t k = 0; k < 3; ++k) EXPECT_EQ(colour(square(k)), frame().red) << "square " << k;
+  EXPECT_TRUE(m.AnsPanel->getComponent<engine::Animation>()->isPlaying("shake"));
+  world.advanceSeconds(Manger19::wrongSeconds + 0.1);
+  for (size_t k = 0; k < 3; ++k) EXPECT_EQ(colour(square(k)), Manger19::emptySquareColor) << "square " << k;
+  EXPECT_EQ(m.AnsPanel->rect().anchoredPosition.x, 0) << "the row rests where it was";
+}
+
+TEST_F(QuickQuestionFeedbackTest, TheRightWordNeitherFlashesNorLeavesATakeBackMark) {
+  Manger19& m = open(singleWord("قمر"));
+  tapLetters("قمر");
+  ASSERT_TRUE(m.isWon());
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_NE(colour(square(k)), frame().red);
+    EXPECT_FALSE(square(k).take_back->activeSelf());
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonRecords.h"
 #include "game/puzzles/quick_question/web_item_Ramadan.h"
 #include "tests/TestFiles.h"
 

@@ -11,9 +11,9 @@
 
 namespace reliability {
 
-GameOnStore::GameOnStore(const std::string& storePath) {
+GameOnStore::GameOnStore(const std::string& storePath, const std::string& assetsRoot) {
   world.service<engine::Prefs>().use(engine::KeyValueStore::open(storePath));
-  world.service<engine::Resources>().setRoot(HURUF_SOURCE_DIR "/assets");
+  world.service<engine::Resources>().setRoot(assetsRoot);
   world.service<engine::PointerInput>().attach(world);
   world.platform().screenWidth = 414;
   world.platform().screenHeight = 896;

@@ -17,7 +17,9 @@ namespace reliability {
 
 class GameOnStore {
  public:
-  explicit GameOnStore(const std::string& storePath);
+  // `assetsRoot`: the shipped assets, or a copy of them where the process can read them.
+  explicit GameOnStore(const std::string& storePath,
+                       const std::string& assetsRoot = HURUF_SOURCE_DIR "/assets");
   GameOnStore(const GameOnStore&) = delete;
   GameOnStore& operator=(const GameOnStore&) = delete;
 

@@ -15,6 +15,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -87,14 +88,41 @@ struct GameReport {
   std::vector<std::string> errors;
 };
 
+// The shipped assets copied into a temporary folder anyone may read: a child that plays as an ordinary
+// user cannot read the checkout when it sits in a folder only its owner may enter (root's home, mode 700).
+class ReadableAssets {
+ public:
+  ReadableAssets() {
+    std::string pattern = (fs::temp_directory_path() / "huruf-assets-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the assets");
+    root_ = pattern;
+    fs::copy(HURUF_SOURCE_DIR "/assets", root_, fs::copy_options::recursive);
+    // Copies keep the checkout's modes, which a private umask may have made owner-only.
+    const auto folder = fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write);
+    const auto file =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(root_, folder);
+    for (const auto& entry : fs::recursive_directory_iterator(root_))
+      fs::permissions(entry.path(), entry.is_directory() ? folder : file);
+  }
+  ~ReadableAssets() { fs::remove_all(root_); }
+  ReadableAssets(const ReadableAssets&) = delete;
+  ReadableAssets& operator=(const ReadableAssets&) = delete;
+
+  std::string path() const { return root_.string(); }
+
+ private:
+  fs::path root_;
+};
+
 // The game on the file, in a child limited by `limit`: starts, wins the frontier step, pays 10 for a
 // hint (in "Main", which has none to give), opens the map and plays a few seconds of it.
-GameReport playGame(const std::string& file, const std::function<void()>& limit) {
+GameReport playGame(const std::string& file, const std::string& assets, const std::function<void()>& limit) {
   ChildProcess child([&](Reporter& report) {
     if (limit) limit();
     engine::LogCapture log;
     {
-      GameOnStore game(file);
+      GameOnStore game(file, assets);
       report.line("open " + std::to_string(game.store().inMemory()) + " " +
                   std::to_string(!game.store().movedAsidePath().empty()));
       const int step = game.store().getInt("step", 1);
@@ -333,6 +361,7 @@ std::vector<StoreFault> storeFaults() {
 }
 
 TEST(ReliabilityStoreFaults, TheGameStartsKeepsGoingAndLosesNothingCommitted) {
+  const ReadableAssets assets;
   for (const StoreFault& fault : storeFaults()) {
     SCOPED_TRACE(fault.name);
     engine::TemporaryPrefs scratch;
@@ -343,7 +372,7 @@ TEST(ReliabilityStoreFaults, TheGameStartsKeepsGoingAndLosesNothingCommitted) {
     fs::permissions(folder, fs::perms::all);
     const std::string file = folder + "progress.db";
     fault.make(folder, file);
-    const GameReport game = playGame(file, [&] {
+    const GameReport game = playGame(file, assets.path(), [&] {
       if (fault.limit) fault.limit(folder);
     });
     ASSERT_TRUE(WIFEXITED(game.status) && WEXITSTATUS(game.status) == 0) << describeStatus(game.status);

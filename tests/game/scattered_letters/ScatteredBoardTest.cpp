@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/RawImage.h"
 #include "game/Script_main/Chars.h"

@@ -13,6 +13,7 @@
 #include "engine/app/Resources.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/store/KeyValueStore.h"

@@ -239,3 +239,25 @@ TEST_F(ScatteredPlayTest, TheTutorialShowsItsPanelWithTheBoardAndEndsAtTheFirstT
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScatteredFixture, EachWordSlotShowsOneEmptyBoxPerLetterUntilTheWordIsFound) {
+  // Words of two, three and four letters along one row.
+  open(gridLevel(1, 9, {qaf, meem, baa, alef, baa, seen, meem, kaf, raa}, {{0, 1}, {2, 3, 4}, {5, 6, 7, 8}}));
+  for (size_t w = 0; w < 3; ++w) {
+    engine::GameObject& boxes = *label(w).letter_boxes;
+    EXPECT_EQ(boxes.childCount(), w + 2) << "word " << w;
+    EXPECT_TRUE(boxes.activeInHierarchy()) << "word " << w;
+    const float room = label(w).gameObject().rect().sizeDelta.x;
+    float used = 0;
+    for (size_t k = 0; k < boxes.childCount(); ++k) used += boxes.child(k).rect().sizeDelta.x;
+    EXPECT_LE(used, room) << "the boxes fit their slot, word " << w;
+  }
+  trace({2, 3, 4});
+  EXPECT_FALSE(label(1).letter_boxes->activeSelf());
+  EXPECT_TRUE(found(1));
+  EXPECT_TRUE(label(0).letter_boxes->activeSelf());
+}
+
+}  // namespace

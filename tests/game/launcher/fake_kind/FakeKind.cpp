@@ -1,6 +1,7 @@
 #include "tests/game/launcher/fake_kind/FakeKind.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRecords.h"
 #include "engine/core/World.h"
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"

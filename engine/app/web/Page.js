@@ -1,0 +1,11 @@
+// What the game tells the page around its canvas (index.html's script does the page's part).
+mergeInto(LibraryManager.library, {
+  // The first frame is on the canvas: the loading screen can go.
+  huruf_page_first_frame: function() {
+    if (Module['hurufFirstFrame']) Module['hurufFirstFrame']();
+  },
+  // A text field took or lost the focus: the phone's keyboard comes up or goes (a hidden input).
+  huruf_page_keyboard: function(show) {
+    if (Module['hurufKeyboard']) Module['hurufKeyboard'](!!show);
+  },
+});

@@ -1,0 +1,437 @@
+#!/usr/bin/env python3
+"""The browser version in a real browser: headless Chromium, driven over its DevTools protocol, plays the
+page that scripts/web built, served on 127.0.0.1 as scripts/web --serve serves it.
+
+- The main menu looks like the desktop's (a headless screenshot of the same size, within a tolerance).
+- A still main menu presents no frame at all over 5 seconds.
+- Real touches play the menu, the map and step 1 to the won panel; the win is in IndexedDB by the time
+  the panel shows.
+- A reload opens on the frontier at step 2.
+- With the server stopped, a reload still opens and plays (the service worker's copy).
+- A gift code is redeemed against the gift-code service on loopback over HTTPS, the test CA given to
+  the browser (and to no one else).
+- Where IndexedDB is refused (a private window), the page says so once and plays on.
+
+Where the taps land comes from the desktop game: the same seed, screen and taps played headless, whose
+scene dumps give every object's rectangle and the letters on the crossword's stand.
+
+    test_page.py --build build/web --game build/dev/huruf --service build/dev/huruf_gift_service
+Exits 77 (skipped) when the browser version is not built or no Chromium is installed.
+"""
+import argparse
+import base64
+import json
+import os
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import chromium  # noqa: E402
+import png  # noqa: E402
+
+SKIP = 77
+SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+WIDTH, HEIGHT = 414, 896
+SEED = 7
+GIFT_HOST = "gifts.huruf.game"
+options = None
+
+
+# --- The desktop game, headless: references and where things are.
+
+def headless(folder, script, data, extra=()):
+    """Plays the script in the desktop game; returns its dumps by file name."""
+    path = os.path.join(folder, "script.txt")
+    with open(path, "w") as f:
+        f.write(script)
+    run = subprocess.run([options.game, "--headless", "--screen", "%dx%d" % (WIDTH, HEIGHT), "--seed", str(SEED),
+                          "--data-dir", data, "--script", path, *extra],
+                         cwd=folder, capture_output=True, text=True, timeout=300, stdin=subprocess.DEVNULL)
+    if run.returncode != 0:
+        raise AssertionError("the headless game failed: " + run.stderr[-2000:])
+    dumps = {}
+    for name in os.listdir(folder):
+        if name.endswith(".json"):
+            with open(os.path.join(folder, name)) as f:
+                dumps[name] = json.load(f)
+    return dumps
+
+
+def find(dump, name):
+    def walk(node):
+        if node.get("name") == name:
+            return node
+        for child in node.get("children", []):
+            found = walk(child)
+            if found:
+                return found
+        return None
+    for root in dump["roots"]:
+        found = walk(root)
+        if found:
+            return found
+    raise AssertionError("no object named %s in the %s scene" % (name, dump["scene"]))
+
+
+def child(node, name):
+    return next((c for c in node.get("children", []) if c["name"] == name), {})
+
+
+def centre(node):
+    """An object's centre in the page's CSS pixels (canvas units: origin at the centre, y up)."""
+    r = node["rect"]
+    return WIDTH / 2 + r["x"] + r["w"] / 2, HEIGHT / 2 - (r["y"] + r["h"] / 2)
+
+
+def step_button(map_dump, step):
+    for button in find(map_dump, "parent_btns")["children"]:
+        if child(button, "id").get("text") == str(step):
+            return button
+    raise AssertionError("no button for step %d on the map" % step)
+
+
+# Step 1's crossword: each answer, selected through one of its cells, then typed from the stand.
+CROSSWORD = [(12, ["ق", "ط", "ة"]), (15, ["ك", "ر"]), (8, ["م", "ر"])]
+
+
+def cell_path(k):
+    return "Canvas/panel_squares_base/%d/%d" % (k // 5, k % 5)
+
+
+def cell(dump, k):
+    return find(dump, "panel_squares_base")["children"][k // 5]["children"][k % 5]
+
+
+def stand_taps(dump, letters):
+    """The stand's buttons to tap for the letters, each on a button showing it not used yet."""
+    taps, used = [], set()
+    for letter in letters:
+        for button in find(dump, "stand_btn")["children"]:
+            if button["name"] not in used and child(button, "text").get("text") == letter:
+                used.add(button["name"])
+                taps.append(button)
+                break
+        else:
+            raise AssertionError("no %s on the stand" % letter)
+    return taps
+
+
+class Plan:
+    """The taps from the menu to step 1's won panel, and the desktop's pictures of the menu before and
+    after, all read from headless runs with the page's seed and screen."""
+
+    def __init__(self, folder):
+        data = os.path.join(folder, "data")
+        look = os.path.join(folder, "look")
+        os.makedirs(look)
+        reading = "frames 3\nwait 1\nscreenshot %s/menu.png\ndump menu.json\ntap btn_play\nwait 1.5\ndump map.json\n" % folder
+        first = headless(look, reading, os.path.join(look, "data"))
+        self.menu_png = os.path.join(folder, "menu.png")
+        self.play = centre(find(first["menu.json"], "btn_play"))
+        step_one = step_button(first["map.json"], 1)
+        self.step_one = centre(step_one)
+        index = find(first["map.json"], "parent_btns")["children"].index(step_one)
+        opening = reading + "tap Canvas/map_scroll/parent_btns/%d\nwait 4\ndump level.json\n" % index
+        script = opening
+        for k, _ in CROSSWORD:
+            script += "tap %s\nwait 0.3\ndump q%d.json\n" % (cell_path(k), k)
+        stands = headless(look, script, os.path.join(look, "data2"))
+        if stands["level.json"]["scene"] != "Game1":
+            raise AssertionError("step 1 is no longer the crossword this test plays")
+        self.cells, self.letters = [], []
+        for k, letters in CROSSWORD:
+            self.cells.append(centre(cell(stands["level.json"], k)))
+            self.letters.append([centre(b) for b in stand_taps(stands["q%d.json" % k], letters)])
+        # The same taps played to the end: the desktop reaches the won panel, and its menu afterwards.
+        win = opening
+        for (k, letters), _ in zip(CROSSWORD, range(3)):
+            win += "tap %s\nwait 0.3\n" % cell_path(k)
+            for button in stand_taps(stands["q%d.json" % k], letters):
+                win += "tap Canvas/stand_btn/%s\nwait 0.2\n" % button["name"]
+        win += "wait 1\ndump won.json\n"
+        won = headless(look, win, data)
+        if not find(won["won.json"], "won_panel")["active"]:
+            raise AssertionError("the desktop game did not reach the won panel with these taps")
+        after = headless(look, "frames 3\nwait 1\nscreenshot %s/menu2.png\ndump after.json\n"
+                         "tap wallet_balance/balance/btn_add\nwait 0.5\ndump shop.json\n" % folder, data)
+        self.menu2_png = os.path.join(folder, "menu2.png")
+        self.coins_after_win = int(child(find(after["after.json"], "balance"), "text")["text"])
+        self.shop = centre(find(after["after.json"], "btn_add"))
+        self.gift_panel = centre(find(after["shop.json"], "BtnPanelCode"))
+
+
+# --- The page.
+
+class Server:
+    """scripts/web --serve's server, started by the test on a free loopback port."""
+
+    def __init__(self, folder):
+        env = dict(os.environ, HURUF_WEB_QUIET="1")
+        self.process = subprocess.Popen([sys.executable, os.path.join(SOURCE, "scripts", "web_serve.py"), folder],
+                                        stdout=subprocess.PIPE, text=True, env=env, stdin=subprocess.DEVNULL)
+        line = self.process.stdout.readline()
+        if "http://127.0.0.1:" not in line:
+            self.stop()
+            raise AssertionError("the page's server did not start: " + line)
+        self.address = line.split(" at ")[1].strip()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+        self.process.stdout.close()
+
+
+def openssl(*args):
+    subprocess.run(["openssl", *args], check=True, capture_output=True, stdin=subprocess.DEVNULL)
+
+
+class GiftService:
+    """The real gift-code service on loopback with a certificate for its public name from a test CA, and
+    one code in its book. The browser reaches the public name on this port only (--host-rules)."""
+
+    def __init__(self, folder, origin):
+        self.folder = folder
+        ca_key, ca_cert = os.path.join(folder, "ca.key"), os.path.join(folder, "ca.pem")
+        key, csr, cert = (os.path.join(folder, n) for n in ("service.key", "service.csr", "service.pem"))
+        openssl("req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-days", "2",
+                "-subj", "/CN=huruf test CA", "-keyout", ca_key, "-out", ca_cert,
+                "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign")
+        openssl("req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-subj",
+                "/CN=" + GIFT_HOST, "-keyout", key, "-out", csr)
+        extensions = os.path.join(folder, "ext.cnf")
+        with open(extensions, "w") as f:
+            f.write("subjectAltName=DNS:%s\nextendedKeyUsage=serverAuth\n" % GIFT_HOST)
+        openssl("x509", "-req", "-in", csr, "-CA", ca_cert, "-CAkey", ca_key, "-CAcreateserial", "-days", "2",
+                "-out", cert, "-extfile", extensions)
+        self.ca = ca_cert
+        db = os.path.join(folder, "codes.db")
+        subprocess.run([options.service, "add", "--db", db, "HADIA", "75"], check=True, stdin=subprocess.DEVNULL)
+        self.log = open(os.path.join(folder, "service.log"), "w+")
+        self.process = subprocess.Popen(
+            [options.service, "serve", "--db", db, "--cert", cert, "--key", key, "--host", "127.0.0.1",
+             "--port", "0", "--allow-origin", origin], stdout=self.log, stderr=subprocess.STDOUT,
+            stdin=subprocess.DEVNULL)
+        deadline = time.time() + 20
+        self.port = None
+        while self.port is None and time.time() < deadline:
+            self.log.seek(0)
+            for line in self.log.read().splitlines():
+                if "listening on 127.0.0.1:" in line:
+                    self.port = int(line.rsplit(":", 1)[1])
+            time.sleep(0.05)
+        if self.port is None:
+            self.stop()
+            raise AssertionError("the gift-code service did not start")
+
+    def lines(self):
+        self.log.seek(0)
+        return self.log.read().splitlines()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+        self.log.close()
+
+
+def browser_home(folder, ca):
+    """A home folder whose NSS database trusts the test CA: Chromium's trust store on Linux."""
+    home = os.path.join(folder, "home")
+    nss = os.path.join(home, ".pki", "nssdb")
+    os.makedirs(nss)
+    subprocess.run(["certutil", "-d", "sql:" + nss, "-N", "--empty-password"], check=True, stdin=subprocess.DEVNULL)
+    subprocess.run(["certutil", "-d", "sql:" + nss, "-A", "-n", "huruf test CA", "-t", "C,,", "-i", ca],
+                   check=True, stdin=subprocess.DEVNULL)
+    return home
+
+
+def settle(page, timeout=30):
+    """Waits until the page has drawn nothing for a second: the screen's animations have come to rest."""
+    deadline = time.time() + timeout
+    last = page.evaluate("window.__frames")
+    still_since = time.time()
+    while time.time() < deadline:
+        time.sleep(0.2)
+        now = page.evaluate("window.__frames")
+        if now != last:
+            last, still_since = now, time.time()
+        elif time.time() - still_since >= 1:
+            return
+    raise AssertionError("the page never came to rest")
+
+
+class BrowserPage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="huruf-web-test-")
+        cls.plan = Plan(os.path.join(cls.folder, "plan"))
+        cls.server = Server(options.build)
+        service_folder = os.path.join(cls.folder, "service")
+        os.makedirs(service_folder)
+        cls.service = GiftService(service_folder, cls.server.address.rstrip("/"))
+        cls.browser = chromium.Chromium(
+            ["--host-rules=MAP %s 127.0.0.1:%d" % (GIFT_HOST, cls.service.port)],
+            home=browser_home(cls.folder, cls.service.ca))
+        cls.page = cls.browser.page()
+        cls.page.send("Emulation.setDeviceMetricsOverride",
+                      {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": True})
+        cls.page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        cls.page.count_frames()
+        cls.url = cls.server.address + "?seed=%d" % SEED
+
+    @classmethod
+    def tearDownClass(cls):
+        for part in ("page", "browser", "service", "server"):
+            thing = getattr(cls, part, None)
+            if thing:
+                (thing.close if part == "page" else thing.stop)()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def open(self, url=None):
+        self.page.evaluate("window.hurufFirstFrameAt = 0")
+        self.page.navigate(url or self.url)
+        self.page.wait_for("window.hurufFirstFrameAt > 0", 90)
+        settle(self.page)
+
+    def looks_like(self, reference, name):
+        shot = os.path.join(self.folder, name)
+        self.page.screenshot(shot)
+        mean, off = png.difference(png.read(shot), png.read(reference))
+        # WebGL's filtering and text smoothing differ a little from the desktop's software renderer.
+        self.assertLess(mean, 6, "%s differs from the desktop's picture by %.1f on average" % (name, mean))
+        self.assertLess(off, 0.03, "%s: %.1f%% of the pixels differ from the desktop's" % (name, off * 100))
+
+    def stored(self, key):
+        """An integer of the progress store, read from its copy in IndexedDB."""
+        encoded = self.page.evaluate("""new Promise((done, fail) => {
+          const open = indexedDB.open('/huruf-data');
+          open.onerror = () => fail('no database');
+          open.onsuccess = () => {
+            const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/huruf-data/progress.db');
+            get.onsuccess = () => {
+              const bytes = get.result && get.result.contents;
+              if (!bytes) return done('');
+              let text = '';
+              for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+              done(btoa(text));
+            };
+          };
+        })""")
+        if not encoded:
+            return None
+        path = os.path.join(self.folder, "progress-%f.db" % time.time())
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(encoded))
+        row = sqlite3.connect(path).execute("SELECT int_value FROM kv WHERE key = ?", (key,)).fetchone()
+        return row[0] if row else None
+
+    def test_1_main_menu_looks_like_the_desktop(self):
+        self.open()
+        self.looks_like(self.plan.menu_png, "menu.png")
+
+    def test_2_a_still_menu_presents_no_frame(self):
+        settle(self.page)
+        before = self.page.evaluate("window.__frames")
+        time.sleep(5)
+        self.assertEqual(self.page.evaluate("window.__frames") - before, 0)
+
+    def test_3_touches_play_step_one_to_the_won_panel(self):
+        self.page.tap(*self.plan.play)
+        time.sleep(1.5)
+        self.page.tap(*self.plan.step_one)
+        time.sleep(4)
+        for cell_at, letters in zip(self.plan.cells, self.plan.letters):
+            self.page.tap(*cell_at)
+            time.sleep(0.3)
+            for at in letters:
+                self.page.tap(*at)
+                time.sleep(0.2)
+        time.sleep(1)
+        self.page.screenshot(os.path.join(options.keep or self.folder, "won.png"))
+        # The win is a committed transaction: by the time its panel is drawn, IndexedDB holds it.
+        self.assertEqual(self.stored("step"), 2)
+
+    def test_4_a_reload_opens_on_the_frontier(self):
+        self.open()
+        self.looks_like(self.plan.menu2_png, "menu-after-win.png")
+
+    def test_5_a_gift_code_is_redeemed_over_https(self):
+        self.page.tap(*self.plan.shop)
+        time.sleep(0.7)
+        self.page.tap(*self.plan.gift_panel)
+        time.sleep(0.7)
+        # The gift-code box has the focus: the page's hidden input (the phone's keyboard) takes the typing.
+        self.assertEqual(self.page.evaluate("document.activeElement.id"), "keyboard")
+        self.page.send("Input.insertText", {"text": "HADIA"})
+        deadline = time.time() + 20
+        while time.time() < deadline and self.stored("coins") != self.plan.coins_after_win + 75:
+            time.sleep(0.2)
+        self.assertEqual(self.stored("coins"), self.plan.coins_after_win + 75)
+        self.assertTrue(any("POST /check 200" in line for line in self.service.lines()), self.service.lines())
+
+    def test_6_offline_the_page_still_opens_and_plays(self):
+        self.page.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", 30)
+        self.server.stop()
+        try:
+            self.open()
+            self.looks_like(self.plan.menu2_png, "menu-offline.png")
+            before = self.page.evaluate("window.__frames")
+            self.page.tap(*self.plan.play)
+            time.sleep(1.5)
+            self.assertGreater(self.page.evaluate("window.__frames"), before, "a tap drew nothing offline")
+        finally:
+            BrowserPage.server = Server(options.build)
+
+
+    def test_7_without_storage_the_page_says_so_and_plays(self):
+        page = self.browser.new_page()
+        try:
+            # A browser that refuses IndexedDB, as some private windows do.
+            page.send("Page.addScriptToEvaluateOnNewDocument", {"source": """
+              Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('refused', 'SecurityError'); }});
+            """})
+            page.count_frames()
+            page.send("Emulation.setDeviceMetricsOverride",
+                      {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": True})
+            page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+            page.navigate(self.server.address + "?seed=%d" % SEED)
+            page.wait_for("window.hurufFirstFrameAt > 0", 90)
+            settle(page)
+            self.assertEqual(page.evaluate("getComputedStyle(document.getElementById('notice')).display"), "flex")
+            page.evaluate("document.querySelector('#notice button').click()")
+            before = page.evaluate("window.__frames")
+            page.tap(*self.plan.play)
+            time.sleep(1.5)
+            self.assertGreater(page.evaluate("window.__frames"), before, "the game did not play on in memory")
+            self.assertEqual(page.evaluate("getComputedStyle(document.getElementById('notice')).display"), "none")
+        finally:
+            page.close()
+
+
+def main():
+    global options
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--service", required=True)
+    parser.add_argument("--keep", help="a folder to keep the page's screenshots in")
+    options, rest = parser.parse_known_args()
+    options.game, options.service, options.build = (os.path.abspath(p) for p in (options.game, options.service, options.build))
+    if not os.path.isfile(os.path.join(options.build, "index.html")):
+        print("skipped: the browser version is not built (scripts/web)")
+        sys.exit(SKIP)
+    if not chromium.find_chromium():
+        print("skipped: no chromium on PATH")
+        sys.exit(SKIP)
+    program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
+    sys.exit(0 if program.result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()
