@@ -1,7 +1,11 @@
 #include "game/CoinsCode.h"
 
 #include <charconv>
+#include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <iterator>
+#include <random>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -20,6 +24,28 @@
 namespace {
 
 constexpr std::size_t kCodeLength = 5;
+
+// Unanswered requests are asked again after these waits (seconds), the last repeating: the first still
+// under the cover, the others out of sight.
+constexpr double kRetryWaits[] = {1, 4, 15, 60};
+
+// 128 random bits in hex: no two checks share one, on this phone or another.
+std::string newRequestId() {
+  std::random_device random;
+  std::string id;
+  for (int i = 0; i < 4; ++i) {
+    char part[9];
+    std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(random()));
+    id += part;
+  }
+  return id;
+}
+
+// The service may have counted a request that got no answer, or asked for it again (503: nothing was
+// counted); the same request id makes asking again safe.
+bool askAgain(const engine::WebReply& reply) {
+  return reply.sentWithoutAnswer || reply.status == 503;
+}
 
 std::size_t characters(const std::string& s) {
   std::size_t count = 0;
@@ -80,12 +106,35 @@ engine::Routine CoinsCode::checkRoutine(std::string code) {
     options.caBundle = caBundle;
     client.setOptions(options);
   }
+  const engine::FormFields form = {{"code", code}, {"request_id", newRequestId()}};
   setActive(panel_loading, true);
   ++waiting_;
-  auto pending = client.postForm(base + "/check", {{"code", code}});
-  const engine::WebReply reply = co_await pending;
-  // The cover stays while another check still waits.
-  if (--waiting_ == 0) setActive(panel_loading, false);
+  bool covered = true;
+  engine::WebReply reply;
+  for (std::size_t attempt = 0;; ++attempt) {
+    auto pending = client.postForm(base + "/check", form);
+    reply = co_await pending;
+    if (!askAgain(reply)) break;
+    const double wait = kRetryWaits[std::min(attempt, std::size(kRetryWaits) - 1)];
+    engine::log::info("CoinsCode: no answer from the gift-code service for " + engine::log::echo(code) + " (" +
+                      engine::log::echoText(reply.error) + "); asking again in " +
+                      std::to_string(static_cast<int>(wait)) + " s with the same request");
+    if (covered && attempt >= 1) {
+      // Out of sight from now on: the player is told as for a failed connection, and paid if an answer
+      // comes.
+      covered = false;
+      if (--waiting_ == 0) setActive(panel_loading, false);
+      setActive(err, true);
+      ++retrying_;
+    }
+    co_await engine::seconds(wait);
+  }
+  if (covered) {
+    // The cover stays while another check still waits.
+    if (--waiting_ == 0) setActive(panel_loading, false);
+  } else {
+    --retrying_;
+  }
   if (reply.networkError || reply.httpError)
     engine::log::info("CoinsCode: the gift-code service refused " + engine::log::echo(code) + ": " +
                       engine::log::echoText(reply.error));
@@ -93,6 +142,8 @@ engine::Routine CoinsCode::checkRoutine(std::string code) {
     setActive(err, true);
     co_return;
   }
+  // A late answer takes back the notice its wait put up.
+  if (!covered) setActive(err, false);
   settle(reply.body);
 }
 

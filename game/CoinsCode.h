@@ -2,6 +2,11 @@
 // service; an accepted code the player has not redeemed yet pays its coins through the wallet and joins
 // the redeemed-code list of the store ("countcodes", "code0", "code1", ...), which the frontier win wipes,
 // so a code meant once is enforced by the service. Checks run side by side, each on its own reply.
+//
+// Each check carries a request id made for it, so the service answers a repeated request as it answered
+// the first and counts the code once. A request that went out and got no answer (a time-out, a cut
+// connection) may have been counted, so it is asked again with the same id until an answer comes: once
+// more under the loading cover, then behind the refusal notice, less and less often.
 #pragma once
 
 #include <optional>
@@ -46,8 +51,10 @@ class CoinsCode : public engine::Component {
   void goToInstagram();
   void goToFacebook();
 
-  // Checks waiting for their reply.
+  // Checks waiting for their reply under the loading cover.
   int waiting() const { return waiting_; }
+  // Checks whose request is being asked again out of sight, after the cover went.
+  int retrying() const { return retrying_; }
 
  protected:
   void start() override;
@@ -57,4 +64,5 @@ class CoinsCode : public engine::Component {
   void settle(const std::string& body);
 
   int waiting_ = 0;
+  int retrying_ = 0;
 };

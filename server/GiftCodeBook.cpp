@@ -2,53 +2,90 @@
 
 #include <sqlite3.h>
 
+#include "engine/sql/SqlStatement.h"
+
+using engine::SqlStatement;
+using engine::StatementUse;
+
+struct GiftCodeBook::Statements {
+  SqlStatement add, disable, list, count, findAnswer, keepAnswer, prune;
+  SqlStatement begin, commit, rollback, savepoint, release, rollbackTo;
+
+  int prepare(sqlite3* db) {
+    const std::pair<SqlStatement*, const char*> all[] = {
+        {&add,
+         "INSERT OR REPLACE INTO codes (code, coins, expires, max_redemptions, redemptions, disabled)"
+         " VALUES (?1, ?2, ?3, ?4, 0, 0)"},
+        {&disable, "UPDATE codes SET disabled = 1 WHERE code = ?1"},
+        {&list,
+         "SELECT code, coins, expires, max_redemptions, redemptions, disabled FROM codes ORDER BY code"},
+        // One statement both checks and counts, so two requests can never share the last redemption.
+        {&count,
+         "UPDATE codes SET redemptions = redemptions + 1 WHERE code = ?1 AND disabled = 0"
+         " AND (expires IS NULL OR expires > ?2) AND (max_redemptions = 0 OR redemptions < max_redemptions)"
+         " RETURNING coins"},
+        {&findAnswer, "SELECT code, coins FROM answers WHERE request = ?1"},
+        {&keepAnswer, "INSERT INTO answers (request, code, coins, answered) VALUES (?1, ?2, ?3, ?4)"},
+        {&prune, "DELETE FROM answers WHERE answered < ?1"},
+        // IMMEDIATE takes the write lock up front, so a batch never fails half-way for want of it.
+        {&begin, "BEGIN IMMEDIATE"},
+        {&commit, "COMMIT"},
+        {&rollback, "ROLLBACK"},
+        {&savepoint, "SAVEPOINT one_redemption"},
+        {&release, "RELEASE one_redemption"},
+        {&rollbackTo, "ROLLBACK TO one_redemption"},
+    };
+    for (const auto& [statement, sql] : all) {
+      if (int rc = statement->prepare(db, sql); rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
+  }
+};
+
 namespace {
 
-// A prepared statement that finalises itself.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  bool ok() const { return stmt_ != nullptr; }
-  void bind(int i, const std::string& text) {
-    sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  }
-  void bind(int i, int64_t value) { sqlite3_bind_int64(stmt_, i, value); }
-  void bindNull(int i) { sqlite3_bind_null(stmt_, i); }
-  int step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
-  int64_t integer(int col) { return sqlite3_column_int64(stmt_, col); }
-  bool isNull(int col) { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
-  std::string text(int col) {
-    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
-    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
-  }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-};
+bool run(SqlStatement& statement) {
+  StatementUse use(statement);
+  return statement.step() == SQLITE_DONE;
+}
 
 }  // namespace
 
-GiftCodeBook::GiftCodeBook(const std::string& path) {
+GiftCodeBook::GiftCodeBook(const std::string& path) : statements_(std::make_unique<Statements>()) {
   if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
     error_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
     db_ = nullptr;
     return;
   }
-  sqlite3_busy_timeout(db_, 2000);
-  if (!exec("CREATE TABLE IF NOT EXISTS codes (code TEXT PRIMARY KEY, coins INTEGER NOT NULL, expires INTEGER,"
-            " max_redemptions INTEGER NOT NULL DEFAULT 1, redemptions INTEGER NOT NULL DEFAULT 0,"
-            " disabled INTEGER NOT NULL DEFAULT 0)")) {
-    sqlite3_close(db_);
-    db_ = nullptr;
+  // The admin commands may write while the service runs.
+  sqlite3_busy_timeout(db_, 5000);
+  // WAL with a full sync: one sync per commit, and a commit cut short by a crash is simply not there.
+  if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL") ||
+      !exec(
+          "CREATE TABLE IF NOT EXISTS codes (code TEXT PRIMARY KEY, coins INTEGER NOT NULL, expires INTEGER,"
+          " max_redemptions INTEGER NOT NULL DEFAULT 1, redemptions INTEGER NOT NULL DEFAULT 0,"
+          " disabled INTEGER NOT NULL DEFAULT 0)") ||
+      !exec("CREATE TABLE IF NOT EXISTS answers (request TEXT PRIMARY KEY, code TEXT NOT NULL, coins INTEGER,"
+            " answered INTEGER NOT NULL) WITHOUT ROWID") ||
+      !exec("CREATE INDEX IF NOT EXISTS answers_by_time ON answers (answered)")) {
+    close();
+    return;
+  }
+  if (int rc = statements_->prepare(db_); rc != SQLITE_OK) {
+    error_ = sqlite3_errmsg(db_);
+    close();
   }
 }
 
 GiftCodeBook::~GiftCodeBook() {
+  close();
+}
+
+void GiftCodeBook::close() {
+  statements_.reset();
   if (db_) sqlite3_close(db_);
+  db_ = nullptr;
 }
 
 bool GiftCodeBook::exec(const char* sql) {
@@ -60,11 +97,10 @@ bool GiftCodeBook::exec(const char* sql) {
 }
 
 bool GiftCodeBook::add(const GiftCode& code) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(dbMutex_);
   if (!db_) return false;
-  Statement s(db_,
-              "INSERT OR REPLACE INTO codes (code, coins, expires, max_redemptions, redemptions, disabled)"
-              " VALUES (?1, ?2, ?3, ?4, 0, 0)");
+  SqlStatement& s = statements_->add;
+  StatementUse use(s);
   s.bind(1, code.code);
   s.bind(2, static_cast<int64_t>(code.coins));
   if (code.expires) {
@@ -73,22 +109,26 @@ bool GiftCodeBook::add(const GiftCode& code) {
     s.bindNull(3);
   }
   s.bind(4, static_cast<int64_t>(code.limit));
-  return s.step() == SQLITE_DONE;
+  if (s.step() == SQLITE_DONE) return true;
+  error_ = sqlite3_errmsg(db_);
+  return false;
 }
 
 bool GiftCodeBook::disable(const std::string& code) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(dbMutex_);
   if (!db_) return false;
-  Statement s(db_, "UPDATE codes SET disabled = 1 WHERE code = ?1");
+  SqlStatement& s = statements_->disable;
+  StatementUse use(s);
   s.bind(1, code);
   return s.step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
 }
 
 std::vector<GiftCode> GiftCodeBook::list() {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(dbMutex_);
   std::vector<GiftCode> codes;
   if (!db_) return codes;
-  Statement s(db_, "SELECT code, coins, expires, max_redemptions, redemptions, disabled FROM codes ORDER BY code");
+  SqlStatement& s = statements_->list;
+  StatementUse use(s);
   while (s.step() == SQLITE_ROW) {
     GiftCode c;
     c.code = s.text(0);
@@ -102,16 +142,104 @@ std::vector<GiftCode> GiftCodeBook::list() {
   return codes;
 }
 
-std::optional<int> GiftCodeBook::redeem(const std::string& code, int64_t now) {
-  std::lock_guard lock(mutex_);
-  if (!db_) return std::nullopt;
-  // One statement both checks and counts, so two requests can never share the last redemption.
-  Statement s(db_,
-              "UPDATE codes SET redemptions = redemptions + 1 WHERE code = ?1 AND disabled = 0"
-              " AND (expires IS NULL OR expires > ?2) AND (max_redemptions = 0 OR redemptions < max_redemptions)"
-              " RETURNING coins");
-  s.bind(1, code);
-  s.bind(2, now);
-  if (s.step() != SQLITE_ROW) return std::nullopt;
-  return static_cast<int>(s.integer(0));
+RedeemAnswer GiftCodeBook::redeem(const std::string& code, const std::string& request, int64_t now) {
+  Pending pending{code, request, now, {}, false, false, {}};
+  std::unique_lock lock(queueMutex_);
+  queue_.push_back(&pending);
+  // A caller that finds no commit running commits everything queued so far, its own redemption among
+  // them; the others wait for the commit that takes theirs. The one first in the queue when a commit
+  // ends leads the next, so exactly the threads that can go on are woken.
+  if (committing_) {
+    pending.wake.wait(lock, [&] { return pending.done || pending.leads; });
+    if (pending.done) return pending.answer;
+  }
+  committing_ = true;
+  std::vector<Pending*> batch(queue_.begin(), queue_.end());
+  queue_.clear();
+  lock.unlock();
+  commitBatch(batch);
+  lock.lock();
+  for (Pending* each : batch) {
+    each->done = true;
+    if (each != &pending) each->wake.notify_one();
+  }
+  if (queue_.empty()) {
+    committing_ = false;
+  } else {
+    queue_.front()->leads = true;
+    queue_.front()->wake.notify_one();
+  }
+  return pending.answer;
+}
+
+void GiftCodeBook::commitBatch(const std::vector<Pending*>& batch) {
+  std::lock_guard lock(dbMutex_);
+  if (!db_ || !run(statements_->begin)) return;  // every answer stays Failed
+  Statements& s = *statements_;
+  for (Pending* pending : batch) {
+    if (!run(s.savepoint)) {
+      pending->answer = {};
+      continue;
+    }
+    pending->answer = redeemOne(*pending);
+    if (pending->answer.outcome == RedeemAnswer::Outcome::Failed) run(s.rollbackTo);
+    run(s.release);
+  }
+  // Answers older than their keeping time go, once an hour, with the batch that happens to come then.
+  const int64_t now = batch.front()->now;
+  if (now - prunedAt_ >= 3600) {
+    StatementUse use(s.prune);
+    s.prune.bind(1, now - kAnswerKeptSeconds);
+    if (s.prune.step() == SQLITE_DONE) prunedAt_ = now;
+  }
+  if (run(s.commit)) {
+    ++commits_;
+    return;
+  }
+  if (!sqlite3_get_autocommit(db_)) run(s.rollback);
+  for (Pending* pending : batch) pending->answer = {};
+}
+
+RedeemAnswer GiftCodeBook::redeemOne(const Pending& pending) {
+  Statements& s = *statements_;
+  using Outcome = RedeemAnswer::Outcome;
+  if (!pending.request.empty()) {
+    StatementUse use(s.findAnswer);
+    s.findAnswer.bind(1, pending.request);
+    const int rc = s.findAnswer.step();
+    if (rc == SQLITE_ROW) {
+      if (s.findAnswer.text(0) != pending.code) return {Outcome::Conflict, 0};
+      if (s.findAnswer.isNull(1)) return {Outcome::Refused, 0};
+      return {Outcome::Paid, static_cast<int>(s.findAnswer.integer(1))};
+    }
+    if (rc != SQLITE_DONE) return {};
+  }
+  RedeemAnswer answer;
+  {
+    StatementUse use(s.count);
+    s.count.bind(1, pending.code);
+    s.count.bind(2, pending.now);
+    const int rc = s.count.step();
+    if (rc == SQLITE_ROW) {
+      answer = {Outcome::Paid, static_cast<int>(s.count.integer(0))};
+      if (s.count.step() != SQLITE_DONE) return {};
+    } else if (rc == SQLITE_DONE) {
+      answer = {Outcome::Refused, 0};
+    } else {
+      return {};
+    }
+  }
+  if (!pending.request.empty()) {
+    StatementUse use(s.keepAnswer);
+    s.keepAnswer.bind(1, pending.request);
+    s.keepAnswer.bind(2, pending.code);
+    if (answer.outcome == Outcome::Paid) {
+      s.keepAnswer.bind(3, static_cast<int64_t>(answer.coins));
+    } else {
+      s.keepAnswer.bindNull(3);
+    }
+    s.keepAnswer.bind(4, pending.now);
+    if (s.keepAnswer.step() != SQLITE_DONE) return {};
+  }
+  return answer;
 }

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -14,28 +15,66 @@ int64_t nowSeconds() {
       .count();
 }
 
-}  // namespace
+bool isForm(const httplib::Request& req) {
+  std::string type = req.get_header_value("Content-Type");
+  std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+  return type.rfind("application/x-www-form-urlencoded", 0) == 0;
+}
 
-GiftCodeServer::GiftCodeServer(GiftCodeBook& book, const std::string& certFile, const std::string& keyFile,
-                               LogLine log)
-    : server_(std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str())) {
-  server_->set_payload_max_length(4096);
-  server_->set_read_timeout(10, 0);
-  server_->set_write_timeout(10, 0);
-  server_->Post("/check", [&book](const httplib::Request& req, httplib::Response& res) {
-    if (!req.has_param("code")) {
+// A request id as the game makes them: 16 to 64 letters, digits, '-' or '_'.
+bool isRequestId(const std::string& id) {
+  return id.size() >= 16 && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
+           return std::isalnum(c) || c == '-' || c == '_';
+         });
+}
+
+void check(GiftCodeBook& book, const httplib::Request& req, httplib::Response& res) {
+  // The code comes from the form body alone: one in the address would be written to the logs of every
+  // proxy on the way, and the game never puts it there.
+  if (!isForm(req)) {
+    res.status = 415;
+    return;
+  }
+  httplib::Params form;
+  httplib::detail::parse_query_text(req.body, form);
+  if (form.count("code") != 1 || form.count("request_id") > 1) {
+    res.status = 400;
+    return;
+  }
+  const std::string code = form.find("code")->second;
+  std::string request;
+  if (auto id = form.find("request_id"); id != form.end()) {
+    if (!isRequestId(id->second)) {
       res.status = 400;
       return;
     }
-    const std::string code = req.get_param_value("code");
-    auto coins = book.redeem(code, nowSeconds());
-    if (!coins) {
+    request = id->second;
+  }
+  const RedeemAnswer answer = book.redeem(code, request, nowSeconds());
+  switch (answer.outcome) {
+    case RedeemAnswer::Outcome::Paid:
+      res.set_content(nlohmann::json{{"code", code}, {"coins", std::to_string(answer.coins)}}.dump(),
+                      "application/json");
+      return;
+    case RedeemAnswer::Outcome::Refused:
       res.status = 404;
       return;
-    }
-    nlohmann::json reply = {{"code", code}, {"coins", std::to_string(*coins)}};
-    res.set_content(reply.dump(), "application/json");
-  });
+    case RedeemAnswer::Outcome::Conflict:
+      res.status = 409;
+      return;
+    case RedeemAnswer::Outcome::Failed:
+      res.status = 503;
+      return;
+  }
+}
+
+}  // namespace
+
+GiftCodeServer::GiftCodeServer(GiftCodeBook& book, const std::string& certFile, const std::string& keyFile,
+                               LogLine log, ServiceLimits limits)
+    : server_(std::make_unique<SafeHttpsServer>(certFile, keyFile, limits)) {
+  server_->Post("/check",
+                [&book](const httplib::Request& req, httplib::Response& res) { check(book, req, res); });
   server_->set_logger([log = std::move(log)](const httplib::Request& req, const httplib::Response& res) {
     if (log) log(req.remote_addr + " " + req.method + " " + req.path + " " + std::to_string(res.status));
   });
@@ -57,23 +96,21 @@ void GiftCodeServer::allowOrigin(const std::string& origin) {
 }
 
 int GiftCodeServer::bind(const std::string& host, int port) {
-  if (!ok()) return -1;
-  if (port == 0) return server_->bind_to_any_port(host);
-  return server_->bind_to_port(host, port) ? port : -1;
+  return ok() ? server_->bindTo(host, port) : -1;
 }
 
 void GiftCodeServer::serve() {
-  server_->listen_after_bind();
+  server_->serve();
 }
 
 void GiftCodeServer::start() {
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  for (int waited = 0; !server_->is_running() && waited < 5000; ++waited) {
+  thread_ = std::thread([this] { server_->serve(); });
+  for (int waited = 0; !server_->running() && waited < 5000; ++waited) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 
 void GiftCodeServer::stop() {
-  server_->stop();
+  server_->requestStop();
   if (thread_.joinable()) thread_.join();
 }

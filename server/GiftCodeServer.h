@@ -1,6 +1,9 @@
-// GiftCodeServer: the gift-code service over HTTPS. POST /check with the form field "code": 200 and
-// {"code": <code>, "coins": "<n>"} when the book redeems it, 404 otherwise (400 without the field). One log
-// line per request. Runs on a thread of its own (start) or on the caller's (serve).
+// GiftCodeServer: the gift-code service over HTTPS. POST /check with a form body (never the address's
+// query) holding "code" and, from the game, "request_id": 200 and {"code": <code>, "coins": "<n>"} when
+// the book redeems it, 404 when it refuses, 409 when the request id was used for another code, 503 when
+// the database failed (nothing counted; try again), 400/415 for a malformed form. A request id answered
+// before gets its first answer again. One log line per request. Runs on a thread of its own (start) or
+// on the caller's (serve).
 #pragma once
 
 #include <functional>
@@ -8,17 +11,16 @@
 #include <string>
 #include <thread>
 
-class GiftCodeBook;
+#include "server/SafeHttpsServer.h"
 
-namespace httplib {
-class SSLServer;
-}
+class GiftCodeBook;
 
 class GiftCodeServer {
  public:
   using LogLine = std::function<void(const std::string&)>;
 
-  GiftCodeServer(GiftCodeBook& book, const std::string& certFile, const std::string& keyFile, LogLine log);
+  GiftCodeServer(GiftCodeBook& book, const std::string& certFile, const std::string& keyFile, LogLine log,
+                 ServiceLimits limits = {});
   ~GiftCodeServer();
   GiftCodeServer(const GiftCodeServer&) = delete;
   GiftCodeServer& operator=(const GiftCodeServer&) = delete;
@@ -30,13 +32,14 @@ class GiftCodeServer {
   void allowOrigin(const std::string& origin);
   // Binds to host:port (port 0: any free port) and returns the port, or -1.
   int bind(const std::string& host, int port);
-  // Serves on the calling thread until stop().
+  // Serves on the calling thread until stop() (or requestStop(), which a signal handler may call).
   void serve();
+  void requestStop() { server_->requestStop(); }
   // Serves on a thread of its own until stop() or destruction.
   void start();
   void stop();
 
  private:
-  std::unique_ptr<httplib::SSLServer> server_;
+  std::unique_ptr<SafeHttpsServer> server_;
   std::thread thread_;
 };

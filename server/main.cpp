@@ -1,15 +1,19 @@
 // huruf_gift_service: the gift-code service and its admin commands.
 //   huruf_gift_service serve --db codes.db --cert cert.pem --key key.pem [--host 0.0.0.0] [--port 8443]
-//                            [--allow-origin https://play.example]   (the browser version's page)
+//       [--max-connections 512] [--max-per-address 32] [--max-handshakes 64]
+//       [--handshake-ms 5000] [--idle-ms 5000] [--request-ms 10000]
+//       [--allow-origin https://play.example]   (the browser version's page)
 //   huruf_gift_service add --db codes.db CODE COINS [--limit N] [--expires UNIX_SECONDS]
 //   huruf_gift_service list --db codes.db
 //   huruf_gift_service disable --db codes.db CODE
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,27 @@ bool toNumber(const std::string& text, long long& out) {
   return !text.empty() && end && *end == '\0';
 }
 
+// Reads the optional limits of `serve`; false on a value that is not a positive whole number.
+bool readLimits(const Args& args, ServiceLimits& limits) {
+  const std::pair<const char*, int*> counts[] = {{"max-connections", &limits.gate.total},
+                                                 {"max-per-address", &limits.gate.perAddress},
+                                                 {"max-handshakes", &limits.gate.handshakes}};
+  const std::pair<const char*, std::chrono::milliseconds*> times[] = {
+      {"handshake-ms", &limits.handshake}, {"idle-ms", &limits.idle}, {"request-ms", &limits.request}};
+  long long value = 0;
+  for (const auto& [name, field] : counts) {
+    if (!args.options.count(name)) continue;
+    if (!toNumber(args.options.at(name), value) || value <= 0 || value > 100000) return false;
+    *field = static_cast<int>(value);
+  }
+  for (const auto& [name, field] : times) {
+    if (!args.options.count(name)) continue;
+    if (!toNumber(args.options.at(name), value) || value <= 0 || value > 3600 * 1000) return false;
+    *field = std::chrono::milliseconds(value);
+  }
+  return true;
+}
+
 int usage() {
   std::cerr << "usage: huruf_gift_service serve|add|list|disable --db FILE ...\n";
   return 2;
@@ -50,10 +75,13 @@ int usage() {
 GiftCodeServer* running = nullptr;
 
 void onSignal(int) {
-  if (running) running->stop();
+  if (running) running->requestStop();
 }
 
 void logLine(const std::string& line) {
+  // Requests are logged from their connections' threads; each line whole.
+  static std::mutex mutex;
+  std::lock_guard lock(mutex);
   char when[32];
   std::time_t now = std::time(nullptr);
   std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&now));
@@ -73,8 +101,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (command == "serve") {
-    if (!args.options.count("cert") || !args.options.count("key")) return usage();
-    GiftCodeServer server(book, args.options["cert"], args.options["key"], logLine);
+    ServiceLimits limits;
+    if (!args.options.count("cert") || !args.options.count("key") || !readLimits(args, limits))
+      return usage();
+    GiftCodeServer server(book, args.options["cert"], args.options["key"], logLine, limits);
     if (!server.ok()) {
       std::cerr << "cannot load the certificate or key\n";
       return 1;
@@ -98,7 +128,8 @@ int main(int argc, char** argv) {
   }
   if (command == "add") {
     long long coins = 0, limit = 1, expires = 0;
-    if (args.words.size() != 2 || !toNumber(args.words[1], coins) || coins <= 0 || coins > 1000000) return usage();
+    if (args.words.size() != 2 || !toNumber(args.words[1], coins) || coins <= 0 || coins > 1000000)
+      return usage();
     if (args.options.count("limit") && (!toNumber(args.options["limit"], limit) || limit < 0)) return usage();
     GiftCode code{args.words[0], static_cast<int>(coins), std::nullopt, static_cast<int>(limit), 0, false};
     if (args.options.count("expires")) {
@@ -113,8 +144,9 @@ int main(int argc, char** argv) {
   }
   if (command == "list") {
     for (const GiftCode& c : book.list()) {
-      std::cout << c.code << '\t' << c.coins << '\t' << c.redemptions << '/' << (c.limit ? std::to_string(c.limit) : "-")
-                << '\t' << (c.expires ? std::to_string(*c.expires) : "-") << '\t'
+      std::cout << c.code << '\t' << c.coins << '\t' << c.redemptions << '/'
+                << (c.limit ? std::to_string(c.limit) : "-") << '\t'
+                << (c.expires ? std::to_string(*c.expires) : "-") << '\t'
                 << (c.disabled ? "disabled" : "enabled") << '\n';
     }
     return 0;

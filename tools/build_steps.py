@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import plan  # noqa: E402
 from content.checks import check_words  # noqa: E402
+from content.map_checks import check_map  # noqa: E402
 from content.common import ASSETS, ROOT, STEPS, alphabet, kinds  # noqa: E402
 from content.table import table, with_table  # noqa: E402
 
@@ -124,6 +125,7 @@ def main():
     # still written, so that one kind's words under review do not hold up the others.
     record_faults = len(faults)
     check_words([entry[:4] for entry in placed], faults)
+    check_map(placed, faults)
     text = steps_text(steps)
     readme = open(README, encoding="utf-8").read()
     counted = with_table(readme, table([(step, kind, words, level) for step, kind, words, _, level in placed]))

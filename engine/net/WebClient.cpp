@@ -134,6 +134,9 @@ void WebClient::finish(Transfer& t, int result) {
     reply.networkError = true;
     reply.error = t.overCap ? "the reply is larger than " + std::to_string(t.cap) + " bytes"
                             : (t.errorText[0] ? t.errorText : curl.easy_strerror(code));
+    long sent = 0;
+    curl.easy_getinfo(t.easy, CURLINFO_REQUEST_SIZE, &sent);
+    reply.sentWithoutAnswer = !t.overCap && sent > 0;
   } else {
     curl.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
     reply.body = std::move(t.body);

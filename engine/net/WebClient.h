@@ -25,6 +25,9 @@ struct WebReply {
   bool networkError = false;
   // A reply came with a status of 400 or above.
   bool httpError = false;
+  // The request went out but no whole reply came back (a time-out, a cut connection): the server may
+  // have acted on it. A refused connection or a failed handshake sent nothing.
+  bool sentWithoutAnswer = false;
   std::string error;
 };
 

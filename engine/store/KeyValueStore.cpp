@@ -16,13 +16,6 @@ namespace {
 constexpr int kKindInt = 0;
 constexpr int kKindText = 1;
 
-// Binds a text without copying it; the statement is reset before the text goes away. An empty view may
-// have no data pointer, which SQLite would read as NULL rather than as an empty text.
-int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  const char* data = text.data() ? text.data() : "";
-  return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
-
 // Runs a transaction's body and hands its answer to finish; an exception from the body finishes as a
 // rollback and goes on to the caller.
 template <class Finish>
@@ -36,21 +29,6 @@ bool runThenFinish(const std::function<bool()>& body, Finish& finish) {
   }
   return finish(keep);
 }
-
-// Leaves a cached statement ready for its next use however the scope ends.
-class StatementUse {
- public:
-  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
-  ~StatementUse() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-  }
-  StatementUse(const StatementUse&) = delete;
-  StatementUse& operator=(const StatementUse&) = delete;
-
- private:
-  sqlite3_stmt* statement_;
-};
 
 }  // namespace
 
@@ -172,10 +150,10 @@ void KeyValueStore::reportForeignValue(std::string_view key, std::string_view fo
 }
 
 sqlite3_stmt* KeyValueStore::lookUp(std::string_view key) const {
-  sqlite3_stmt* statement = statements_->get;
-  bindText(statement, 1, key);
-  int rc = sqlite3_step(statement);
-  if (rc == SQLITE_ROW) return statement;
+  SqlStatement& statement = statements_->get;
+  statement.bind(1, key);
+  int rc = statement.step();
+  if (rc == SQLITE_ROW) return statement.get();
   if (rc != SQLITE_DONE) logFailure(rc, "read key", key);
   return nullptr;
 }
@@ -262,10 +240,10 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view defa
 
 bool KeyValueStore::hasKey(std::string_view key) const {
   if (!db_) return false;
-  sqlite3_stmt* statement = statements_->has;
+  SqlStatement& statement = statements_->has;
   StatementUse use(statement);
-  bindText(statement, 1, key);
-  int rc = sqlite3_step(statement);
+  statement.bind(1, key);
+  int rc = statement.step();
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) logFailure(rc, "read key", key);
   return rc == SQLITE_ROW;
 }
@@ -307,23 +285,19 @@ bool KeyValueStore::moveOntoFile(const std::string& filePath) {
 std::vector<std::string> KeyValueStore::keys() const {
   std::vector<std::string> result;
   if (!db_) return result;
-  sqlite3_stmt* statement = statements_->keys;
+  SqlStatement& statement = statements_->keys;
   StatementUse use(statement);
   int rc;
-  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    const void* data = sqlite3_column_blob(statement, 0);
-    int size = sqlite3_column_bytes(statement, 0);
-    result.emplace_back(data ? static_cast<const char*>(data) : "", static_cast<size_t>(size));
-  }
+  while ((rc = statement.step()) == SQLITE_ROW) result.push_back(statement.text(0));
   if (rc != SQLITE_DONE) logFailure(rc, "list the keys", {});
   return result;
 }
 
-void KeyValueStore::write(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+void KeyValueStore::write(SqlStatement& statement, std::string_view what, std::string_view key) {
   // Once a write in a transaction has failed the transaction will be rolled back; running later writes
   // could land them on their own if SQLite already ended it, breaking all-or-nothing.
   if (transactionDepth_ > 0 && transactionDoomed_) return;
-  int rc = sqlite3_step(statement);
+  int rc = statement.step();
   if (rc == SQLITE_DONE) return;
   if (transactionDepth_ == 0) {
     logFailure(rc, what, key);
@@ -335,27 +309,27 @@ void KeyValueStore::write(sqlite3_stmt* statement, std::string_view what, std::s
 
 void KeyValueStore::setInt(std::string_view key, int value) {
   if (!db_) return;
-  sqlite3_stmt* statement = statements_->setInt;
+  SqlStatement& statement = statements_->setInt;
   StatementUse use(statement);
-  bindText(statement, 1, key);
-  sqlite3_bind_int(statement, 2, value);
+  statement.bind(1, key);
+  statement.bind(2, static_cast<std::int64_t>(value));
   write(statement, "save key", key);
 }
 
 void KeyValueStore::setString(std::string_view key, std::string_view value) {
   if (!db_) return;
-  sqlite3_stmt* statement = statements_->setText;
+  SqlStatement& statement = statements_->setText;
   StatementUse use(statement);
-  bindText(statement, 1, key);
-  bindText(statement, 2, value);
+  statement.bind(1, key);
+  statement.bind(2, value);
   write(statement, "save key", key);
 }
 
 void KeyValueStore::deleteKey(std::string_view key) {
   if (!db_) return;
-  sqlite3_stmt* statement = statements_->remove;
+  SqlStatement& statement = statements_->remove;
   StatementUse use(statement);
-  bindText(statement, 1, key);
+  statement.bind(1, key);
   write(statement, "delete key", key);
 }
 
@@ -365,9 +339,9 @@ void KeyValueStore::deleteAll() {
   write(statements_->removeAll, "delete every key", {});
 }
 
-bool KeyValueStore::runControl(sqlite3_stmt* statement, std::string_view what) {
+bool KeyValueStore::runControl(SqlStatement& statement, std::string_view what) {
   StatementUse use(statement);
-  int rc = sqlite3_step(statement);
+  int rc = statement.step();
   if (rc == SQLITE_DONE) return true;
   logFailure(rc, what, {});
   return false;

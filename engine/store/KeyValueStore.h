@@ -22,6 +22,7 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class SqlStatement;
 class StoreStatements;
 
 class KeyValueStore {
@@ -82,7 +83,7 @@ class KeyValueStore {
   static std::unique_ptr<KeyValueStore> openInMemoryCopyOf(const std::string& filePath);
 
   // Runs a prepared write, logging a failure; inside a transaction a failure dooms it.
-  void write(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+  void write(SqlStatement& statement, std::string_view what, std::string_view key);
   // Looks key up; returns the statement positioned on its row, or null when absent.
   sqlite3_stmt* lookUp(std::string_view key) const;
   // One line: what failed, on which key, SQLite's words, then the consequence and the remedy.
@@ -92,7 +93,7 @@ class KeyValueStore {
   void reportForeignValue(std::string_view key, std::string_view found, std::string_view usedInstead) const;
   // "store '<file>'" or "in-memory store", for messages.
   std::string where() const;
-  bool runControl(sqlite3_stmt* statement, std::string_view what);
+  bool runControl(SqlStatement& statement, std::string_view what);
 
   sqlite3* db_ = nullptr;
   std::unique_ptr<StoreStatements> statements_;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-std::array<sqlite3_stmt**, 13> StoreStatements::all() {
+std::array<SqlStatement*, 13> StoreStatements::all() {
   return {&get,   &has,    &setInt,   &setText,   &remove,  &removeAll, &keys,
           &begin, &commit, &rollback, &savepoint, &release, &rollbackTo};
 }
@@ -33,7 +33,7 @@ int StoreStatements::prepare(sqlite3* db) {
   };
   auto slots = all();
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    int rc = sqlite3_prepare_v3(db, sql[i], -1, SQLITE_PREPARE_PERSISTENT, slots[i], nullptr);
+    int rc = slots[i]->prepare(db, sql[i]);
     if (rc != SQLITE_OK) {
       finalize();
       return rc;
@@ -43,10 +43,7 @@ int StoreStatements::prepare(sqlite3* db) {
 }
 
 void StoreStatements::finalize() {
-  for (sqlite3_stmt** slot : all()) {
-    sqlite3_finalize(*slot);
-    *slot = nullptr;
-  }
+  for (SqlStatement* slot : all()) slot->finalize();
 }
 
 }  // namespace engine

@@ -4,8 +4,9 @@
 
 #include <array>
 
+#include "engine/sql/SqlStatement.h"
+
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace engine {
 
@@ -21,22 +22,22 @@ class StoreStatements {
   int prepare(sqlite3* db);
   void finalize();
 
-  sqlite3_stmt* get = nullptr;
-  sqlite3_stmt* has = nullptr;
-  sqlite3_stmt* setInt = nullptr;
-  sqlite3_stmt* setText = nullptr;
-  sqlite3_stmt* remove = nullptr;
-  sqlite3_stmt* removeAll = nullptr;
-  sqlite3_stmt* keys = nullptr;
-  sqlite3_stmt* begin = nullptr;
-  sqlite3_stmt* commit = nullptr;
-  sqlite3_stmt* rollback = nullptr;
-  sqlite3_stmt* savepoint = nullptr;
-  sqlite3_stmt* release = nullptr;
-  sqlite3_stmt* rollbackTo = nullptr;
+  SqlStatement get;
+  SqlStatement has;
+  SqlStatement setInt;
+  SqlStatement setText;
+  SqlStatement remove;
+  SqlStatement removeAll;
+  SqlStatement keys;
+  SqlStatement begin;
+  SqlStatement commit;
+  SqlStatement rollback;
+  SqlStatement savepoint;
+  SqlStatement release;
+  SqlStatement rollbackTo;
 
  private:
-  std::array<sqlite3_stmt**, 13> all();
+  std::array<SqlStatement*, 13> all();
 };
 
 }  // namespace engine

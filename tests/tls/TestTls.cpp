@@ -1,6 +1,15 @@
 #include "tests/tls/TestTls.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
@@ -104,13 +113,16 @@ CertFiles TestCa::issue(const std::string& fileStem, const std::vector<std::stri
   return files;
 }
 
-LoopbackGiftService::LoopbackGiftService(const TestCa& ca) {
+LoopbackGiftService::LoopbackGiftService(const TestCa& ca, ServiceLimits limits, const std::string& database)
+    : book(database) {
   CertFiles files = ca.issue("gift-service", {"127.0.0.1", "localhost"});
-  server = std::make_unique<GiftCodeServer>(book, files.cert, files.key,
-                                            [lines = lines, m = linesMutex](const std::string& line) {
-                                              std::lock_guard lock(*m);
-                                              lines->push_back(line);
-                                            });
+  server = std::make_unique<GiftCodeServer>(
+      book, files.cert, files.key,
+      [lines = lines, m = linesMutex](const std::string& line) {
+        std::lock_guard lock(*m);
+        lines->push_back(line);
+      },
+      limits);
   port = server->bind("127.0.0.1", 0);
   if (port > 0) server->start();
 }
@@ -139,6 +151,82 @@ ScriptedPeer::ScriptedPeer(const CertFiles& files, httplib::Server::Handler hand
 ScriptedPeer::~ScriptedPeer() {
   server.stop();
   thread.join();
+}
+
+RawTlsClient::RawTlsClient(const std::string& caFile, int port, const std::string& from) : caFile_(caFile) {
+  // A write to a connection the service cut must fail, not end the test.
+  std::signal(SIGPIPE, SIG_IGN);
+  fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in source{};
+  source.sin_family = AF_INET;
+  inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+  sockaddr_in target{};
+  target.sin_family = AF_INET;
+  target.sin_port = htons(static_cast<uint16_t>(port));
+  target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+      ::connect(fd_, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+RawTlsClient::~RawTlsClient() {
+  if (ssl_) SSL_free(static_cast<SSL*>(ssl_));
+  if (ctx_) SSL_CTX_free(static_cast<SSL_CTX*>(ctx_));
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool RawTlsClient::handshake(std::chrono::milliseconds limit) {
+  if (fd_ < 0) return false;
+  SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+  ctx_ = ctx;
+  SSL_CTX_load_verify_locations(ctx, caFile_.c_str(), nullptr);
+  SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+  SSL* ssl = SSL_new(ctx);
+  ssl_ = ssl;
+  SSL_set_fd(ssl, fd_);
+  timeval t{static_cast<time_t>(limit.count() / 1000), static_cast<suseconds_t>(limit.count() % 1000 * 1000)};
+  ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
+  return SSL_connect(ssl) == 1;
+}
+
+bool RawTlsClient::send(std::string_view bytes) {
+  if (fd_ < 0) return false;
+  if (!ssl_) return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+  return SSL_write(static_cast<SSL*>(ssl_), bytes.data(), static_cast<int>(bytes.size())) > 0;
+}
+
+bool RawTlsClient::closedByService() {
+  if (fd_ < 0) return true;
+  pollfd p{fd_, POLLIN, 0};
+  if (::poll(&p, 1, 0) <= 0) return false;
+  if (!ssl_) return true;
+  // Readable may be no more than TLS's own messages (session tickets): read them without waiting.
+  const int flags = ::fcntl(fd_, F_GETFL);
+  ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
+  char byte;
+  const int n = SSL_read(static_cast<SSL*>(ssl_), &byte, 1);
+  const bool quiet = n < 0 && SSL_get_error(static_cast<SSL*>(ssl_), n) == SSL_ERROR_WANT_READ;
+  ::fcntl(fd_, F_SETFL, flags);
+  return !quiet;
+}
+
+std::string RawTlsClient::readUntilClosed(std::chrono::milliseconds limit) {
+  std::string got;
+  if (fd_ < 0) return got;
+  const auto end = std::chrono::steady_clock::now() + limit;
+  char buffer[4096];
+  while (std::chrono::steady_clock::now() < end) {
+    pollfd p{fd_, POLLIN, 0};
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (::poll(&p, 1, static_cast<int>(std::max<long long>(1, left.count()))) <= 0) continue;
+    const int n = ssl_ ? SSL_read(static_cast<SSL*>(ssl_), buffer, sizeof buffer)
+                       : static_cast<int>(::recv(fd_, buffer, sizeof buffer, 0));
+    if (n <= 0) break;
+    got.append(buffer, static_cast<std::size_t>(n));
+  }
+  return got;
 }
 
 }  // namespace testtls

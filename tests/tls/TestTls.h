@@ -10,7 +10,9 @@
 #include <vector>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <string_view>
 #include <thread>
 
 #include <httplib.h>
@@ -50,9 +52,10 @@ class TestCa {
   void* cert_ = nullptr;  // X509
 };
 
-// The real gift-code service on 127.0.0.1 at a free port, with its codes in memory.
+// The real gift-code service on 127.0.0.1 at a free port.
 struct LoopbackGiftService {
-  explicit LoopbackGiftService(const TestCa& ca);
+  // The codes live in `database` (a file for durable redemptions), in memory by default.
+  explicit LoopbackGiftService(const TestCa& ca, ServiceLimits limits = {}, const std::string& database = ":memory:");
   std::string base() const { return "https://127.0.0.1:" + std::to_string(port); }
   std::vector<std::string> log() const;
 
@@ -75,6 +78,32 @@ struct ScriptedPeer {
   // The last "code" form value it was sent.
   std::string lastCode;
   std::mutex mutex;
+};
+
+// A client that misbehaves on purpose: a TCP connection to 127.0.0.1 (from another loopback address when
+// given, such as "127.0.0.2", to stand for another client), a TLS handshake trusting the test CA when
+// asked, then whatever bytes the test sends, as slowly as it likes.
+class RawTlsClient {
+ public:
+  RawTlsClient(const std::string& caFile, int port, const std::string& from = "127.0.0.1");
+  ~RawTlsClient();
+  RawTlsClient(const RawTlsClient&) = delete;
+  RawTlsClient& operator=(const RawTlsClient&) = delete;
+
+  bool connected() const { return fd_ >= 0; }
+  bool handshake(std::chrono::milliseconds limit);
+  // False once the service has closed the connection.
+  bool send(std::string_view bytes);
+  // Whether the service closed the connection (or sent something) by now, without waiting.
+  bool closedByService();
+  // Reads until the service closes or the limit passes.
+  std::string readUntilClosed(std::chrono::milliseconds limit);
+
+ private:
+  int fd_ = -1;
+  void* ctx_ = nullptr;  // SSL_CTX
+  void* ssl_ = nullptr;  // SSL
+  std::string caFile_;
 };
 
 }  // namespace testtls

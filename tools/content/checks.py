@@ -1,6 +1,6 @@
 """The checks over the words of all kinds together: spelling against Debian's Arabic hunspell dictionary,
-answers whose last letter a person must look at, answers that repeat within a part of the map, and clue
-patterns asked too often.
+answers whose last letter a person must look at, and clue patterns asked too often (answers met twice are
+found over the whole map by map_checks.py).
 
 Each kind keeps its reviewed words in tools/content/reviewed/<kind>.txt, one a line, "word  note":
 
@@ -31,11 +31,6 @@ PATTERN_SHARE = 1 / 20
 
 def part_of(step):
     return 1 if step <= 100 else 2 if step <= 200 else 3
-
-
-def same_word(word):
-    """The form two answers are compared in: "البحر" and "بحر" are one answer."""
-    return word[2:] if word.startswith("ال") and len(word) > 4 else word
 
 
 class Dictionary:
@@ -96,7 +91,6 @@ def check_words(placed, faults):
     for kind in {kind for _, kind, _, _ in placed}:
         lists[kind], list_faults = reviewed(kind)
         faults.extend(list_faults)
-    used = defaultdict(dict)  # part -> compared word -> (step, kind)
     patterns = defaultdict(Counter)  # part -> pattern -> questions
     questions = Counter()
     for step, kind, answers, clues in placed:
@@ -110,13 +104,6 @@ def check_words(placed, faults):
                 if word.endswith(LOOK_ENDINGS) and word not in endings:
                     faults.append(f"step {step} ({kind}): {word!r} ends in {word[-1]}; look at its spelling and "
                                   f"list it under [endings] in tools/content/reviewed/{kind}.txt")
-                key = same_word(word)
-                if key in used[part]:
-                    first, other = used[part][key]
-                    faults.append(f"step {step} ({kind}): the answer {word!r} repeats step {first} ({other}) "
-                                  f"within part {part} of the map")
-                else:
-                    used[part][key] = (step, kind)
         for clue in clues:
             patterns[part][clue_pattern(clue)] += 1
             questions[part] += 1

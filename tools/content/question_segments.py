@@ -161,3 +161,9 @@ def answers(level):
 def clues(level):
     """The questions the player reads."""
     return [question for question, _ in level.questions]
+
+
+def keys_build(word, level):
+    """Whether the level's keys (its answers' segments and its decoys) can build the word."""
+    keys = Counter(s for _, parts in level.questions for s in parts) + Counter(level.decoys)
+    return bool(builds(word, keys))

@@ -21,9 +21,10 @@ i < count / 2, else box 2; labels are as wide as the game makes them), the pictu
 
 Layouts are made with the generator and pasted in:
 
-    python3 tools/content/scattered_letters.py ROWS COLUMNS BLANKS SEED WORD...
+    python3 tools/content/scattered_letters.py [--theme THEME] ROWS COLUMNS BLANKS SEED WORD...
 
-prints rows in which the words hide on random turning paths and each has one path only.
+prints rows in which the words hide on random turning paths and each has one path only, and in which no other
+word of the theme THEME (tools/content/reviewed/themes.txt) can be traced when --theme THEME comes first.
 
 Built into assets/steps/steps.json by tools/build_steps.py, at the steps tools/content/plan.py gives the kind.
 """
@@ -164,6 +165,10 @@ def show(level, codes):
         print(" ".join(reversed(row)))
     for n, (word, q) in enumerate(zip(level.words, built["qus"])):
         print(f"{n + 1:2}. {word}: {q['ans']}")
+    from content.map_checks import read_themes
+
+    theme = read_themes([]).get(level.theme, set())
+    print("theme words that can be traced: " + " ".join(sorted(traceable(level, theme))))
 
 
 # --- The generator
@@ -252,8 +257,9 @@ def cover(words, cells, hh, vv, rng, budget=40000):
         return None
 
 
-def generate(hh, vv, blanks, seed, words, codes, tries=400):
-    """Rows in which each word hides on one path only, most of them turning."""
+def generate(hh, vv, blanks, seed, words, codes, tries=400, avoid=()):
+    """Rows in which each word hides on one path only, most of them turning, and none of the words `avoid`
+    (the theme's other words) can be traced."""
     rng = random.Random(seed)
     letters = [w.replace(" ", "") for w in words]
     if sum(map(len, letters)) + blanks != hh * vv:
@@ -279,8 +285,16 @@ def generate(hh, vv, blanks, seed, words, codes, tries=400):
             build(Level("", "x", rows, words), codes, 0)
         except ValueError:
             continue
+        if traceable(Level("", "x", rows, words), avoid):
+            continue
         return rows
     sys.exit("no layout found; try another seed")
+
+
+def traceable(level, words):
+    """The words that some path of the level's grid spells."""
+    grid, hh, vv = "".join(level.rows), len(level.rows), len(level.rows[0])
+    return {word for word in words if paths_spelling(word.replace(" ", ""), grid, hh, vv, limit=1)}
 
 
 def answers(level):
@@ -293,9 +307,21 @@ def clues(level):
     return []
 
 
+def theme_others(theme, words):
+    """The words of the theme that a grid of these answers must not let the player trace."""
+    from content import map_checks
+
+    return map_checks.theme_others(map_checks.read_themes([]).get(theme, set()), words)
+
+
 if __name__ == "__main__":
-    if len(sys.argv) < 6:
+    args = sys.argv[1:]
+    theme = None
+    if args[:1] == ["--theme"] and len(args) > 1:
+        theme, args = args[1], args[2:]
+    if len(args) < 5:
         sys.exit(__doc__.split("Layouts are made")[1].split("Built into")[0].strip())
-    h, v, b, s = (int(x) for x in sys.argv[1:5])
-    for line in generate(h, v, b, s, sys.argv[5:], alphabet()):
+    h, v, b, s = (int(x) for x in args[:4])
+    avoid = theme_others(theme, args[4:]) if theme else ()
+    for line in generate(h, v, b, s, args[4:], alphabet(), avoid=avoid):
         print(f'        "{line}",')

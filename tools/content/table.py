@@ -1,9 +1,10 @@
 """The content table of tools/content/README.md: steps per kind per part of the map, the average answer length
-per part, and the board sizes per part. Written by tools/build_steps.py --write between the README's markers,
+per part, the answers no other step of the map repeats, and the board sizes per part. Written by tools/build_steps.py --write between the README's markers,
 and checked against the sources by a plain run."""
 from collections import defaultdict
 
 from content.checks import part_of
+from content.map_checks import compared
 
 BEGIN, END = "<!-- table: written by tools/build_steps.py -->", "<!-- end of table -->"
 NAMES = {"crossword": "crossword", "four_pictures": "four pictures", "scattered_letters": "scattered letters",
@@ -34,6 +35,14 @@ def table(placed):
         size = board(level)
         if size:
             boards[kind][part].append(size)
+    # An answer is unique when no other answer on the whole map is the same word (the article set aside).
+    counts = defaultdict(int)
+    for _, _, words, _ in placed:
+        for answer in words:
+            counts[compared(answer)] += 1
+    unique = [0, 0, 0]
+    for step, _, words, _ in placed:
+        unique[part_of(step) - 1] += sum(1 for answer in words if counts[compared(answer)] == 1)
     lines = ["| | part 1 (steps " + PARTS[0] + ") | part 2 (" + PARTS[1] + ") | part 3 (" + PARTS[2] + ") |",
              "|---|---|---|---|"]
     for kind, name in NAMES.items():
@@ -41,6 +50,7 @@ def table(placed):
     lines.append("| all kinds: steps | " + " | ".join(str(sum(steps[k][p] for k in steps)) for p in range(3)) + " |")
     lines.append("| average answer length (letters) | " +
                  " | ".join(f"{letters[p] / answers[p]:.1f}" if answers[p] else "–" for p in range(3)) + " |")
+    lines.append("| answers unique across the map | " + " | ".join(f"{unique[p]} of {answers[p]}" for p in range(3)) + " |")
     for kind in NAMES:
         if kind not in boards:
             continue

@@ -146,8 +146,23 @@ TEST_F(WebClientTest, APeerThatNeverAnswersEndsInATimeOutWhileFramesGoOn) {
   auto w = await(client, client.postForm("https://127.0.0.1:" + std::to_string(peer.port) + "/check",
                                          {{"code", "AB123"}}));
   EXPECT_TRUE(w.reply.networkError);
+  EXPECT_FALSE(w.reply.sentWithoutAnswer) << "no handshake, so nothing was sent";
   EXPECT_EQ(w.reply.status, 0);
   EXPECT_GT(w.polls, 10) << "each poll returned at once while the peer kept silent";
+}
+
+TEST_F(WebClientTest, ARequestThatWentOutAndTimedOutIsToldApartFromOneNeverSent) {
+  HostilePeer slow(ca.issue("slow", {"127.0.0.1"}), [](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    okReply({}, res);
+  });
+  client.setOptions({ca.caFile(), 1000, 300, 16 * 1024});
+  const WebReply late = await(client, client.postForm(slow.base() + "/check", {{"code", "AB123"}})).reply;
+  EXPECT_TRUE(late.networkError);
+  EXPECT_TRUE(late.sentWithoutAnswer);
+  const WebReply refused = await(client, client.postForm("https://127.0.0.1:1/check", {{"code", "AB123"}})).reply;
+  EXPECT_TRUE(refused.networkError);
+  EXPECT_FALSE(refused.sentWithoutAnswer);
 }
 
 TEST_F(WebClientTest, AnAddressThatIsNotHttpsIsRefusedWithoutAConnection) {

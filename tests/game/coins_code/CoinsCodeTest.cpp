@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -244,6 +245,68 @@ TEST_F(CoinsCodeTest, UnreachableOrUntrustedServicesEndInTheNotice) {
     EXPECT_TRUE(errShown());
   }
   EXPECT_EQ(untrusted.requests.load(), 0);
+}
+
+// The service counts the code but its reply comes after the client gave up: the check asks again with
+// the same request id, is given the first answer and is paid once; under the cover after one lost reply,
+// behind the refusal notice after more.
+TEST_F(CoinsCodeTest, ARedemptionWhoseReplyWasLostIsAskedAgainWithItsRequestIdAndPaidOnce) {
+  struct Case {
+    const char* code;
+    int lostReplies;
+    bool noticeWhileAskingAgain;
+  };
+  for (const Case& c : {Case{"LOST1", 1, false}, Case{"LOST2", 2, true}}) {
+    SCOPED_TRACE(c.code);
+    service.book.add({c.code, 40, std::nullopt, 1, 0, false});
+    std::mutex mutex;
+    std::vector<std::string> ids;
+    testtls::ScriptedPeer peer(ca.issue("slow", {"127.0.0.1"}), [&](const httplib::Request& req, httplib::Response& res) {
+      // The real book counts first, then the reply is late.
+      const RedeemAnswer answer = service.book.redeem(req.get_param_value("code"), req.get_param_value("request_id"), 1);
+      bool late = false;
+      {
+        std::lock_guard lock(mutex);
+        ids.push_back(req.get_param_value("request_id"));
+        late = static_cast<int>(ids.size()) <= c.lostReplies;
+      }
+      if (late) std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      if (answer.outcome != RedeemAnswer::Outcome::Paid) {
+        res.status = 404;
+        return;
+      }
+      res.set_content(R"({"code":")" + std::string(c.code) + R"(","coins":"40"})", "application/json");
+    });
+    engine::webClient(world).setOptions({ca.caFile(), 1000, 400, 16 * 1024});
+    code->serviceAddress = peer.base();
+    code->coins_code_panel->setActive(true);
+    const int before = wallet().coins;
+    type(c.code);
+    bool noticeSeen = false;
+    for (auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         (code->waiting() > 0 || code->retrying() > 0) && std::chrono::steady_clock::now() < giveUp;) {
+      world.advanceFrames(1);
+      if (code->retrying() > 0) {
+        noticeSeen = noticeSeen || errShown();
+        EXPECT_FALSE(loadingShown());
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    world.advanceFrames(2);
+    EXPECT_EQ(wallet().coins, before + 40);
+    EXPECT_EQ(storedCodes().back(), c.code);
+    EXPECT_FALSE(errShown());
+    EXPECT_EQ(noticeSeen, c.noticeWhileAskingAgain);
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(static_cast<int>(ids.size()), c.lostReplies + 1);
+    EXPECT_EQ(ids.front().size(), 32u);
+    for (const auto& id : ids) EXPECT_EQ(id, ids.front()) << "every attempt carries the same request id";
+    for (const GiftCode& g : service.book.list()) {
+      if (g.code == c.code) {
+        EXPECT_EQ(g.redemptions, 1);
+      }
+    }
+  }
 }
 
 // Replies cut, spliced and flipped at random: reading one never throws, and an amount is always payable.
