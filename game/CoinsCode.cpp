@@ -85,10 +85,13 @@ void CoinsCode::start() {
 }
 
 void CoinsCode::onInputFieldChange(const std::string& s) {
+  if (keepingTyped_) return;
   engine::log::info("CoinsCode: input " + engine::log::echo(s));
   if (characters(s) != kCodeLength) return;
-  check(s);
+  // Emptied first: a check that ends at once (no connection) puts the code back.
+  const std::string code = s;
   if (inputField) inputField->setText("");
+  check(code);
 }
 
 void CoinsCode::check(const std::string& code) {
@@ -97,6 +100,7 @@ void CoinsCode::check(const std::string& code) {
 
 engine::Routine CoinsCode::checkRoutine(std::string code) {
   setActive(err, false);
+  setActive(err_connection, false);
   const std::string base =
       serviceAddress.empty() ? BuildSettings::of(world()).gift_code_service : serviceAddress;
   engine::WebClient& client = engine::webClient(world());
@@ -124,7 +128,7 @@ engine::Routine CoinsCode::checkRoutine(std::string code) {
       // comes.
       covered = false;
       if (--waiting_ == 0) setActive(panel_loading, false);
-      setActive(err, true);
+      setActive(err_connection, true);
       ++retrying_;
     }
     co_await engine::seconds(wait);
@@ -138,12 +142,18 @@ engine::Routine CoinsCode::checkRoutine(std::string code) {
   if (reply.networkError || reply.httpError)
     engine::log::info("CoinsCode: the gift-code service refused " + engine::log::echo(code) + ": " +
                       engine::log::echoText(reply.error));
+  if (reply.status == 0) {
+    // Nothing was refused: the player may send the same code again once connected.
+    setActive(err_connection, true);
+    keepTyped(code);
+    co_return;
+  }
+  // A late answer takes back the notice its wait put up.
+  if (!covered) setActive(err_connection, false);
   if (reply.status != 200) {
     setActive(err, true);
     co_return;
   }
-  // A late answer takes back the notice its wait put up.
-  if (!covered) setActive(err, false);
   settle(reply.body);
 }
 
@@ -175,6 +185,13 @@ void CoinsCode::settle(const std::string& body) {
     return true;
   });
   if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
+}
+
+void CoinsCode::keepTyped(const std::string& code) {
+  if (!inputField) return;
+  keepingTyped_ = true;
+  inputField->setText(code);
+  keepingTyped_ = false;
 }
 
 void CoinsCode::storeCode(const std::string& code) {

@@ -38,6 +38,8 @@ class CoinsCode : public engine::Component {
  public:
   engine::Ref<engine::GameObject> coins_code_panel;
   engine::Ref<engine::GameObject> err;
+  // "The connection failed": no reply came (no connection, or it timed out); the typed code stays.
+  engine::Ref<engine::GameObject> err_connection;
   engine::Ref<engine::InputField> inputField;
   engine::Ref<engine::GameObject> panel_loading;
 
@@ -65,4 +67,7 @@ class CoinsCode : public engine::Component {
 
   int waiting_ = 0;
   int retrying_ = 0;
+  // Puts the code back in the field without checking it again.
+  void keepTyped(const std::string& code);
+  bool keepingTyped_ = false;
 };

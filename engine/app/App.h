@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/app/AutomationScript.h"
+#include "engine/services/LocalAdOptions.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ struct GameSetup {
   std::map<std::string, std::function<void(World&)>> scenesOnRequest;
   // Opens step N of the game (--step N) once the first scene has started.
   std::function<void(World&, int step)> openStep;
+  // The interstitial unit's pacing the local advert service keeps (--ads interval, grace override it); read
+  // once the resources are in place. None: no pacing.
+  std::function<ads::AdUnitPacing(World&)> interstitialPacing;
   // Commands the game adds to the automation scripts' own.
   GameScriptCommands scriptCommands;
 };

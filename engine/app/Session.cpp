@@ -30,7 +30,8 @@ Session::Session(const AppOptions& options, const GameSetup& setup, int screenWi
   // runApp has found the folder by now.
   resources().setRoot(options.assets);
   useLocalPurchases(world, options.store, setup.storeCatalogue, options.dataDir);
-  auto ads = ads::LocalAdService::make(world, options.ads);
+  const ads::AdUnitPacing pacing = setup.interstitialPacing ? setup.interstitialPacing(world) : ads::AdUnitPacing{};
+  auto ads = ads::LocalAdService::make(world, options.ads, pacing);
   world.service<ads::Advertising>().use(ads, ads);
   world.service<PointerInput>().attach(world);
   // The root objects fill the visible area, which follows the main camera and the screen's shape:

@@ -31,7 +31,7 @@ AdScreen buildAdScreen(World& world, bool rewarded, std::function<void()> onClos
       placeLabel(world, "countdown", root, {0, -130}, {360, 40}, "",
                  TextStyle{.fontSize = 24, .color = {0.85f, 0.88f, 0.96f, 1}, .wrap = false});
   GameObject& close =
-      buildServiceKey(world, "btn_close", root, {0, -260}, {200, 60}, rewarded ? "تخطٍّ" : "إغلاق",
+      buildServiceKey(world, "btn_close", root, {0, -260}, {200, 60}, rewarded ? "تخطَّ" : "إغلاق",
                       kServiceQuiet, kServiceInk, 24, std::move(onClose))
           .gameObject();
   close.setActive(rewarded);

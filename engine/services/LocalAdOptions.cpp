@@ -26,6 +26,8 @@ OptionKeys localAdOptionKeys(LocalAdOptions& o) {
       secondsKey("latency", o.latency, "how long every answer takes (default 0.3)"),
       secondsKey("video", o.video, "how long a rewarded video runs before it pays (default 5)"),
       secondsKey("close", o.close, "how long an interstitial runs before it may be closed (default 3)"),
+      secondsKey("interval", o.interval, "at most one interstitial per this many seconds (build settings)"),
+      secondsKey("grace", o.grace, "no interstitial in the first seconds of a run (build settings)"),
   };
 }
 

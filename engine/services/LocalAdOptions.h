@@ -6,6 +6,7 @@
 // may be requested); error: the update fails; formerror: the form fails.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,16 @@ struct LocalAdOptions {
   double latency = 0.3;
   double video = 5;
   double close = 3;
+  // The interstitial unit's pacing for this run, in place of the unit's own (AdUnitPacing).
+  std::optional<double> interval;
+  std::optional<double> grace;
+};
+
+// How often an interstitial unit lets its adverts show, as a network's unit holds it: at most one per
+// `interval` seconds, and none in the first `grace` seconds of a run. Zero: no cap.
+struct AdUnitPacing {
+  double interval = 0;
+  double grace = 0;
 };
 
 using ParsedAdOptions = ParsedOptionList<LocalAdOptions>;

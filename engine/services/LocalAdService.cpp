@@ -12,13 +12,16 @@ namespace engine::ads {
 namespace {
 
 using Present = std::function<void(std::shared_ptr<FullScreenAd>, std::function<void(const Reward&)>)>;
+// Whether the unit's pacing lets the advert show now.
+using Paced = std::function<bool()>;
 
 // What both kinds of local advert share: shown once unless a rewarded one was skipped before it paid.
 template <class Base>
 class LocalAd : public Base, public std::enable_shared_from_this<LocalAd<Base>> {
  public:
-  LocalAd(ResponseInfo info, Present present) : info_(std::move(info)), present_(std::move(present)) {}
-  bool canShowAd() const override { return !destroyed_ && !shown_; }
+  LocalAd(ResponseInfo info, Present present, Paced paced)
+      : info_(std::move(info)), present_(std::move(present)), paced_(std::move(paced)) {}
+  bool canShowAd() const override { return !destroyed_ && !shown_ && (!paced_ || paced_()); }
   void destroy() override { destroyed_ = true; }
   std::optional<ResponseInfo> getResponseInfo() const override { return info_; }
 
@@ -35,6 +38,7 @@ class LocalAd : public Base, public std::enable_shared_from_this<LocalAd<Base>> 
  private:
   ResponseInfo info_;
   Present present_;
+  Paced paced_;
   bool destroyed_ = false;
   bool shown_ = false;
 };
@@ -77,15 +81,25 @@ struct LocalAdService::Showing {
   std::string shownText;
 };
 
-std::shared_ptr<LocalAdService> LocalAdService::make(World& world, LocalAdOptions options) {
-  std::shared_ptr<LocalAdService> service(new LocalAdService(world, options));
+std::shared_ptr<LocalAdService> LocalAdService::make(World& world, LocalAdOptions options, AdUnitPacing unit) {
+  std::shared_ptr<LocalAdService> service(new LocalAdService(world, options, unit));
   service->hook_ = world.addHook(World::Phase::Input, [weak = std::weak_ptr(service)] {
     if (auto s = weak.lock()) s->runDue();
   });
   return service;
 }
 
-LocalAdService::LocalAdService(World& world, LocalAdOptions options) : world_(world), options_(options) {}
+LocalAdService::LocalAdService(World& world, LocalAdOptions options, AdUnitPacing unit)
+    : world_(world),
+      options_(options),
+      pacing_{options.interval.value_or(unit.interval), options.grace.value_or(unit.grace)},
+      startedAt_(world.time().time) {}
+
+bool LocalAdService::interstitialPaced() const {
+  const double now = world_.time().time;
+  if (now - startedAt_ < pacing_.grace) return false;
+  return !lastInterstitialAt_ || now - *lastInterstitialAt_ >= pacing_.interval;
+}
 
 LocalAdService::~LocalAdService() {
   world_.removeHook(hook_);
@@ -166,8 +180,15 @@ void LocalAdService::load(const std::string& unitId, LoadCallback<Ad> done) {
     Present present = [weak](std::shared_ptr<FullScreenAd> ad, std::function<void(const Reward&)> onReward) {
       if (auto s = weak.lock()) s->present(std::move(ad), std::move(onReward));
     };
-    using Local = std::conditional_t<std::is_same_v<Ad, InterstitialAd>, LocalInterstitial, LocalRewarded>;
-    done(std::make_shared<Local>(std::move(info), std::move(present)), std::nullopt);
+    constexpr bool interstitial = std::is_same_v<Ad, InterstitialAd>;
+    using Local = std::conditional_t<interstitial, LocalInterstitial, LocalRewarded>;
+    Paced paced;
+    if constexpr (interstitial)
+      paced = [weak] {
+        auto s = weak.lock();
+        return s && s->interstitialPaced();
+      };
+    done(std::make_shared<Local>(std::move(info), std::move(present), std::move(paced)), std::nullopt);
   });
 }
 
@@ -192,6 +213,7 @@ void LocalAdService::present(std::shared_ptr<FullScreenAd> ad, std::function<voi
   };
   if (options_.showFails) return fail("The advert could not be shown (--ads show=fail).");
   if (showing_ || form_) return fail("Another advert or form is on screen.");
+  if (!onReward) lastInterstitialAt_ = world_.time().time;
   showing_ = std::make_shared<Showing>();
   showing_->ad = ad;
   showing_->onReward = std::move(onReward);

@@ -1,7 +1,8 @@
 // The local advert and consent service: the desktop game's and the tests'. It asks for consent on a form it
 // draws itself when its options say consent is required, fills advert requests after a short latency and
 // shows its own full-screen test adverts: an interstitial that may be closed after a few seconds, and a
-// rewarded video that pays its reward once its countdown runs out and nothing when it is skipped. Its
+// rewarded video that pays its reward once its countdown runs out and nothing when it is skipped. Like a
+// network's ad unit it paces interstitials (AdUnitPacing): inside the pacing their "can show" answers no. Its
 // options (LocalAdOptions.h) reach every failure: consent update and form errors, adverts not allowed, no
 // fill, load errors, adverts failing to show, a privacy-options form failing.
 //
@@ -31,7 +32,8 @@ class LocalAdService final : public AdService,
                              public ConsentService,
                              public std::enable_shared_from_this<LocalAdService> {
  public:
-  static std::shared_ptr<LocalAdService> make(World& world, LocalAdOptions options);
+  // `unit`: the interstitial unit's pacing, which the options' interval and grace override for the run.
+  static std::shared_ptr<LocalAdService> make(World& world, LocalAdOptions options, AdUnitPacing unit = {});
   ~LocalAdService() override;
   LocalAdService(const LocalAdService&) = delete;
   LocalAdService& operator=(const LocalAdService&) = delete;
@@ -57,7 +59,9 @@ class LocalAdService final : public AdService,
  private:
   struct Showing;
 
-  LocalAdService(World& world, LocalAdOptions options);
+  LocalAdService(World& world, LocalAdOptions options, AdUnitPacing unit);
+  // Whether the interstitial unit's pacing lets one show now.
+  bool interstitialPaced() const;
   template <class Ad>
   void load(const std::string& unitId, LoadCallback<Ad> done);
   void present(std::shared_ptr<FullScreenAd> ad, std::function<void(const Reward&)> onReward);
@@ -74,6 +78,9 @@ class LocalAdService final : public AdService,
   std::vector<std::string> interstitialUnits_;
   std::vector<std::string> rewardedUnits_;
   int served_ = 0;
+  AdUnitPacing pacing_;
+  double startedAt_ = 0;
+  std::optional<double> lastInterstitialAt_;
   std::shared_ptr<Showing> showing_;
   Ref<GameObject> form_;
   struct Due {

@@ -15,9 +15,8 @@ std::string keyNames(const OptionKeys& keys) {
   return names;
 }
 
-}  // namespace
-
-OptionKey secondsKey(std::string name, double& out, std::string help) {
+template <class Out>
+OptionKey secondsKeyInto(std::string name, Out& out, std::string help) {
   auto apply = [&out, name](std::string_view text) -> std::string {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -29,6 +28,16 @@ OptionKey secondsKey(std::string name, double& out, std::string help) {
     return name + " needs seconds from 0 to 3600, like 0.5, not '" + std::string(text) + "'";
   };
   return {std::move(name), "SECONDS", std::move(help), std::move(apply)};
+}
+
+}  // namespace
+
+OptionKey secondsKey(std::string name, double& out, std::string help) {
+  return secondsKeyInto(std::move(name), out, std::move(help));
+}
+
+OptionKey secondsKey(std::string name, std::optional<double>& out, std::string help) {
+  return secondsKeyInto(std::move(name), out, std::move(help));
 }
 
 std::string parseOptionList(std::string_view text, const OptionKeys& keys, std::string_view service) {

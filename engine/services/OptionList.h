@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ OptionKey choiceKey(std::string name, const OptionChoice<E> (&choices)[N], E& ou
 
 // A key whose value is a number of seconds from 0 to 3600.
 OptionKey secondsKey(std::string name, double& out, std::string help);
+// The same for a number that stays unset unless the text gives it.
+OptionKey secondsKey(std::string name, std::optional<double>& out, std::string help);
 
 // Applies every KEY=VALUE of the text in order (a key may repeat). Returns why the text is refused, or an
 // empty text; `service` names it in the refusal of an unknown key ("unknown store option 'speed'").

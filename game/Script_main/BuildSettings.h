@@ -35,13 +35,17 @@ struct BuildSettings {
   std::string ad_interstitial_ios;
   std::string ad_rewarded_android;
   std::string ad_rewarded_ios;
+  // The interstitial unit's pacing: at most one per interval seconds, none in the first grace seconds of a
+  // run. A network's unit holds these itself (docs/adverts.md); the local service reads them from here.
+  double ad_interstitial_interval = 180;
+  double ad_interstitial_grace = 300;
   // The gift-code service's base address (https) and, when set, the CA bundle (PEM file) that signs its
   // certificate instead of the system's CAs.
   std::string gift_code_service;
   std::string gift_code_ca_bundle;
   HURUF_JSON_MEMBERS(BuildSettings, ios_store_prefix, android_store_prefix, social_profile, social_page,
                      other_game1, other_game2, ad_interstitial_android, ad_interstitial_ios, ad_rewarded_android,
-                     ad_rewarded_ios, gift_code_service, gift_code_ca_bundle)
+                     ad_rewarded_ios, ad_interstitial_interval, ad_interstitial_grace, gift_code_service, gift_code_ca_bundle)
 
   // The settings of this run (read on first use; a missing file is logged and the defaults kept).
   static const BuildSettings& of(engine::World& world);

@@ -11,6 +11,7 @@
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "game/Script_main/AdsManger.h"
 #include "game/Script_main/HintDispatch.h"
 #include "game/Script_main/Singleton.h"
 #include "game/Script_main/SoundsManger.h"
@@ -83,6 +84,7 @@ void CoinsManger::removeCoins(int amount) {
   const long long left = static_cast<long long>(coins) - amount;
   if (left < 0) {
     openBuyPanel(true);
+    refusedHint_ = amount;
     checkBtnCode();
     return;
   }
@@ -94,6 +96,8 @@ void CoinsManger::removeCoins(int amount) {
 
 void CoinsManger::openBuyPanel(bool hintRefused) {
   if (txt_buy_title) txt_buy_title->setText(hintRefused ? kRefusedTitle : kBuyTitle);
+  refusedHint_ = 0;
+  if (video_offer) video_offer->setActive(hasVideoHint(world()));
   showBalance();
   if (panel_buy_coins) panel_buy_coins->setActive(true);
 }
@@ -105,6 +109,22 @@ void CoinsManger::show_panel_coins() {
 
 void CoinsManger::checkBtnCode() {
   if (BtnPanelCode) BtnPanelCode->setActive(coins < 50);
+}
+
+int CoinsManger::askedHint() const {
+  return panel_buy_coins && panel_buy_coins->activeSelf() ? refusedHint_ : 0;
+}
+
+void CoinsManger::payAskedHint(int amount) {
+  refusedHint_ = 0;
+  if (amount > 0 && hasVideoHint(world())) removeCoins(amount);
+}
+
+void CoinsManger::watchVideoOffer() {
+  // The offer opens on the frame's canvas, under this panel's: left open, the card would hide it.
+  refusedHint_ = 0;
+  if (panel_buy_coins) panel_buy_coins->setActive(false);
+  if (AdsManger::instance) AdsManger::instance->showVideo();
 }
 
 bool CoinsManger::checkCoins(int num) const {

@@ -25,6 +25,8 @@ class CoinsManger : public engine::Component {
   engine::Ref<engine::Text> text;
   engine::Ref<engine::GameObject> panel_buy_coins;
   engine::Ref<engine::GameObject> BtnPanelCode;
+  // The buy-coins panel's video offer: shown only in a level, where a free hint has something to reveal.
+  engine::Ref<engine::GameObject> video_offer;
   // The buy-coins panel's title (the reason when a hint could not be paid for) and its balance line.
   engine::Ref<engine::ArabicText> txt_buy_title;
   engine::Ref<engine::ArabicText> txt_buy_balance;
@@ -42,6 +44,12 @@ class CoinsManger : public engine::Component {
   // The gift-code button shows only for a small balance (below 50).
   void checkBtnCode();
   bool checkCoins(int num) const;
+  // The price of the hint whose refusal opened the buy-coins panel, while that panel is still up; else 0.
+  int askedHint() const;
+  // Pays for and gives the asked hint once a purchase has brought the coins (no second tap needed).
+  void payAskedHint(int amount);
+  // The video offer of the buy-coins panel: the card gives way to the offer.
+  void watchVideoOffer();
   // Takes the balance from the stored "coins" (default 100) and shows it: when the scene starts, and
   // after a change the store could not keep (a rolled-back win).
   void loadBalance();
@@ -61,6 +69,7 @@ class CoinsManger : public engine::Component {
   engine::Routine countUp(long long from, int generation);
   int changes_ = 0;
   bool countingUp_ = false;
+  int refusedHint_ = 0;
 };
 
 // "+25": coins gained, as the balance's gain and the won card show them.

@@ -18,3 +18,8 @@ void giveCoinHint(engine::World& world, int amount) {
 void giveVideoHint(engine::World& world) {
   if (const PuzzleKind* kind = activeKind(world); kind && kind->videoHint) kind->videoHint(world);
 }
+
+bool hasVideoHint(engine::World& world) {
+  const PuzzleKind* kind = activeKind(world);
+  return kind && kind->videoHint;
+}

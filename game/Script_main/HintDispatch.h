@@ -10,3 +10,5 @@ class World;
 // `amount` is what was paid: the crossword tells a letter hint (10) from its clue by it.
 void giveCoinHint(engine::World& world, int amount);
 void giveVideoHint(engine::World& world);
+// Whether the active scene is a level whose kind gives a hint for a watched video.
+bool hasVideoHint(engine::World& world);

@@ -126,10 +126,13 @@ void Manger_base::showWin() {
   }
   show(won_panel, true);
   // The look of the moment: light over the board while the reward counts up, then the card.
-  if (won_panel)
-    if (auto* celebration = won_panel->getComponent<WonCelebration>()) celebration->play(keptReward_);
+  WonCelebration* celebration = won_panel ? won_panel->getComponent<WonCelebration>() : nullptr;
+  if (celebration) celebration->play(keptReward_);
   if (keptFrontier_ >= 11 && stored::review.read(store) != 1) {
-    show(panel_Review, true);
+    if (celebration && panel_Review)
+      celebration->showOnceCardIsUp(*panel_Review);
+    else
+      show(panel_Review, true);
     stored::review.write(store, 1);
   }
 }

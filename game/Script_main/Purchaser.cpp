@@ -138,8 +138,11 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const PurchaseEventArgs& arg
                        "'; the purchase stays pending and comes again at the next start.");
     return PurchaseProcessingResult::Pending;
   }
+  // A purchase made from a refused hint gives that hint once the coins are in.
+  const int askedHint = CoinsManger::instance->askedHint();
   const bool paid = purchase_ledger::creditOnce(world(), product.transactionID,
                                                 [coins] { CoinsManger::instance->addCoins(coins); });
+  if (paid && CoinsManger::instance) CoinsManger::instance->payAskedHint(askedHint);
   if (!paid)
     engine::log::info("ProcessPurchase: transaction '" + product.transactionID +
                       "' was credited before; completed without coins.");

@@ -53,8 +53,12 @@ engine::Routine WonCelebration::celebrate() {
     world().requestFrame();
     co_await engine::seconds(kFrame);
   }
-  setDim(1);
-  celebrating_ = false;
+  settle();
+}
+
+void WonCelebration::showOnceCardIsUp(engine::GameObject& panel) {
+  if (!celebrating_) return panel.setActive(true);
+  afterCard_ = engine::Ref<engine::GameObject>(&panel);
 }
 
 void WonCelebration::setDim(float share) {
@@ -76,4 +80,12 @@ void WonCelebration::settle() {
     card->gameObject().rect().localScale = {1, 1};
   }
   if (burst) burst->gameObject().setActive(false);
+  // Also when the panel goes before its card came: the prompt was promised by the win.
+  showWaitingPanel();
+}
+
+void WonCelebration::showWaitingPanel() {
+  if (!afterCard_) return;
+  afterCard_->setActive(true);
+  afterCard_ = nullptr;
 }

@@ -33,6 +33,9 @@ class WonCelebration : public engine::Component {
   // Plays the celebration on the panel just shown; `coins` is the reward paid (0 on a replay).
   void play(int coins);
   bool celebrating() const { return celebrating_; }
+  // Shows `panel` once the card is up (at once when nothing is celebrating): a prompt over the burst would
+  // hide the moment it interrupts.
+  void showOnceCardIsUp(engine::GameObject& panel);
 
  protected:
   void onDisable() override;
@@ -42,7 +45,9 @@ class WonCelebration : public engine::Component {
   void setDim(float share);
   // Back to the panel as built.
   void settle();
+  void showWaitingPanel();
   // The dim's alpha as built, taken at the first change.
   float dimAlpha_ = -1;
   bool celebrating_ = false;
+  engine::Ref<engine::GameObject> afterCard_;
 };

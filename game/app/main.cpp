@@ -2,6 +2,7 @@
 #include "engine/app/App.h"
 #include "game/app/GameContent.h"
 #include "game/app/GameScriptCommands.h"
+#include "game/Script_main/BuildSettings.h"
 #include "game/scenes/DemoScene.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +15,9 @@ int main(int argc, char** argv) {
   setup.scenesOnRequest["Demo"] = registerDemoScene;
   setup.openStep = openShippedStep;
   setup.scriptCommands = gameScriptCommands();
+  setup.interstitialPacing = [](engine::World& world) {
+    const BuildSettings& settings = BuildSettings::of(world);
+    return engine::ads::AdUnitPacing{settings.ad_interstitial_interval, settings.ad_interstitial_grace};
+  };
   return engine::runApp(argc, argv, setup);
 }

@@ -37,7 +37,7 @@ GameObject& buildFollowOffer(World& world, const std::string& name, GameObject& 
   }, 24);
   const float captionLeft = buttonX + kButtonSize.x / 2 + 8, captionRight = iconX - kIconSide / 2 - 8;
   label(world, "text", card, {(captionLeft + captionRight) / 2, 0},
-        {captionRight - captionLeft, kFollowOfferSize.y - 12}, "تابعنا واحصل على 50 قطعة نقدية",
+        {captionRight - captionLeft, kFollowOfferSize.y - 12}, "تابعنا واحصل على 50 عملة",
         kTitleText.withSize(22).withBestFit(18));
   return card;
 }

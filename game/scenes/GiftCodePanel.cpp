@@ -47,6 +47,9 @@ CoinsCode& buildGiftCodePanel(World& world, GameObject& walletRoot, Button& open
   GameObject& err = node(world, "err", &card, {0, -32}, {340, 40});
   label(world, "text", err, {}, {340, 40}, "الرمز غير صحيح أو مستعمل من قبل", TextStyle{.fontSize = 22, .color = kRefusal});
   err.setActive(false);
+  GameObject& noConnection = node(world, "err_connection", &card, {0, -32}, {340, 40});
+  label(world, "text", noConnection, {}, {340, 40}, "تعذّر الاتصال، تحقّق من الإنترنت وأعد المحاولة", TextStyle{.fontSize = 20, .color = kRefusal});
+  noConnection.setActive(false);
 
   label(world, "follow", card, {0, -82}, {340, 36}, "تابعنا لتصلك رموز جديدة", TextStyle{.fontSize = 20, .color = kMutedInk});
   button(world, "btn_instagram", card, {86, -136}, {160, 52}, "إنستغرام", kAccent,
@@ -61,12 +64,14 @@ CoinsCode& buildGiftCodePanel(World& world, GameObject& walletRoot, Button& open
 
   code.coins_code_panel = Ref<GameObject>(&panel);
   code.err = Ref<GameObject>(&err);
+  code.err_connection = Ref<GameObject>(&noConnection);
   code.inputField = Ref<InputField>(&input);
   code.panel_loading = Ref<GameObject>(&loading);
 
   opener.onClick.addListener([ref, field = Ref<InputField>(&input)] {
     if (!ref || !ref->coins_code_panel) return;
     if (ref->err) ref->err->setActive(false);
+    if (ref->err_connection) ref->err_connection->setActive(false);
     ref->coins_code_panel->setActive(true);
     if (field) field->setFocused(true);
   });

@@ -240,8 +240,9 @@ void buildWallet(World& world, Manger_base& frame) {
   buildCoinPacks(world, card, root);
   GameObject& videoOffer = node(world, "video_offer", &card, {0, -110}, {300, 64});
   button(world, "btn_video", videoOffer, {}, {300, 64}, "شاهد إعلاناً: تلميح مجاني", kAccent, [] {
-    if (AdsManger::instance) AdsManger::instance->showVideo();
+    if (CoinsManger::instance) CoinsManger::instance->watchVideoOffer();
   }, 24);
+  wallet.video_offer = Ref<GameObject>(&videoOffer);
   Button& code = button(world, "BtnPanelCode", card, {0, -184}, {300, 56}, "لديك رمز هدية؟", kGood, nullptr, 24);
   wallet.BtnPanelCode = Ref<GameObject>(&code.gameObject());
   buildGiftCodePanel(world, root, code);

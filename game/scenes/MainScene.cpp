@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/MainBtns.h"
+#include "game/Script_main/Manger_base.h"
 #include "game/Script_main/StoredKeys.h"
 #include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/KeptObjects.h"
@@ -76,7 +77,10 @@ void buildPlay(World& world, GameObject& parent, MainBtns& menu) {
   const int step = stored::frontier(world);
   GameObject& progress = node(world, "progress", &parent, {0, -120}, {220, 44});
   image(progress, panelSprite(), {0.10f, 0.12f, 0.30f, 0.30f}).raycastTarget = false;
-  label(world, "text", progress, {0, 2}, {200, 40}, "المرحلة " + std::to_string(step),
+  // Past the last step there is no step to name: the game is finished.
+  const int last = Manger_base::instance ? Manger_base::instance->total_step_count : 0;
+  const bool finished = last > 0 && step > last;
+  label(world, "text", progress, {0, 2}, {200, 40}, finished ? "أنهيت كل المراحل" : "المرحلة " + std::to_string(step),
         kBannerText.withSize(24));
 }
 

@@ -256,6 +256,19 @@ void buildTopBar(World& world, GameObject& canvas) {
   image(bar, panelSprite(), {tint.r, tint.g, tint.b, 0.92f});
 }
 
+// How far the player is: "37 / 299", left of the balance.
+void buildProgress(World& world, GameObject& canvas) {
+  const int last = Manger_base::instance ? Manger_base::instance->total_step_count : 0;
+  if (last <= 0) return;
+  GameObject& o = node(world, "progress", &canvas, {}, {100, 44});
+  o.rect().anchorMin = o.rect().anchorMax = {1, 1};
+  o.rect().pivot = {1, 0.5f};
+  o.rect().anchoredPosition = {-186, -38};
+  auto& text = o.addComponent<Text>();
+  text.setStyle(kBannerText.withSize(24));
+  text.text = std::to_string(std::min(stored::frontier(world), last)) + " / " + std::to_string(last);
+}
+
 void buildHomeButton(World& world, GameObject& canvas) {
   GameObject& o = node(world, "btn_home", &canvas, {}, {56, 56});
   o.rect().anchorMin = o.rect().anchorMax = {0, 1};
@@ -310,6 +323,7 @@ void buildMap(World& world) {
 
   buildTopBar(world, canvas);
   buildHomeButton(world, canvas);
+  buildProgress(world, canvas);
   map.name_country = Ref<ArabicText>(&buildCaption(world, canvas));
   map.map_animation = Ref<Animation>(&buildCountryAnimation(world, canvas));
   // The notices dim the whole screen, the balance included: a canvas of their own over the balance's.

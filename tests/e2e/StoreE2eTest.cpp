@@ -72,8 +72,9 @@ TEST(StoreE2e, AFailedHintOpensThePanelAndAPackBoughtOnTheSheetPaysAndClosesIt) 
   const auto bought = run.dump("bought.json");
   EXPECT_EQ(e2e::findInDump(bought, "purchase_sheet"), nullptr);
   EXPECT_FALSE(activeIn(bought, "panel_buy_coins")) << "the gain closes the panel";
-  EXPECT_EQ(e2e::readingText(e2e::findInDump(*e2e::findInDump(bought, "balance"), "text")), "250");
-  EXPECT_EQ(engine::KeyValueStore::open(run.file("data/progress.db"))->getInt("coins"), 250);
+  // The hint that was refused is paid for out of the pack at once.
+  EXPECT_EQ(e2e::readingText(e2e::findInDump(*e2e::findInDump(bought, "balance"), "text")), "240");
+  EXPECT_EQ(engine::KeyValueStore::open(run.file("data/progress.db"))->getInt("coins"), 240);
   EXPECT_EQ(engine::KeyValueStore::open(run.file("data/purchases.db"))->keys().size(), 1u)
       << "the transaction is recorded as credited";
 }

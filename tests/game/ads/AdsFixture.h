@@ -16,7 +16,7 @@
 class AdsFixture : public GameFixture {
  protected:
   void startWith(const std::string& options, int frontier = 0) {
-    auto parsed = engine::ads::parseLocalAdOptions("latency=0," + options);
+    auto parsed = engine::ads::parseLocalAdOptions("latency=0,interval=0,grace=0," + options);
     ASSERT_EQ(parsed.error, "");
     service = engine::ads::LocalAdService::make(world, parsed.options);
     world.service<engine::ads::Advertising>().use(service, service);

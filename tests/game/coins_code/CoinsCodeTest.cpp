@@ -31,13 +31,16 @@ class CoinsCodeTest : public StartedGameFixture {
     engine::GameObject& root = world.createObject("gift_test");
     auto& panel = world.createObject("coins_code_panel", &root);
     auto& err = world.createObject("err", &panel);
+    auto& noConnection = world.createObject("err_connection", &panel);
     auto& loading = world.createObject("panel_loading", &root);
     err.setActive(false);
+    noConnection.setActive(false);
     loading.setActive(false);
     auto& field = world.createObject("inputField", &panel).addComponent<engine::InputField>();
     code = &root.addComponent<CoinsCode>();
     code->coins_code_panel = engine::Ref<engine::GameObject>(&panel);
     code->err = engine::Ref<engine::GameObject>(&err);
+    code->err_connection = engine::Ref<engine::GameObject>(&noConnection);
     code->panel_loading = engine::Ref<engine::GameObject>(&loading);
     code->inputField = engine::Ref<engine::InputField>(&field);
     gift.attach(world, *code);
@@ -229,7 +232,8 @@ TEST_F(CoinsCodeTest, NoBadPeerOrReplyPaysACoinOrStoresACode) {
   }
 }
 
-TEST_F(CoinsCodeTest, UnreachableOrUntrustedServicesEndInTheNotice) {
+// No reply at all is no refusal: the player is told the connection failed and keeps the typed code.
+TEST_F(CoinsCodeTest, UnreachableOrUntrustedServicesSayTheConnectionFailedAndKeepTheCode) {
   testtls::TestCa stranger(folder.path, "stranger");
   testtls::ScriptedPeer untrusted(stranger.issue("untrusted", {"127.0.0.1"}),
                                   [](const httplib::Request&, httplib::Response& res) {
@@ -242,7 +246,11 @@ TEST_F(CoinsCodeTest, UnreachableOrUntrustedServicesEndInTheNotice) {
     type("BAD01");
     settle();
     EXPECT_EQ(wallet().coins, 100);
-    EXPECT_TRUE(errShown());
+    EXPECT_FALSE(errShown()) << "not the refusal's notice";
+    EXPECT_TRUE(code->err_connection->activeSelf());
+    EXPECT_EQ(code->inputField->text(), "BAD01");
+    EXPECT_TRUE(storedCodes().empty());
+    code->inputField->setText("");
   }
   EXPECT_EQ(untrusted.requests.load(), 0);
 }
@@ -287,7 +295,8 @@ TEST_F(CoinsCodeTest, ARedemptionWhoseReplyWasLostIsAskedAgainWithItsRequestIdAn
          (code->waiting() > 0 || code->retrying() > 0) && std::chrono::steady_clock::now() < giveUp;) {
       world.advanceFrames(1);
       if (code->retrying() > 0) {
-        noticeSeen = noticeSeen || errShown();
+        noticeSeen = noticeSeen || code->err_connection->activeSelf();
+        EXPECT_FALSE(errShown()) << "no refusal while asking again";
         EXPECT_FALSE(loadingShown());
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -296,6 +305,7 @@ TEST_F(CoinsCodeTest, ARedemptionWhoseReplyWasLostIsAskedAgainWithItsRequestIdAn
     EXPECT_EQ(wallet().coins, before + 40);
     EXPECT_EQ(storedCodes().back(), c.code);
     EXPECT_FALSE(errShown());
+    EXPECT_FALSE(code->err_connection->activeSelf()) << "the late answer takes the notice back";
     EXPECT_EQ(noticeSeen, c.noticeWhileAskingAgain);
     std::lock_guard lock(mutex);
     ASSERT_EQ(static_cast<int>(ids.size()), c.lostReplies + 1);

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/MapManger.h"
+#include "game/Script_main/WonCelebration.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -126,8 +127,10 @@ TEST_F(FrameWinTest, ReviewPromptFromFrontierElevenOnlyOnce) {
     store().setInt("review", c.review);
     frame().panel_Review->setActive(false);
     winStep(c.played);
-    EXPECT_EQ(frame().panel_Review->activeSelf(), c.shown);
-    EXPECT_EQ(store().getInt("review"), c.shown || c.review ? 1 : 0);
+    EXPECT_FALSE(frame().panel_Review->activeSelf()) << "never over the burst";
+    EXPECT_EQ(store().getInt("review"), c.shown || c.review ? 1 : 0) << "decided by the win";
+    world.advanceSeconds(WonCelebration::kLongestWait + 1);
+    EXPECT_EQ(frame().panel_Review->activeSelf(), c.shown) << "once the won card is up";
   }
 }
 

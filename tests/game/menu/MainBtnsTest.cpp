@@ -4,6 +4,8 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/Text.h"
 #include "game/Script_main/BuildSettings.h"
 #include "game/Script_main/MainBtns.h"
 #include "tests/game/GameFixture.h"
@@ -55,6 +57,31 @@ TEST_F(MainBtnsTest, TheOtherGamesCardLeavesThePlayButtonFreeAndPutsItselfAway) 
   ASSERT_TRUE(menu().panel_my_game->activeSelf()) << "back with the menu";
   tap("btn_play");
   EXPECT_EQ(world.activeSceneName(), "Map") << "the play button answers with the card up";
+}
+
+// The menu names the step the player is at, and past the last one says the game is finished; the map shows
+// the same progress against the number of steps.
+TEST_F(MainBtnsTest, TheMenuAndTheMapShowTheProgressUntilTheGameIsFinished) {
+  struct Case {
+    int frontier;
+    const char* menu;
+    const char* map;
+  };
+  for (const Case& c : {Case{1, "المرحلة 1", "1 / 299"}, Case{37, "المرحلة 37", "37 / 299"},
+                        Case{299, "المرحلة 299", "299 / 299"}, Case{300, "أنهيت كل المراحل", "299 / 299"}}) {
+    SCOPED_TRACE(c.frontier);
+    store().setInt("step", c.frontier);
+    openScene("Main");
+    engine::GameObject* progress = menuObject("progress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->childNamed("text")->getComponent<engine::ArabicText>()->text(), c.menu);
+    openScene("Map");
+    engine::GameObject* mapProgress = nullptr;
+    for (engine::GameObject* root : world.roots())
+      if (!mapProgress && root->name() == "Canvas") mapProgress = root->childNamed("progress");
+    ASSERT_NE(mapProgress, nullptr);
+    EXPECT_EQ(mapProgress->getComponent<engine::Text>()->text, c.map);
+  }
 }
 
 TEST_F(MainBtnsTest, GroupsShownByTheFrontier) {
