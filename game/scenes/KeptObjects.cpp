@@ -207,6 +207,7 @@ void buildWallet(World& world, Manger_base& frame) {
   pill.rect().anchorMin = pill.rect().anchorMax = {1, 1};
   pill.rect().anchoredPosition = {-98, -38};
   belowTopInset(pill);
+  intoColumn(pill);
   image(pill, panelSprite(), {0.10f, 0.12f, 0.24f, 0.55f});
   GameObject& coin = node(world, "coin", &pill, {56, 0}, {36, 36});
   image(coin, dotSprite(), kCoin, false);

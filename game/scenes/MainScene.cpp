@@ -108,6 +108,7 @@ void buildSecondaryButtons(World& world, GameObject& parent, MainBtns& menu) {
   adsRect.anchorMin = adsRect.anchorMax = {0, 1};
   adsRect.anchoredPosition = {116, -42};
   belowTopInset(ads.gameObject());
+  intoColumn(ads.gameObject());
   ads.gameObject().setActive(false);
   menu.AdsBtn = Ref<GameObject>(&ads.gameObject());
 }

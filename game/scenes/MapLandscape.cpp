@@ -183,7 +183,8 @@ struct MapPreparation {
       // Where the map scene's art stands when it opens: at the bottom centre of the screen-filling
       // scroll view, scrolled down for the frontier.
       const Vec2 canvas = world.canvasSize();
-      place = {-kArtWidth / 2, -canvas.y / 2 - MapManger::openingScroll(frontier), kArtWidth, kContentHeight};
+      const float width = artWidth(canvas.x);
+      place = {-width / 2, -canvas.y / 2 - MapManger::openingScroll(frontier), width, kContentHeight};
       return true;
     }
     return renderer.bakeAhead(*art, place, mapping);

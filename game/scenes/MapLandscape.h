@@ -29,8 +29,14 @@ namespace map_geometry {
 constexpr float kRise = 52;
 constexpr float kFirstY = 300;
 constexpr float kContentHeight = 6100;
-// The landscape is wider than any phone, so wide screens see no edge.
+// The landscape is wider than any phone, and on a wider screen it stretches with the screen by as much
+// again, so a tablet or a desktop window sees no edge either (the scenery fills the middle; the ground's
+// gradient reaches the sides).
 constexpr float kArtWidth = 1400;
+constexpr float kArtBeyondScreen = kArtWidth - 414;
+constexpr float artWidth(float screenWidth) {
+  return screenWidth + kArtBeyondScreen;
+}
 constexpr float kFinishY = kFirstY + kRise * 99 + 230;
 // Where the button of the i-th step of a part stands (i from 0).
 engine::Vec2 stepPoint(int i);

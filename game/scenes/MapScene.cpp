@@ -101,8 +101,10 @@ AnimationClip loopClip(const std::string& name, Track<Vec2> scale, Track<Vec2> p
 }
 
 GameObject& buildMapArt(World& world, GameObject& view) {
-  GameObject& art = node(world, "map_art", &view, {}, {kArtWidth, kContentHeight});
-  art.rect().anchorMin = art.rect().anchorMax = {0.5f, 0};
+  // As wide as the view and more (artWidth), also after the window is resized.
+  GameObject& art = node(world, "map_art", &view, {}, {kArtBeyondScreen, kContentHeight});
+  art.rect().anchorMin = {0, 0};
+  art.rect().anchorMax = {1, 0};
   art.rect().pivot = {0.5f, 0};
   // The same landscape on every visit: built once, and its tiles found baked (painted ahead while the
   // main menu was still, or by the visit before).
@@ -267,6 +269,7 @@ void buildProgress(World& world, GameObject& canvas) {
   o.rect().pivot = {1, 0.5f};
   o.rect().anchoredPosition = {-186, -38};
   belowTopInset(o);
+  intoColumn(o);
   auto& text = o.addComponent<Text>();
   text.setStyle(kBannerText.withSize(24));
   text.text = std::to_string(std::min(stored::frontier(world), last)) + " / " + std::to_string(last);
@@ -277,6 +280,7 @@ void buildHomeButton(World& world, GameObject& canvas) {
   o.rect().anchorMin = o.rect().anchorMax = {0, 1};
   o.rect().anchoredPosition = {44, -38};
   belowTopInset(o);
+  intoColumn(o);
   image(o, stepFaceSprite(), kCard, false);
   pictureImage(world, node(world, "icon", &o, {0, 3}, {34, 34}), "home");
   o.addComponent<Button>().onClick.addListener([] {

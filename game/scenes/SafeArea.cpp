@@ -1,6 +1,7 @@
 #include "game/scenes/SafeArea.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -23,4 +24,11 @@ void aboveBottomInset(GameObject& object) {
 
 void growOverTopInset(GameObject& bar) {
   bar.rect().sizeDelta.y += topInset(bar.world());
+}
+
+void intoColumn(GameObject& object) {
+  RectTransform& r = object.rect();
+  if (r.anchorMin.x != r.anchorMax.x || r.anchorMin.x == 0.5f) return;
+  r.anchoredPosition.x += (r.anchorMin.x - 0.5f) * kColumnWidth;
+  r.anchorMin.x = r.anchorMax.x = 0.5f;
 }

@@ -16,6 +16,7 @@ Button& buildSettingsButton(World& world, GameObject& parent, Vec2 position) {
   GameObject& key = node(world, "btn_settings", &parent, position, {56, 56});
   key.rect().anchorMin = key.rect().anchorMax = {0, 1};
   belowTopInset(key);
+  intoColumn(key);
   image(key, keySprite(), kQuiet);
   auto& button = key.addComponent<Button>();
   button.onClick.addListener([] { SettingsPanel::open(); });

@@ -163,6 +163,7 @@ void buildTopBar(World& world, GameObject& canvas, Manger1& manger) {
   GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
   back.rect().anchorMin = back.rect().anchorMax = {0, 1};
   belowTopInset(back);
+  intoColumn(back);
   image(back, keySprite(), kQuiet);
   back.addComponent<Button>().onClick.addListener([] {
     if (Manger_base::instance) Manger_base::instance->Qut_btn(true);
