@@ -3,9 +3,9 @@
 icons under web/, which are served beside the page), with every WAV
 sound re-encoded as IMA ADPCM (a quarter of the size, decoded by SDL's own WAV loader) by Debian's sox.
 
-The files split in two packages: STAGED holds what the main menu needs (fonts, sounds, settings, steps,
-emoji), linked into the program so that the menu shows as soon as it is in; LATER holds the pictures of
-the levels and the map, which the page fetches once the menu is on screen. Writes <staged>.stamp only when
+The files split in two packages: STAGED holds what the game reads at start (fonts, sounds, settings,
+steps, emoji, the map's art), linked into the program so that the menu shows as soon as it is in; LATER
+holds the pictures of the levels, which the page fetches once the menu is on screen. Writes <staged>.stamp only when
 what is in STAGED changed, so the page is linked again only then.
 
     web_assets.py ASSETS STAGED LATER
@@ -16,8 +16,9 @@ import shutil
 import subprocess
 import sys
 
-# The top folders fetched after the first frame: nothing the main menu draws comes from them.
-LATER = {"map", "new", "part1", "part2", "part3"}
+# The top folders fetched after the first frame: the pictures of the levels, which the game reads only
+# when a level opens (the map's art is read at start, so it stays in the first package).
+LATER = {"new", "part1", "part2", "part3"}
 
 
 def stage(source, staged, keep):

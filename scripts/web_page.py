@@ -31,8 +31,8 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     work, out, assets = sys.argv[1:]
-    # The program, its first package of assets, and the later package (the pictures of the levels and the
-    # map) with the script that mounts it.
+    # The program, its first package of assets, and the later package (the pictures of the levels)
+    # with the script that mounts it.
     sources = {"js": "huruf.js", "wasm": "huruf.wasm", "data": "huruf.data",
                "later.js": "huruf-later.js", "later.data": "huruf-later.data"}
     program = {ext: read(os.path.join(work, name)) for ext, name in sources.items()}
