@@ -3,6 +3,7 @@
 // "first frame", then sleeps in SDL_WaitEvent until the window closes or --quit-after seconds pass.
 // With --frames N it first draws N more frames as a 60-fps loop would (clear, the line, present) and
 // prints the longest, timed as the game times its frames: from the frame's start to its present.
+// --screen WxH sizes the window (414x896 by default), so that it can stand beside the game at its size.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -15,13 +16,16 @@ int main(int argc, char** argv) {
   double quitAfter = 0;
   int frames = 0;
   std::string font;
+  int width = 414, height = 896;
   for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--screen") == 0 && std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2)
+      return 2;
     if (std::strcmp(argv[i], "--quit-after") == 0) quitAfter = std::atof(argv[i + 1]);
     if (std::strcmp(argv[i], "--font") == 0) font = argv[i + 1];
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::atoi(argv[i + 1]);
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 414, 896, 0);
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ObjectPath.h"
 #include "engine/app/Resources.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
@@ -31,6 +32,7 @@
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/GameContent.h"
@@ -134,9 +136,9 @@ struct GameScreen {
   TemporaryPrefs store;
   World world;
 
-  GameScreen(const std::string& scene, int frontier) {
-    world.platform().screenWidth = kWidth;
-    world.platform().screenHeight = kHeight;
+  GameScreen(const std::string& scene, int frontier, int width = kWidth, int height = kHeight) {
+    world.platform().screenWidth = width;
+    world.platform().screenHeight = height;
     world.service<Resources>().setRoot(assetsDir());
     world.service<PointerInput>().attach(world);
     store.attach(world);
@@ -231,5 +233,185 @@ void BM_MapFrameWhileDragging(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MapFrameWhileDragging)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// --- Frames while playing, at the design's 414 x 896 pixels: each kind's level while a finger traces its
+// letters (scattered letters) or taps them (the others), beside the main menu's drawn frame. The frames go
+// to an offscreen picture, or to a window of SDL's software renderer or of its OpenGL renderer; the window
+// cases need a display (still_screens.py runs them under Xvfb) and are skipped without one.
+
+constexpr int kPlayWidth = 414, kPlayHeight = 896;
+
+enum class Target { Offscreen, WindowSoftware, WindowGl };
+
+// A window of one SDL render driver, presenting without waiting for the screen's refresh.
+class WindowTarget {
+ public:
+  WindowTarget(const char* driver, int width, int height) {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = std::string("no display: ") + SDL_GetError();
+      return;
+    }
+    window_ = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               std::string(driver) == "opengl" ? SDL_WINDOW_OPENGL : 0);
+    for (int i = 0; window_ && !renderer_ && i < SDL_GetNumRenderDrivers(); ++i) {
+      SDL_RendererInfo info{};
+      if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == driver)
+        renderer_ = SDL_CreateRenderer(window_, i, 0);
+    }
+    if (!renderer_) error = std::string("no ") + driver + " renderer: " + SDL_GetError();
+  }
+  ~WindowTarget() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  WindowTarget(const WindowTarget&) = delete;
+  WindowTarget& operator=(const WindowTarget&) = delete;
+  SDL_Renderer* renderer() const { return renderer_; }
+
+  std::string error;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+// A screen to play: the step that opens it (0: the main menu) and what the finger does there. Tapped
+// screens name their letter buttons; a traced one names its tiles in the order the finger crosses them.
+// `first` is tapped before (the crossword's stand shows once a cell is chosen).
+struct PlayCase {
+  const char* name;
+  int step;
+  bool traced;
+  std::vector<std::string> letters;
+  std::string first;
+};
+
+std::vector<std::string> numbered(const std::string& parent, int first, int count) {
+  std::vector<std::string> paths;
+  for (int i = first; i < first + count; ++i) paths.push_back(parent + "/" + std::to_string(i));
+  return paths;
+}
+
+const std::vector<PlayCase>& playCases() {
+  static const std::vector<PlayCase> cases = [] {
+    std::vector<std::string> tiles;
+    for (int k : {0, 1, 2, 5, 4, 3, 6, 7, 8})
+      tiles.push_back("Canvas/panel_btns_base/" + std::to_string(k / 3) + "/" + std::to_string(k % 3));
+    std::vector<std::string> segments = numbered("Canvas/panel_help/panel_btns_base/0", 0, 4);
+    for (const auto& path : numbered("Canvas/panel_help/panel_btns_base/1", 0, 4)) segments.push_back(path);
+    return std::vector<PlayCase>{
+        {"main menu", 0, false, {}, ""},
+        {"crossword", 1, false, numbered("Canvas/stand_btn", 1, 10), "Canvas/panel_squares_base/1/2"},
+        {"four pictures", 3, false, numbered("Canvas/parent_btns", 0, 12), ""},
+        {"scattered letters", 7, true, tiles, ""},
+        {"question segments", 9, false, segments, ""},
+        {"quick question", 33, false, numbered("Canvas/BtnsPanel", 0, 16), ""},
+    };
+  }();
+  return cases;
+}
+
+// Where the objects stand on the screen, in pixels; false (with the reason) when one is not there.
+bool centresOf(World& world, const std::vector<std::string>& paths, std::vector<Vec2>& centres,
+               std::string& error) {
+  const ViewMapping mapping = ViewMapping::of(world);
+  for (const auto& path : paths) {
+    GameObject* object = findObjectByPath(world, path, error);
+    const auto item = object ? drawItemOf(*object, mapping) : std::nullopt;
+    if (!item) {
+      if (error.empty()) error = path + " is not drawn";
+      return false;
+    }
+    const Rect px = mapping.toPixels(item->rect);
+    centres.push_back({px.x + px.w / 2, px.y + px.h / 2});
+  }
+  return true;
+}
+
+// The finger in a frame: a tap on each letter in turn (down one frame, up the next), or a trace that
+// glides over the tiles, six frames from one to the next, and lifts after the last.
+void fingerAt(PointerInput& pointer, const PlayCase& play, const std::vector<Vec2>& at, int frame) {
+  if (at.empty()) return;
+  if (!play.traced) {
+    if (frame % 2 == 0)
+      pointer.press(at[size_t(frame / 2) % at.size()]);
+    else
+      pointer.release();
+    return;
+  }
+  constexpr int kGlide = 6;
+  const int length = int(at.size() - 1) * kGlide;
+  const int t = frame % (length + 2);
+  if (t > length) {
+    pointer.release();
+    return;
+  }
+  const size_t from = size_t(std::min(t / kGlide, int(at.size()) - 2));
+  const float u = float(t - int(from) * kGlide) / kGlide;
+  const Vec2 point{at[from].x + (at[from + 1].x - at[from].x) * u,
+                   at[from].y + (at[from + 1].y - at[from].y) * u};
+  t == 0 ? pointer.press(point) : pointer.moveTo(point);
+}
+
+void BM_PlayFrame(benchmark::State& state) {
+  const PlayCase& play = playCases()[size_t(state.range(0))];
+  const auto target = Target(state.range(1));
+  state.SetLabel(play.name);
+  std::unique_ptr<OffscreenTarget> offscreen;
+  std::unique_ptr<WindowTarget> window;
+  SDL_Renderer* sdl = nullptr;
+  if (target == Target::Offscreen) {
+    offscreen = std::make_unique<OffscreenTarget>(kPlayWidth, kPlayHeight);
+    sdl = offscreen->renderer();
+  } else {
+    window = std::make_unique<WindowTarget>(target == Target::WindowGl ? "opengl" : "software", kPlayWidth,
+                                            kPlayHeight);
+    if (!window->error.empty()) {
+      state.SkipWithError(window->error.c_str());
+      return;
+    }
+    sdl = window->renderer();
+  }
+  GameScreen screen("Main", 37, kPlayWidth, kPlayHeight);
+  if (play.step > 0) {
+    openShippedStep(screen.world, play.step);
+    // Past the level's opening animations.
+    screen.world.advanceFrames(240);
+  }
+  auto& pointer = screen.world.service<PointerInput>();
+  std::vector<Vec2> letters;
+  std::string error;
+  if (!play.first.empty()) {
+    std::vector<Vec2> first;
+    if (!centresOf(screen.world, {play.first}, first, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    pointer.press(first[0]);
+    screen.world.advanceFrames(1);
+    pointer.release();
+    screen.world.advanceFrames(60);
+  }
+  if (!centresOf(screen.world, play.letters, letters, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Renderer renderer(sdl, fontsDir());
+  renderer.render(screen.world, ViewMapping::of(screen.world));
+  int frame = 0;
+  for (auto _ : state) {
+    fingerAt(pointer, play, letters, frame++);
+    screen.world.advanceFrames(1);
+    renderer.render(screen.world, ViewMapping::of(screen.world));
+    SDL_RenderPresent(sdl);
+  }
+  state.counters["itemsDrawn"] = renderer.stats().itemsDrawn;
+}
+BENCHMARK(BM_PlayFrame)
+    ->ArgNames({"screen", "target"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,13 @@ and the longest frame of the bare window drawing 180 frames in a 60-fps loop, ti
 frame's time ends when its present returns, so with vsync it holds the wait for the screen's refresh; the
 same runs with vsync off (SDL_RENDER_VSYNC=0) give the frames' own work.
 
+The first frame is timed on a first launch (a data folder that does not exist yet, so the game makes its
+stores) and on later ones, with the machine's audio device, with SDL's dummy driver standing in for a
+working device, and with a driver that fails to open. Then the peak memory (the largest resident set) of
+the game shown on the main menu, on the map and on a level of each kind, beside the bare window's at the
+same size. Last, bench_frame's frames while playing (each kind's level traced or tapped, beside the main
+menu's drawn frame) through SDL's software renderer and its OpenGL one in windows on this display.
+
 Needs a display; without DISPLAY it starts Debian's Xvfb on a free display number.
 
     python3 bench/still_screens.py BUILD_DIR     (scripts/bench passes build/release)
@@ -91,9 +98,9 @@ def still(command):
     return frames, (cpu1 - cpu0) / WINDOW * 100
 
 
-def first_frame(command, env):
+def first_frame(command, env, runs=FIRST_FRAME_RUNS):
     times = []
-    for _ in range(FIRST_FRAME_RUNS):
+    for _ in range(runs):
         process, lines, started = watch(command + ["--quit-after", "1.5"], env)
         process.wait()
         for at, line in lines:
@@ -102,6 +109,42 @@ def first_frame(command, env):
                 break
     times.sort()
     return times[len(times) // 2] if times else float("nan")
+
+
+def first_frames(command, env, data, fresh):
+    """The first frame's median over FIRST_FRAME_RUNS; with fresh, each run on a data folder of its own
+    that does not exist yet (a first launch); otherwise all on `data`, made by a run before."""
+    if not fresh:
+        first_frame(command + ["--data-dir", data], env, runs=1)
+        return first_frame(command + ["--data-dir", data], env)
+    times = []
+    for _ in range(FIRST_FRAME_RUNS):
+        folder = os.path.join(tempfile.mkdtemp(prefix="huruf-first-"), "data")
+        times.append(first_frame(command + ["--data-dir", folder], env, runs=1))
+        shutil.rmtree(os.path.dirname(folder), ignore_errors=True)
+    return median(times)
+
+
+def peak_rss(command, env):
+    """The largest resident set of a run, in MB."""
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    _, _, usage = os.wait4(process.pid, 0)
+    return usage.ru_maxrss / 1024
+
+
+def play_frames(build, env):
+    """bench_frame's frames while playing: {(screen label, target): milliseconds of real time}."""
+    import json
+    out = subprocess.run([os.path.join(build, "bench", "bench_frame"), "--benchmark_filter=BM_PlayFrame",
+                          "--benchmark_format=json", "--benchmark_min_time=0.5"],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env).stdout
+    frames = {}
+    for case in json.loads(out or "{}").get("benchmarks", []):
+        if case.get("error_occurred"):
+            continue
+        target = int(case["name"].split("target:")[1].split("/")[0])
+        frames[(case["label"], target)] = case["real_time"]
+    return frames
 
 
 def click(x, y):
@@ -203,14 +246,38 @@ def main():
             baseline = cpu if baseline is None else baseline
             print(f"  {name:36s} {frames:5d} frames  {cpu:6.2f} % of a core  ({cpu - baseline:+.2f} vs bare)")
         print(f"first frame from exec, median of {FIRST_FRAME_RUNS}:")
-        for audio, env_extra in (("the machine's audio", {}), ("a working audio device (dummy)",
-                                                                {"SDL_AUDIODRIVER": "dummy"})):
+        for audio, env_extra in (("the machine's audio", {}),
+                                 ("a working audio device (dummy)", {"SDL_AUDIODRIVER": "dummy"}),
+                                 ("a failing audio device", {"SDL_AUDIODRIVER": "unavailable"})):
             env = dict(os.environ, **env_extra)
             theirs = first_frame(bare, env)
-            for label, base in bases:
-                ours = first_frame(base, env)
-                print(f"  {label + audio:40s} game {ours:6.1f} ms  bare {theirs:6.1f} ms"
-                      f"  ratio {ours / theirs:4.2f}")
+            for i, (label, game) in enumerate(games):
+                launch = [game, "--screen", f"{SCREEN[0]}x{SCREEN[1]}", "--show-redraws"]
+                for when, fresh in (("first launch", True), ("later launch", False)):
+                    ours = first_frames(launch, env, os.path.join(data, f"launches{i}"), fresh)
+                    print(f"  {label + audio + ', ' + when:56s} game {ours:6.1f} ms  bare {theirs:6.1f} ms"
+                          f"  ratio {ours / theirs:4.2f}")
+        print("peak resident memory, the window at the same size:")
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+        theirs = peak_rss(bare + ["--quit-after", "3"], env)
+        print(f"  {'bare SDL window':40s} {theirs:6.1f} MB")
+        for label, base in bases:
+            for screen, extra in (("main menu", []), ("map", ["--scene", "Map"]), ("crossword", ["--step", "1"]),
+                                  ("four pictures", ["--step", "3"]), ("scattered letters", ["--step", "7"]),
+                                  ("question segments", ["--step", "9"]), ("quick question", ["--step", "33"])):
+                ours = peak_rss(base + extra + ["--quit-after", "5"], env)
+                print(f"  {label + screen:40s} {ours:6.1f} MB  ratio {ours / theirs:4.2f}")
+        frames = play_frames(build, os.environ.copy())
+        print("frames while playing at 414 x 896 (bench_frame), real time; ratio to the main menu's drawn frame:")
+        for target, name in ((1, "software renderer, window"), (2, "OpenGL renderer, window"),
+                             (0, "software renderer, offscreen")):
+            menu = frames.get(("main menu", target))
+            if menu is None:
+                print(f"  {name}: not measured (no such renderer here)")
+                continue
+            cells = [f"{label} {ms:5.2f} ms ({ms / menu:4.2f})" for (label, t), ms in frames.items()
+                     if t == target and label != "main menu"]
+            print(f"  {name}: main menu {menu:5.2f} ms; " + "; ".join(cells))
         print(f"tapping play, median of {PLAY_RUNS} (one frame at 60 fps: 16.7 ms); a frame ends when its"
               " present returns:")
         for vsync, env_extra in (("vsync", {}), ("no vsync", {"SDL_RENDER_VSYNC": "0"})):

@@ -6,13 +6,15 @@
 #include "engine/core/World.h"
 #include "engine/services/LocalPurchaseService.h"
 #include "engine/store/DataDirectory.h"
+#include "engine/store/NewStoreFiles.h"
 #include "engine/store/PurchaseRecords.h"
 
 namespace engine {
 
 void useLocalPurchases(World& world, const purchasing::LocalStoreOptions& options,
                        const std::string& catalogue, const std::string& dataDir) {
-  world.service<PurchaseRecords>().use(KeyValueStore::open(purchaseRecordsPath(dataDir)));
+  NewStoreFiles& stores = world.service<NewStoreFiles>();
+  world.service<PurchaseRecords>().use(stores.open(purchaseRecordsPath(dataDir)));
   purchasing::LocalCatalogue products;
   if (!catalogue.empty()) {
     // A missing or malformed file has been logged with its cause; this line says what follows from it.
@@ -26,7 +28,7 @@ void useLocalPurchases(World& world, const purchasing::LocalStoreOptions& option
                  "' could not be read; the local store offers nothing.");
   }
   world.service<purchasing::Purchasing>().use(purchasing::LocalPurchaseService::make(
-      world, options, std::move(products), KeyValueStore::open(localStorePath(dataDir))));
+      world, options, std::move(products), stores.open(localStorePath(dataDir))));
 }
 
 }  // namespace engine

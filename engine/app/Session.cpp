@@ -9,16 +9,20 @@
 #include "engine/core/Log.h"
 #include "engine/input/PointerInput.h"
 #include "engine/services/LocalAdService.h"
+#include "engine/store/NewStoreFiles.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine {
 
-Session::Session(const AppOptions& options, const GameSetup& setup, int screenWidth, int screenHeight) {
+Session::Session(const AppOptions& options, const GameSetup& setup, int screenWidth, int screenHeight,
+                 bool deferNewStores) {
   if (options.seed) world.setRandomSeed(*options.seed);
-  world.service<Prefs>().use(KeyValueStore::open(defaultStorePath(options.dataDir)));
-  world.service<Settings>().use(KeyValueStore::open(settingsStorePath(options.dataDir)));
+  NewStoreFiles& stores = world.service<NewStoreFiles>();
+  if (deferNewStores) stores.deferCreation();
+  world.service<Prefs>().use(stores.open(defaultStorePath(options.dataDir)));
+  world.service<Settings>().use(stores.open(settingsStorePath(options.dataDir)));
   Platform& platform = world.platform();
   if (options.platform) platform.platform = *options.platform;
   platform.screenWidth = screenWidth;
@@ -43,9 +47,13 @@ Session::~Session() {
   for (int hook : canvasHooks_) world.removeHook(hook);
 }
 
-Resources& Session::resources() { return world.service<Resources>(); }
+Resources& Session::resources() {
+  return world.service<Resources>();
+}
 
-std::string Session::fontsFolder() { return resources().root() + "/fonts"; }
+std::string Session::fontsFolder() {
+  return resources().root() + "/fonts";
+}
 
 void startGame(World& world, const AppOptions& options, const GameSetup& setup) {
   if (setup.registerContent) setup.registerContent(world);

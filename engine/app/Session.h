@@ -15,7 +15,10 @@ class Resources;
 
 class Session {
  public:
-  Session(const AppOptions& options, const GameSetup& setup, int screenWidth, int screenHeight);
+  // deferNewStores: the store files a first launch lacks are made after the first frame (NewStoreFiles);
+  // the loop that presents it calls world.service<NewStoreFiles>().create().
+  Session(const AppOptions& options, const GameSetup& setup, int screenWidth, int screenHeight,
+          bool deferNewStores = false);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/NewStoreFiles.h"
 
 namespace engine {
 namespace {
@@ -92,7 +93,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   SDL_GetRendererOutputSize(sdl, &width, &height);
 
   {
-    Session session(options, setup, width, height);
+    Session session(options, setup, width, height, true);
     World& world = session.world;
     Renderer renderer(sdl, session.fontsFolder());
     // Only a player at a window gets links opened; every other run records them.
@@ -143,7 +144,10 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
       last = frameStart;
       const FrameTurn::Result result = turn.run(frameStart, dt);
       // Slow device work waits until the first screen is up, so that it shows as fast as a bare window.
-      if (result.presented && turn.presented() == 1) mixer.openDevice();
+      if (result.presented && turn.presented() == 1) {
+        world.service<NewStoreFiles>().create();
+        mixer.openDevice();
+      }
 
       // Moving things get the next frame at the frame rate; a still screen sleeps until an event or the
       // next timer, wait or posted call is due, never longer and never in a busy loop.
@@ -166,6 +170,8 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
     turn.logTotal();
     world.setWakeHook(nullptr);
     SDL_StopTextInput();
+    // Closed before its first frame: what the session wrote still reaches the files.
+    world.service<NewStoreFiles>().create();
     mixer.closeDevice();
   }
   SDL_DestroyRenderer(sdl);

@@ -61,7 +61,7 @@ class WebClient {
   // Whether the world's per-frame hook drives this client (set by webClient()).
   bool hooked = false;
 
- struct Transfer;
+  struct Transfer;
 
  private:
   void finish(Transfer& transfer, int result);

@@ -9,8 +9,10 @@
 #include "engine/render/BakedLayer.h"
 #include "engine/render/FontChain.h"
 #include "engine/render/FrameSignature.h"
+#include "engine/render/GradientCache.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Shapes.h"
+#include "engine/render/SliceCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Camera.h"
@@ -87,11 +89,15 @@ Renderer::Renderer(SDL_Renderer* renderer, std::string fontsDir)
     : renderer_(renderer),
       fonts_(std::make_unique<FontChain>(std::move(fontsDir))),
       texts_(std::make_unique<TextCache>(renderer, *fonts_)),
-      textures_(std::make_unique<TextureCache>(renderer)) {}
+      textures_(std::make_unique<TextureCache>(renderer)),
+      gradients_(std::make_unique<GradientCache>(renderer)),
+      slices_(std::make_unique<SliceCache>(renderer)) {}
 
 // The caches hold SDL textures and fonts; they go before the font chain quits SDL2_ttf.
 Renderer::~Renderer() {
   baked_.clear();
+  gradients_.reset();
+  slices_.reset();
   texts_.reset();
   textures_.reset();
   fonts_.reset();
@@ -141,6 +147,8 @@ void Renderer::render(World& world, const ViewMapping& mapping, const std::vecto
   }
 
   texts_->endFrame();
+  gradients_->endFrame();
+  slices_->endFrame();
   textures_->sweep();
   stats_.glyphRasterisations = texts_->renderCalls();
   stats_.textureUploads = texts_->uploads() + textures_->uploads();
@@ -252,8 +260,11 @@ bool Renderer::drawImage(const Image& image, const DrawItem& item, const ViewMap
   const float angle = -item.rotation;
   const Vec2 pivot = centreOf(pixels);
   if (const Material* m = image.material.get(); paintsGradient(m)) {
-    fillGradient(renderer_, pixels, m->getColor("_ColorA") * color, m->getColor("_ColorB") * color,
-                 m->getColor("_ColorC") * color, angle, pivot);
+    const Color top = m->getColor("_ColorA"), middle = m->getColor("_ColorB"),
+                bottom = m->getColor("_ColorC");
+    // Upright, it is copied from a texture made once; turned, it is drawn in strips.
+    if (angle != 0 || !gradients_->draw(pixels, top, middle, bottom, color))
+      fillGradient(renderer_, pixels, top * color, middle * color, bottom * color, angle, pivot);
     return true;
   }
   const Sprite* sprite = image.sprite.get();
@@ -261,16 +272,17 @@ bool Renderer::drawImage(const Image& image, const DrawItem& item, const ViewMap
     return drawSprite(sprite, color, image.preserveAspect, pixels, angle, pivot);
   SDL_Texture* texture = textures_->get(sprite->texture);
   if (!texture) return false;
-  tint(texture, color);
   const SDL_Rect region = wholeRegion(*sprite);
   // Borders are in texture pixels; pixelsPerUnit turns them into canvas units, the mapping (and the
   // object's scale, so a popping panel scales as a whole) into screen pixels.
   const Vec2 scale = item.object->worldScale();
   const float k = mapping.pixelsPerUnit() / std::max(kTinyScale, sprite->pixelsPerUnit);
   const Rect source{float(region.x), float(region.y), float(region.w), float(region.h)};
-  for (const SlicePiece& piece :
-       nineSlice(source, sprite->border, pixels, {k * std::fabs(scale.x), k * std::fabs(scale.y)}))
-    copy(renderer_, texture, piece.source, piece.target, angle, pivot);
+  const std::vector<SlicePiece> pieces =
+      nineSlice(source, sprite->border, pixels, {k * std::fabs(scale.x), k * std::fabs(scale.y)});
+  if (angle == 0 && slices_->draw(sprite->texture, texture, pieces, color)) return true;
+  tint(texture, color);
+  for (const SlicePiece& piece : pieces) copy(renderer_, texture, piece.source, piece.target, angle, pivot);
   return true;
 }
 

@@ -24,6 +24,8 @@ namespace engine {
 
 class BakedLayer;
 class FontChain;
+class GradientCache;
+class SliceCache;
 class TextCache;
 class TextureCache;
 class GameObject;
@@ -96,6 +98,8 @@ class Renderer {
   std::unique_ptr<FontChain> fonts_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<GradientCache> gradients_;
+  std::unique_ptr<SliceCache> slices_;
   // Baked layers by look and size in pixels: any object that shows the same look at the same size
   // copies the same tiles. A layer goes when a frame does not draw it, unless it holds tiles painted
   // ahead.

@@ -38,6 +38,10 @@ float smooth(float t) {
 
 }  // namespace
 
+Color gradientAt(Color top, Color middle, Color bottom, float t) {
+  return t <= 0.5f ? mix(top, middle, smooth(t * 2)) : mix(middle, bottom, smooth(t * 2 - 1));
+}
+
 SDL_Rect snapToPixels(const Rect& p) {
   const int x0 = static_cast<int>(std::lround(p.x)), y0 = static_cast<int>(std::lround(p.y));
   const int x1 = static_cast<int>(std::lround(p.x + p.w)), y1 = static_cast<int>(std::lround(p.y + p.h));
@@ -83,8 +87,7 @@ void fillGradient(SDL_Renderer* renderer, const Rect& pixels, Color top, Color m
     // and a fractional edge there leaves a one-row gap.
     const float y = std::round(snapped.y + snapped.h * float(row) / float(kRows - 1));
     const float t = (y - snapped.y) / float(snapped.h);
-    const Color c = t <= 0.5f ? mix(top, middle, smooth(t * 2)) : mix(middle, bottom, smooth(t * 2 - 1));
-    const SDL_Color sc = toSdlColor(c);
+    const SDL_Color sc = toSdlColor(gradientAt(top, middle, bottom, t));
     v.push_back({turn.apply(float(snapped.x), y), sc, {0, 0}});
     v.push_back({turn.apply(float(snapped.x + snapped.w), y), sc, {0, 0}});
   }

@@ -18,6 +18,9 @@ SDL_Color toSdlColor(Color c);
 void fillQuad(SDL_Renderer* renderer, const Rect& pixels, Color color, float clockwiseDegrees = 0,
               Vec2 pivot = {});
 
+// The colour at height t (0 at the top, 1 at the bottom) of the gradient below.
+Color gradientAt(Color top, Color middle, Color bottom, float t);
+
 // Top colour to middle to bottom, eased so the bands melt into each other with no visible crease.
 void fillGradient(SDL_Renderer* renderer, const Rect& pixels, Color top, Color middle, Color bottom,
                   float clockwiseDegrees = 0, Vec2 pivot = {});

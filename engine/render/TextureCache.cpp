@@ -1,8 +1,29 @@
 #include "engine/render/TextureCache.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 
 namespace engine {
+
+Uint32 copyFriendlyFormat(SDL_Renderer* renderer) {
+  SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+  // Off-screen, the software renderer draws into our RGBA picture (OffscreenTarget).
+  if (!window) return SDL_PIXELFORMAT_RGBA32;
+  switch (SDL_GetWindowPixelFormat(window)) {
+    case SDL_PIXELFORMAT_BGR888:
+    case SDL_PIXELFORMAT_ABGR8888:
+      return SDL_PIXELFORMAT_ABGR8888;
+    case SDL_PIXELFORMAT_RGBX8888:
+    case SDL_PIXELFORMAT_RGBA8888:
+      return SDL_PIXELFORMAT_RGBA8888;
+    case SDL_PIXELFORMAT_BGRX8888:
+    case SDL_PIXELFORMAT_BGRA8888:
+      return SDL_PIXELFORMAT_BGRA8888;
+    default:
+      return SDL_PIXELFORMAT_ARGB8888;
+  }
+}
 
 TextureCache::~TextureCache() {
   for (auto& [key, entry] : entries_)
@@ -19,15 +40,25 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<const Texture>& texture) {
     entries_.erase(it);
   }
   Entry entry{texture, nullptr};
-  entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                    texture->width(), texture->height());
-  if (!entry.texture ||
-      SDL_UpdateTexture(entry.texture, nullptr, texture->rgba().data(), texture->width() * 4) != 0) {
+  const int width = texture->width(), height = texture->height();
+  entry.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, width, height);
+  // In the screen's own layout, so that a copy moves bytes instead of reordering every pixel's channels.
+  const void* pixels = texture->rgba().data();
+  std::vector<Uint8> converted;
+  if (entry.texture && format_ != SDL_PIXELFORMAT_RGBA32) {
+    converted.resize(texture->rgba().size());
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels, width * 4, format_, converted.data(),
+                      width * 4);
+    pixels = converted.data();
+  }
+  if (!entry.texture || SDL_UpdateTexture(entry.texture, nullptr, pixels, width * 4) != 0) {
     log::error("texture \"" + texture->name() + "\" could not be uploaded: " + SDL_GetError());
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
   } else {
     ++uploads_;
+    // The renderer's copy is the one drawn from now on.
+    texture->releasePixels();
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     // Pictures and sprites are stretched; linear filtering keeps their edges smooth.
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);

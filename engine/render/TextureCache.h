@@ -12,9 +12,14 @@
 
 namespace engine {
 
+// The 32-bit format with alpha whose channels lie as the renderer's screen holds them: SDL's software
+// renderer copies such textures row by row, and reorders the channels of any other pixel by pixel.
+Uint32 copyFriendlyFormat(SDL_Renderer* renderer);
+
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TextureCache(SDL_Renderer* renderer)
+      : renderer_(renderer), format_(copyFriendlyFormat(renderer)) {}
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -36,6 +41,7 @@ class TextureCache {
   };
 
   SDL_Renderer* renderer_;
+  Uint32 format_;
   std::unordered_map<const Texture*, Entry> entries_;
   int uploads_ = 0;
 };

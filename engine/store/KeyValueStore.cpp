@@ -248,6 +248,40 @@ bool KeyValueStore::hasKey(std::string_view key) const {
   return rc == SQLITE_ROW;
 }
 
+bool KeyValueStore::moveOntoFile(const std::string& filePath) {
+  // Between transactions only: one open on this connection would be cut in two.
+  if (!inMemory() || !db_ || transactionDepth_ > 0) return false;
+  std::unique_ptr<KeyValueStore> file = open(filePath);
+  if (file->inMemory()) return false;
+  sqlite3_stmt* rows = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, kind, int_value, text_value FROM kv", -1, &rows, nullptr) !=
+      SQLITE_OK) {
+    logFailure(sqlite3_errcode(db_), "read the store to move it onto " + filePath, {});
+    return false;
+  }
+  const bool copied = file->transaction([&] {
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+      const auto* key = static_cast<const char*>(sqlite3_column_blob(rows, 0));
+      const std::string_view name(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(rows, 0)));
+      if (sqlite3_column_int(rows, 1) == kKindInt) {
+        file->setInt(name, sqlite3_column_int(rows, 2));
+      } else {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 3));
+        file->setString(name, std::string_view(text ? text : "", size_t(sqlite3_column_bytes(rows, 3))));
+      }
+    }
+    return true;
+  });
+  sqlite3_finalize(rows);
+  if (!copied) return false;
+  std::swap(db_, file->db_);
+  std::swap(statements_, file->statements_);
+  path_ = file->path_;
+  movedAsidePath_ = file->movedAsidePath_;
+  file->path_.clear();
+  return true;
+}
+
 std::vector<std::string> KeyValueStore::keys() const {
   std::vector<std::string> result;
   if (!db_) return result;

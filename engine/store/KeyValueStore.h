@@ -68,6 +68,11 @@ class KeyValueStore {
   // Where open() moved a damaged file to, empty when it did not.
   const std::string& movedAsidePath() const { return movedAsidePath_; }
 
+  // Puts an in-memory store on a file (opened as open() opens one) with everything it holds, in one
+  // commit: a store made before its file, so that making the file waits for a better moment. A file that
+  // cannot be used leaves this store as it is, in memory (logged by open()). False then, and for a store
+  // already on a file.
+  bool moveOntoFile(const std::string& filePath);
   // How long a write waits for another process holding the file before it fails (default 1 second).
   void setBusyTimeout(std::chrono::milliseconds timeout);
 

@@ -7,30 +7,61 @@
 
 namespace engine {
 
-std::shared_ptr<const Texture> Texture::fromEncoded(std::span<const std::uint8_t> bytes, std::string name) {
+namespace {
+
+// The picture's pixels as RGBA; false (and one error line naming `name`) when it cannot be decoded.
+bool decode(std::span<const std::uint8_t> bytes, const std::string& name, int& w, int& h,
+            std::vector<std::uint8_t>& pixels) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!decoded) {
     log::error("picture \"" + name + "\" could not be decoded: " + IMG_GetError() +
                " (is it a PNG or WebP file?)");
-    return nullptr;
+    return false;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(decoded);
   if (!rgba) {
     log::error("picture \"" + name + "\" could not be converted to RGBA: " + SDL_GetError());
-    return nullptr;
+    return false;
   }
-  std::vector<std::uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  pixels.assign(static_cast<size_t>(rgba->w) * rgba->h * 4, 0);
   SDL_LockSurface(rgba);
   for (int row = 0; row < rgba->h; ++row) {
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch;
     std::copy(src, src + rgba->w * 4, pixels.begin() + static_cast<std::ptrdiff_t>(row) * rgba->w * 4);
   }
   SDL_UnlockSurface(rgba);
-  int w = rgba->w, h = rgba->h;
+  w = rgba->w;
+  h = rgba->h;
   SDL_FreeSurface(rgba);
-  return fromRgba(w, h, std::move(pixels), std::move(name));
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const Texture> Texture::fromEncoded(std::span<const std::uint8_t> bytes, std::string name) {
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> pixels;
+  if (!decode(bytes, name, w, h, pixels)) return nullptr;
+  std::shared_ptr<Texture> texture(new Texture(w, h, std::move(pixels), std::move(name)));
+  texture->encoded_.assign(bytes.begin(), bytes.end());
+  return texture;
+}
+
+const std::vector<std::uint8_t>& Texture::rgba() const {
+  if (rgba_.empty() && !encoded_.empty()) {
+    int w = 0, h = 0;
+    // The same bytes decoded before; should they fail now, the picture reads as clear.
+    if (!decode(encoded_, name_, w, h, rgba_) || w != width_ || h != height_)
+      rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+  }
+  return rgba_;
+}
+
+void Texture::releasePixels() const {
+  if (encoded_.empty()) return;
+  std::vector<std::uint8_t>().swap(rgba_);
 }
 
 std::shared_ptr<const Texture> Texture::fromRgba(int width, int height, std::vector<std::uint8_t> rgba,
@@ -45,7 +76,7 @@ std::shared_ptr<const Texture> Texture::fromRgba(int width, int height, std::vec
 
 Color Texture::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
-  const auto* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+  const auto* p = &rgba()[(static_cast<size_t>(y) * width_ + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 

@@ -1,6 +1,8 @@
 // Texture: a picture held as CPU pixels (RGBA, 8 bits a channel), shared by the images that show it.
 // The renderer uploads it to the GPU on first use; headless runs and tests read the pixels directly.
-// Textures come from files (the resource loader), from bytes (a downloaded picture) or from code.
+// Textures come from files (the resource loader), from bytes (a downloaded picture) or from code. A
+// decoded picture lets go of its pixels once the renderer holds its copy (releasePixels) and keeps only
+// its file's bytes, decoding them again if the pixels are asked for later.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +28,11 @@ class Texture {
   Vec2 size() const { return {float(width_), float(height_)}; }
   const std::string& name() const { return name_; }
   // RGBA bytes, top row first, width * 4 bytes a row.
-  const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+  const std::vector<std::uint8_t>& rgba() const;
   Color pixel(int x, int y) const;
+  // Frees the pixels of a decoded picture (they come back from its file's bytes when asked for); a
+  // texture made from pixels keeps them.
+  void releasePixels() const;
 
  private:
   Texture(int w, int h, std::vector<std::uint8_t> rgba, std::string name)
@@ -35,7 +40,10 @@ class Texture {
 
   int width_;
   int height_;
-  std::vector<std::uint8_t> rgba_;
+  // Released and decoded again behind a const face: what the picture shows never changes.
+  mutable std::vector<std::uint8_t> rgba_;
+  // The encoded picture, for decoding again; empty for a texture made from pixels.
+  std::vector<std::uint8_t> encoded_;
   std::string name_;
 };
 

@@ -11,21 +11,21 @@
 #include "engine/store/KeyValueStore.h"
 #include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
+#include "tests/e2e/StepPlay.h"
 
 namespace {
 
-// Tile k of the 3 x 3 grid: row k / 3, place k % 3 in its row.
-std::string tilePath(int k) {
-  return "Canvas/panel_btns_base/" + std::to_string(k / 3) + "/" + std::to_string(k % 3);
+// Step 7's record as shipped: its words are traced from their answers, whatever the grid's layout.
+const e2e::Json& stepSevenLevel() {
+  static const e2e::Json level = e2e::stepEntry(HURUF_SOURCE_DIR "/assets", 7).value("json", e2e::Json());
+  return level;
 }
 
-// Step 7's words, each as its tiles in reading order: أسد, ذئب, فأر.
-const std::vector<std::vector<int>> kWords = {{8, 7, 4}, {6, 3, 0}, {2, 1, 5}};
-
-std::string traceLines(const std::vector<int>& tiles, bool lift = true) {
-  std::string script = "press " + tilePath(tiles[0]) + "\n";
-  for (size_t i = 1; i < tiles.size(); ++i) script += "move " + tilePath(tiles[i]) + "\n";
-  return script + (lift ? "release\nwait 0.6\n" : "");
+// Step 7's words, each as its tiles in tracing order; a level of three words, as the scripts below expect.
+std::vector<std::vector<int>> stepSevenWords() {
+  const auto words = e2e::tracePaths(stepSevenLevel());
+  EXPECT_EQ(words.size(), 3u) << "step 7 should ask three words";
+  return words;
 }
 
 // From the main menu to the map; past the frontier of the first steps, the menu first offers the maker's
@@ -41,13 +41,6 @@ void seedFrontier(e2e::HeadlessRun& run, int step) {
   store->setInt("step", step);
 }
 
-void keepShot(const e2e::HeadlessRun& run, const std::string& shot, const std::string& as) {
-  std::filesystem::create_directories(HURUF_BINARY_DIR "/screenshots");
-  ASSERT_GT(run.read(shot).size(), 1000u) << shot;
-  std::filesystem::copy_file(run.file(shot), std::string(HURUF_BINARY_DIR "/screenshots/") + as,
-                             std::filesystem::copy_options::overwrite_existing);
-}
-
 TEST(ScatteredLettersE2e, TheTutorialStepIsOpenedFromTheMapTracedAndWon) {
   e2e::HeadlessRun run;
   seedFrontier(run, 7);
@@ -57,7 +50,7 @@ TEST(ScatteredLettersE2e, TheTutorialStepIsOpenedFromTheMapTracedAndWon) {
 
   seedFrontier(run, 7);
   std::string script = toMap + "tap " + stepSeven + "\nwait 4\ndump start.json\nscreenshot start.png\n";
-  for (const auto& word : kWords) script += traceLines(word);
+  script += e2e::traceWords(stepSevenLevel());
   script += "wait 0.5\nscreenshot won.png\ndump won.json\n";
   ASSERT_EQ(run.play(script, "--screen 414x896"), 0) << run.errors();
 
@@ -80,11 +73,14 @@ TEST(ScatteredLettersE2e, TheTutorialStepIsOpenedFromTheMapTracedAndWon) {
   EXPECT_EQ(store->getInt("coins"), balance);
   for (const char* key : {"panel_Words0", "panel_Words1", "panel_Words2"})
     EXPECT_FALSE(store->hasKey(key)) << key << ": the won level's words are wiped";
-  keepShot(run, "start.png", "e2e_scattered_414x896_start.png");
-  keepShot(run, "won.png", "e2e_scattered_414x896_won.png");
+  EXPECT_TRUE(e2e::keepShot(run, "start.png", "e2e_scattered_414x896_start.png"));
+  EXPECT_TRUE(e2e::keepShot(run, "won.png", "e2e_scattered_414x896_won.png"));
 }
 
 TEST(ScatteredLettersE2e, TheBoardFitsOtherScreens) {
+  const auto words = stepSevenWords();
+  ASSERT_EQ(words.size(), 3u);
+  const e2e::Json& level = stepSevenLevel();
   for (const char* screen : {"360x640", "768x1024"}) {
     SCOPED_TRACE(screen);
     e2e::HeadlessRun run;
@@ -95,13 +91,15 @@ TEST(ScatteredLettersE2e, TheBoardFitsOtherScreens) {
     const std::string stepSeven = e2e::stepButtonPath(run.dump("map.json"), 7);
     ASSERT_FALSE(stepSeven.empty());
     std::string script = toMap + "tap " + stepSeven + "\nwait 4\nscreenshot start.png\n" +
-                         traceLines(kWords[0]) + traceLines(kWords[1], false) +
-                         "wait 0.3\nscreenshot trace.png\n" + "release\nwait 0.6\n" + traceLines(kWords[2]) +
-                         "wait 0.5\nscreenshot won.png\ndump won.json\n";
+                         e2e::traceLines(level, words[0]) + e2e::traceLines(level, words[1], false) +
+                         "wait 0.3\nscreenshot trace.png\n" + "release\nwait 0.6\n" +
+                         e2e::traceLines(level, words[2]) + "wait 0.5\nscreenshot won.png\ndump won.json\n";
     ASSERT_EQ(run.play(script, options), 0) << run.errors();
     EXPECT_TRUE((*e2e::findInDump(run.dump("won.json"), "won_panel"))["active"]);
     for (const char* shot : {"start", "trace", "won"})
-      keepShot(run, std::string(shot) + ".png", std::string("e2e_scattered_") + screen + "_" + shot + ".png");
+      EXPECT_TRUE(e2e::keepShot(run, std::string(shot) + ".png",
+                                std::string("e2e_scattered_") + screen + "_" + shot + ".png"))
+          << shot;
   }
 }
 

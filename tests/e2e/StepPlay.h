@@ -84,20 +84,32 @@ inline std::vector<std::string> standOf(const Json& dump) {
 
 // --- Scattered letters (type 2): tile k sits in row k / vv at place k % vv; -3 in an answer is a space.
 
-inline std::string traceWords(const Json& level) {
+inline std::string tilePath(const Json& level, int k) {
   const int vv = level["vv"];
-  auto tile = [vv](int k) {
-    return "Canvas/panel_btns_base/" + std::to_string(k / vv) + "/" + std::to_string(k % vv);
-  };
-  std::string script;
+  return "Canvas/panel_btns_base/" + std::to_string(k / vv) + "/" + std::to_string(k % vv);
+}
+
+// Each answer's tiles in tracing order, spaces left out; answers of no tile skipped.
+inline std::vector<std::vector<int>> tracePaths(const Json& level) {
+  std::vector<std::vector<int>> paths;
   for (const auto& q : level["qus"]) {
     std::vector<int> path = q["ans"].get<std::vector<int>>();
     std::erase_if(path, [](int k) { return k < 0; });
-    if (path.empty()) continue;
-    script += "press " + tile(path[0]) + "\n";
-    for (size_t i = 1; i < path.size(); ++i) script += "move " + tile(path[i]) + "\n";
-    script += "release\nwait 0.6\n";
+    if (!path.empty()) paths.push_back(std::move(path));
   }
+  return paths;
+}
+
+// The press and move lines that trace one path; `lift` adds the release and the wait for the answer.
+inline std::string traceLines(const Json& level, const std::vector<int>& path, bool lift = true) {
+  std::string script = "press " + tilePath(level, path[0]) + "\n";
+  for (size_t i = 1; i < path.size(); ++i) script += "move " + tilePath(level, path[i]) + "\n";
+  return script + (lift ? "release\nwait 0.6\n" : "");
+}
+
+inline std::string traceWords(const Json& level) {
+  std::string script;
+  for (const auto& path : tracePaths(level)) script += traceLines(level, path);
   return script;
 }
 

@@ -3,6 +3,10 @@
 // keep an unchanged frame from rasterising or uploading anything.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ArabicShaper.h"
@@ -124,7 +128,8 @@ TEST(Renderer, MasksKeepEveryKindOfChildInside) {
       }
       if (kind == Turned) child.rect().rotation = 30;
     }
-    scene.frame();
+    // The third frame copies what the second put together off the screen: the mask still holds.
+    for (int frame = 0; frame < 3; ++frame) scene.frame();
     const auto box = scene.ink();
     ASSERT_FALSE(box.empty());
     // The mask covers pixels 35..64.
@@ -334,6 +339,62 @@ TEST(Renderer, BoldUsesTheHeavierFace) {
   EXPECT_GT(inkOf(FontStyle::Bold), inkOf(FontStyle::Normal) * 11 / 10);
 }
 
+// Sliced images and gradients are put together once and copied afterwards: what a later frame copies is
+// what the first drew piece by piece, and a change of colour, fade or size shows at once.
+TEST(Renderer, KeptSlicesAndGradientsLookAsDrawnAndFollowChanges) {
+  RenderScene scene(120, 160, 1, {0.1f, 0.1f, 0.2f, 1});
+  auto& bg = scene.add("bg", {}, {});
+  bg.rect().stretch();
+  auto& ground = bg.addComponent<Image>();
+  ground.material = std::make_shared<Material>();
+  ground.material->setColor("_ColorA", {1, 0.8f, 0.2f, 1});
+  ground.material->setColor("_ColorB", {0.2f, 0.6f, 0.9f, 1});
+  ground.material->setColor("_ColorC", {0.3f, 0.1f, 0.5f, 1});
+  auto& panel = scene.add("panel", {0, 10}, {90, 70});
+  auto& image = panel.addComponent<Image>();
+  image.sprite = rendertest::roundedSprite();
+  image.type = Image::Type::Sliced;
+  image.color = {0.9f, 0.4f, 0.3f, 1};
+  auto picture = [&] { return scene.target.rgba(); };
+  auto near = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::abs(int(a[i]) - int(b[i])) > 2) return false;
+    return true;
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"as it is", [] {}},
+      {"another tint",
+       [&] {
+         image.color = {0.2f, 0.9f, 0.4f, 1};
+       }},
+      {"half faded", [&] { image.color.a = 0.5f; }},
+      {"wider",
+       [&] {
+         panel.rect().sizeDelta = {100, 70};
+       }},
+      {"another gradient",
+       [&] {
+         ground.material->setColor("_ColorB", {0.9f, 0.1f, 0.1f, 1});
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    change.apply();
+    // A renderer that never drew this look draws it in pieces and strips.
+    Renderer once(scene.target.renderer(), rendertest::fontsDir());
+    once.render(scene.world, scene.mapping);
+    const auto drawn = picture();
+    for (int frame = 0; frame < 3; ++frame) {
+      scene.frame();
+      ASSERT_TRUE(near(picture(), drawn)) << "frame " << frame;
+    }
+  }
+}
+
 TEST(Renderer, TexturesUploadOnceAndReplacementsAreNoticed) {
   RenderScene scene(40, 20, 1);
   auto red = solidTexture(4, 4, {255, 0, 0, 255}, {255, 0, 0, 255});
@@ -351,6 +412,25 @@ TEST(Renderer, TexturesUploadOnceAndReplacementsAreNoticed) {
   scene.frame();
   EXPECT_EQ(scene.renderer.stats().textureUploads, 1);
   EXPECT_EQ(scene.pixel(10, 10), (Pixel{0, 255, 0, 255}));
+}
+
+// A decoded picture lets go of its pixels once uploaded; they come back the same when read, and another
+// renderer (a second window, a screenshot) still draws it.
+TEST(Renderer, UploadedPicturesFreeTheirPixelsAndStillDrawEverywhere) {
+  std::ifstream file(rendertest::assetsDir() + "/map/cactus.webp", std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                        std::istreambuf_iterator<char>()};
+  auto picture = Texture::fromEncoded(bytes, "cactus");
+  ASSERT_NE(picture, nullptr);
+  const std::vector<std::uint8_t> decoded = picture->rgba();
+  RenderScene scene(64, 64, 1);
+  scene.add("picture", {}, {64, 64}).addComponent<RawImage>().texture = picture;
+  scene.frame();
+  const auto drawn = scene.target.rgba();
+  EXPECT_EQ(picture->rgba(), decoded);
+  Renderer another(scene.target.renderer(), rendertest::fontsDir());
+  another.render(scene.world, scene.mapping);
+  EXPECT_EQ(scene.target.rgba(), drawn);
 }
 
 TEST(Renderer, WithoutAnSdlRendererNothingIsDrawnAndOneLineIsLogged) {

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/NewStoreFiles.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/TemporaryPrefs.h"
 
@@ -78,6 +80,52 @@ TEST(KeyValueStore, ValuesSurviveReopen) {
   EXPECT_EQ(store.path(), prefsForTest.directory() + "progress.db");
   EXPECT_FALSE(store.inMemory());
   EXPECT_TRUE(store.movedAsidePath().empty());
+}
+
+// A first launch's stores start in memory and reach their files once create() runs, every value exact, and
+// keep writing to them after; a file already there opens at once.
+TEST(NewStoreFiles, StoresMadeBeforeTheirFilesReachThemWithEveryValue) {
+  LogCapture log;
+  TemporaryPrefs folder;
+  const std::string fresh = folder.directory() + "first/progress.db";
+  NewStoreFiles files;
+  files.deferCreation();
+  auto store = files.open(fresh);
+  auto existing = files.open(folder.directory() + "progress.db");
+  EXPECT_TRUE(store->inMemory());
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+  EXPECT_FALSE(existing->inMemory());
+  for (const Entry& entry : kEntries) setEntry(*store, entry);
+
+  files.create();
+  EXPECT_EQ(store->path(), fresh);
+  store->setInt("after the first frame", 5);
+  // No longer deferring: a missing file is made at once.
+  EXPECT_FALSE(files.open(folder.directory() + "later.db")->inMemory());
+  // Before the reads below, which read each key as the other kind too (and log that on purpose).
+  for (const LogLine& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  for (const Entry& entry : kEntries) expectEntry(*store, entry);
+  store.reset();
+  auto reopened = KeyValueStore::open(fresh);
+  for (const Entry& entry : kEntries) expectEntry(*reopened, entry);
+  EXPECT_EQ(reopened->getInt("after the first frame"), 5);
+}
+
+TEST(NewStoreFiles, AFileThatCannotBeMadeLeavesTheStoreInMemoryWithItsValues) {
+  LogCapture log;
+  TemporaryPrefs folder;
+  // A plain file stands where the store's folder would go.
+  const std::string blocker = folder.directory() + "blocker";
+  std::ofstream(blocker) << "x";
+  NewStoreFiles files;
+  files.deferCreation();
+  auto store = files.open(blocker + "/progress.db");
+  store->setInt("coins", 40);
+  files.create();
+  EXPECT_TRUE(store->inMemory());
+  EXPECT_EQ(store->getInt("coins"), 40);
+  store->setInt("coins", 41);
+  EXPECT_EQ(store->getInt("coins"), 41);
 }
 
 TEST(KeyValueStore, MissingKeysReadAsDefaults) {

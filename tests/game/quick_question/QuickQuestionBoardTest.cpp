@@ -58,17 +58,19 @@ TEST_F(QuickQuestionBoardTest, OneWordIsSingleWordModeWhateverItsIsOpen) {
 }
 
 TEST_F(QuickQuestionBoardTest, APictureOnlyForIsImgOneOtherwiseTheClue) {
+  const std::string picture = aShippedPictureNumber();
+  ASSERT_FALSE(picture.empty()) << "no question picture is shipped";
   for (int isImg : {0, 1, 2}) {
     SCOPED_TRACE(isImg);
     web_item_Ramadan level = singleWord("جمل");
     level.isImg = isImg;
-    level.ImgUrl = "1";
+    level.ImgUrl = picture;
     Manger19& m = open(level);
-    const bool picture = isImg == 1;
-    EXPECT_EQ(m.TopImg->gameObject().activeSelf(), picture);
-    EXPECT_EQ(m.hint->gameObject().activeSelf(), !picture);
+    const bool shown = isImg == 1;
+    EXPECT_EQ(m.TopImg->gameObject().activeSelf(), shown);
+    EXPECT_EQ(m.hint->gameObject().activeSelf(), !shown);
     EXPECT_EQ(m.TopQus->text(), level.TopQus);
-    if (picture) {
+    if (shown) {
       ASSERT_NE(controller().loadedTexture, nullptr);
       EXPECT_EQ(m.TopImg->sprite->texture, controller().loadedTexture);
       // Its native size, shown no larger than the picture's room.

@@ -57,16 +57,18 @@ TEST_F(QuickQuestionExportTest, APhraseRoundTripsWithItsWidthsAndClue) {
 }
 
 TEST_F(QuickQuestionExportTest, ASingleWordRoundTripsAsOneWordToFind) {
+  const std::string picture = aShippedPictureNumber();
+  ASSERT_FALSE(picture.empty()) << "no question picture is shipped";
   for (int isOpen : {0, 1}) {
     SCOPED_TRACE(isOpen);
     web_item_Ramadan level = singleWord("جمل", isOpen);
     level.isImg = 1;
-    level.ImgUrl = "1";
+    level.ImgUrl = picture;
     Manger19& m = open(level);
     tapLetters("ج");
     const web_item_Ramadan out = reread(m.getNewWeb());
     EXPECT_EQ(out.isImg, 1);
-    EXPECT_EQ(out.ImgUrl, "1");
+    EXPECT_EQ(out.ImgUrl, picture);
     EXPECT_EQ(out.hint, "") << "a picture level carries no clue";
     ASSERT_EQ(out.ans.size(), 1u);
     EXPECT_EQ(out.ans[0].str, "جمل") << "the word, not what the squares hold";

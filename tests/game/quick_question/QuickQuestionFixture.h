@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +23,8 @@
 #include "game/puzzles/quick_question/Manger19.h"
 #include "game/puzzles/quick_question/SpaceRamadan.h"
 #include "game/puzzles/quick_question/Square19.h"
-#include "tests/game/LaunchShipped.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/LaunchShipped.h"
 
 class QuickQuestionFixture : public StartedGameFixture {
  protected:
@@ -100,6 +101,18 @@ class QuickQuestionFixture : public StartedGameFixture {
   }
   bool selectionShown() { return controller().select_text_ar->gameObject().parent()->activeSelf(); }
 };
+
+// The number N of a question picture the game ships (new/web19/imgN), the smallest in name order, read from
+// the assets folder so that picture tests follow the content as it is revised; empty when none is shipped.
+inline std::string aShippedPictureNumber() {
+  std::string first;
+  for (const auto& entry : std::filesystem::directory_iterator(HURUF_SOURCE_DIR "/assets/new/web19")) {
+    const std::string stem = entry.path().stem().string();
+    if (stem.size() > 3 && stem.starts_with("img") && (first.empty() || stem.substr(3) < first))
+      first = stem.substr(3);
+  }
+  return first;
+}
 
 // A level whose answer is one word.
 inline web_item_Ramadan singleWord(const std::string& word, int isOpen = 1) {
