@@ -31,9 +31,13 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     work, out, assets = sys.argv[1:]
-    program = {ext: read(os.path.join(work, "huruf." + ext)) for ext in ("js", "wasm", "data")}
+    # The program, its first package of assets, and the later package (the pictures of the levels)
+    # with the script that mounts it.
+    sources = {"js": "huruf.js", "wasm": "huruf.wasm", "data": "huruf.data",
+               "later.js": "huruf-later.js", "later.data": "huruf-later.data"}
+    program = {ext: read(os.path.join(work, name)) for ext, name in sources.items()}
     digest = hashlib.sha256()
-    for ext in ("js", "wasm", "data"):
+    for ext in sources:
         digest.update(program[ext])
     for name in ("index.html", "sw.js"):
         digest.update(read(os.path.join(PAGE, name)))
@@ -80,6 +84,8 @@ def main():
     for key, value in {
         "@VERSION@": version, "@JS@": names["js"], "@WASM@": names["wasm"], "@DATA@": names["data"],
         "@WASMSIZE@": str(len(program["wasm"])), "@DATASIZE@": str(len(program["data"])),
+        "@LATERJS@": names["later.js"], "@LATERDATA@": names["later.data"],
+        "@LATERSIZE@": str(len(program["later.data"])),
         "@THEME@": colours[0], "@BACKGROUND@": background,
         "@ICON192@": "icon-192.png", "@ICON180@": "icon-180.png",
     }.items():
@@ -87,7 +93,7 @@ def main():
     with open(os.path.join(out, "index.html"), "w") as f:
         f.write(page)
 
-    files = ["./", "index.html", "manifest.webmanifest"] + [names[e] for e in ("js", "wasm", "data")] + icons
+    files = ["./", "index.html", "manifest.webmanifest"] + [names[e] for e in sources] + icons
     worker = read(os.path.join(PAGE, "sw.js"), "r").replace("@VERSION@", version)
     worker = worker.replace("@FILES@", json.dumps(files))
     with open(os.path.join(out, "sw.js"), "w") as f:

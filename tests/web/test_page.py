@@ -356,6 +356,8 @@ class BrowserPage(unittest.TestCase):
         self.page.screenshot(os.path.join(options.keep or self.folder, "won.png"))
         # The win is a committed transaction: by the time its panel is drawn, IndexedDB holds it.
         self.assertEqual(self.stored("step"), 2)
+        # Menu, map and level found every file they read, from whichever package it came.
+        self.assertEqual([line for line in self.page.console() if "not found under" in line], [])
 
     def test_4_a_reload_opens_on_the_frontier(self):
         self.open()
