@@ -69,7 +69,11 @@ class ScreenEdgesLayout : public GameFixture {
     std::string found;
     for (engine::Button* button : world.findObjectsOfType<engine::Button>()) {
       const engine::GameObject& o = button->gameObject();
-      if (onACanvas(o) && outside(o.worldRect())) found += " " + o.path();
+      if (!onACanvas(o) || !outside(o.worldRect())) continue;
+      // Appended in two steps: GCC 12 at -O3 reports `" " + std::string` as a copy past the string (a false
+      // stringop-overflow).
+      found += ' ';
+      found += o.path();
     }
     return found;
   }
