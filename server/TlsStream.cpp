@@ -2,6 +2,7 @@
 
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <arpa/inet.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -137,7 +138,12 @@ void TlsStream::get_local_ip_and_port(std::string& ip, int& port) const {
   ip.clear();
   port = 0;
   if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) return;
+  ip = addressText(address, port);
+}
+
+std::string addressText(const sockaddr_storage& address, int& port) {
   char text[INET6_ADDRSTRLEN] = {};
+  port = 0;
   if (address.ss_family == AF_INET) {
     const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
     inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
@@ -147,5 +153,5 @@ void TlsStream::get_local_ip_and_port(std::string& ip, int& port) const {
     inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
     port = ntohs(v6->sin6_port);
   }
-  ip = text;
+  return text;
 }

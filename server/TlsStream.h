@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+struct sockaddr_storage;
+
+// A socket address as text ("127.0.0.1", "::1"), with its port in `port`; empty for another family.
+std::string addressText(const sockaddr_storage& address, int& port);
+
 class TlsStream : public httplib::Stream {
  public:
   using Clock = std::chrono::steady_clock;

@@ -72,11 +72,6 @@ constexpr TextStyle kClueText{
     .fontSize = 28, .fontStyle = FontStyle::Bold, .color = kInk, .bestFit = true, .minFontSize = 16};
 constexpr TextStyle kPromptText{.fontSize = 26, .color = {1, 1, 1, 0.9f}, .wrap = false};
 
-// The screen's button pictures, from the shared emoji folder by code point.
-std::shared_ptr<const Sprite> icon(World& world, const char* codePoint) {
-  return world.service<Resources>().sprite(std::string("emoji/") + codePoint);
-}
-
 AnimationClip popClip(const char* name, float from, float to, float seconds) {
   AnimationClip clip;
   clip.name = name;
@@ -148,28 +143,10 @@ std::function<void()> onController(World& world, F call) {
 }
 
 void buildTopBar(World& world, GameObject& canvas, Manger1& manger) {
-  GameObject& bar = world.createObject("Top_panel", &canvas);
-  bar.rect().anchorMin = {0, 1};
-  bar.rect().anchorMax = {1, 1};
-  bar.rect().pivot = {0.5f, 1};
-  // Taller than shown: only the lower corners are round.
-  bar.rect().anchoredPosition = {0, 40};
-  bar.rect().sizeDelta = {0, kTopBarHeight + 40};
-  growOverTopInset(bar);
-  Image& barImage = image(bar, panelSprite(), Color::white());
+  // The controller tints the bar itself, so it starts white.
+  Image& barImage = buildPuzzleTopBar(world, canvas, kTopBarHeight);
+  barImage.color = Color::white();
   manger.Top_panel = Ref<Image>(&barImage);
-
-  buildSettingsButton(world, canvas, {104, -38});
-  GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
-  back.rect().anchorMin = back.rect().anchorMax = {0, 1};
-  belowTopInset(back);
-  intoColumn(back);
-  image(back, keySprite(), kQuiet);
-  back.addComponent<Button>().onClick.addListener([] {
-    if (Manger_base::instance) Manger_base::instance->Qut_btn(true);
-  });
-  GameObject& art = node(world, "icon", &back, {0, 3}, {34, 34});
-  picture(art, icon(world, "1f5fa-fe0f"));
 }
 
 // What the clue row says before the first question is chosen (the help panel covers it afterwards).
@@ -178,7 +155,7 @@ void buildIntro(World& world, GameObject& canvas) {
   intro.rect().anchorMin = intro.rect().anchorMax = {0.5f, 1};
   belowTopInset(intro);
   GameObject& art = node(world, "icon", &intro, {0, 34}, {84, 84});
-  picture(art, icon(world, "1f9e9"));
+  picture(art, emoji(world, "1f9e9"));
   label(world, "text", intro, {0, -46}, {380, 44}, "املأ الشبكة كلها لتفوز", kIntroText);
   // The tutorial's card stands here and says more.
   if (Manger_base::instance && Manger_base::instance->isLearnMood) intro.setActive(false);
