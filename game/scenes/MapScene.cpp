@@ -100,7 +100,7 @@ AnimationClip loopClip(const std::string& name, Track<Vec2> scale, Track<Vec2> p
   return clip;
 }
 
-GameObject& buildMapArt(World& world, GameObject& view) {
+GameObject& buildMapArt(World& world, GameObject& view, int part) {
   // As wide as the view and more (artWidth), also after the window is resized.
   GameObject& art = node(world, "map_art", &view, {}, {kArtBeyondScreen, kContentHeight});
   art.rect().anchorMin = {0, 0};
@@ -108,7 +108,7 @@ GameObject& buildMapArt(World& world, GameObject& view) {
   art.rect().pivot = {0.5f, 0};
   // The same landscape on every visit: built once, and its tiles found baked (painted ahead while the
   // main menu was still, or by the visit before).
-  world.service<MapLandscape>().dress(world, art);
+  world.service<MapLandscape>().dress(world, art, part);
   return art;
 }
 
@@ -264,7 +264,8 @@ void buildTopBar(World& world, GameObject& canvas) {
 void buildProgress(World& world, GameObject& canvas) {
   const int last = Manger_base::instance ? Manger_base::instance->total_step_count : 0;
   if (last <= 0) return;
-  GameObject& o = node(world, "progress", &canvas, {}, {100, 44});
+  // Room for "299 / 299" on one line.
+  GameObject& o = node(world, "progress", &canvas, {}, {130, 44});
   o.rect().anchorMin = o.rect().anchorMax = {1, 1};
   o.rect().pivot = {1, 0.5f};
   o.rect().anchoredPosition = {-186, -38};
@@ -272,6 +273,7 @@ void buildProgress(World& world, GameObject& canvas) {
   intoColumn(o);
   auto& text = o.addComponent<Text>();
   text.setStyle(kBannerText.withSize(24));
+  text.wrap = false;
   text.text = std::to_string(std::min(stored::frontier(world), last)) + " / " + std::to_string(last);
 }
 
@@ -306,12 +308,12 @@ void buildMap(World& world) {
   image(scroll, nullptr, Color::clear(), false);
   scroll.addComponent<RectMask>();
   auto& scrollRect = scroll.addComponent<ScrollRect>();
-  GameObject& art = buildMapArt(world, scroll);
+  const int frontier = stored::frontier(world);
+  GameObject& art = buildMapArt(world, scroll, mapPartOf(frontier));
   GameObject& buttons = node(world, "parent_btns", &scroll, {}, {414, kContentHeight});
   buttons.rect().anchorMin = buttons.rect().anchorMax = {0.5f, 0};
   buttons.rect().pivot = {0.5f, 0};
   // Where MapManger scrolls them when it starts: the first frame already shows the map there.
-  const int frontier = stored::frontier(world);
   buttons.rect().anchoredPosition.y = art.rect().anchoredPosition.y = -MapManger::openingScroll(frontier);
   // While the map is still, the place it opens at after a win gets its tiles.
   if (frontier < std::numeric_limits<int>::max()) prepareMap(world, frontier + 1);

@@ -1,6 +1,6 @@
 // The map rendered headless at the design's size, for a person to look at (screenshots/ in the build
-// folder): a new player, a player in the middle of the first part, the stage animation, the lock notice,
-// the notice of a refused step.
+// folder): a new player, the first step of each later part, a player in the middle of the first part,
+// the stage animation, the lock notice, the notice of a refused step.
 #include <gtest/gtest.h>
 
 #include "tests/game/Screenshots.h"
@@ -21,6 +21,11 @@ class MapScreensTest : public MapFixture {
 TEST_F(MapScreensTest, FrontiersStageAndLockNotice) {
   openMap(1);
   shoot("map_frontier_1");
+  // The first step of the second and the third part: each part has a landscape of its own.
+  openMap(101);
+  shoot("map_frontier_101");
+  openMap(201);
+  shoot("map_frontier_201");
   openMap(37);
   shoot("map_frontier_37");
   // The landscape, the road and the buttons around the frontier against their committed picture.
