@@ -6,7 +6,8 @@ spell; once its attention animations have rested (after SETTLE seconds), the fra
 time of all its threads are counted over WINDOW seconds. The baseline is bench/bare_window.cpp: a window
 that drew one frame and sleeps in SDL_WaitEvent. Then the time from exec to the first presented frame,
 for the game and for the bare window (window, renderer, one font, one frame), with the audio device the
-machine has and with SDL's dummy audio driver standing in for a working one. Last, tapping play: the main
+machine has and with SDL's dummy audio driver standing in for a working one; and by the screen that opens
+first (the main menu, the map opened directly, a level), beside the main menu's. Last, tapping play: the main
 menu opens, a click on its play button goes through XTest (as a player's would), and the game's redraw log
 gives the map's first frame (from the start of the frame that handled the click to its present) and the
 longest frame over the map's opening animation, beside the longest frame of the main menu's own animation
@@ -17,8 +18,9 @@ same runs with vsync off (SDL_RENDER_VSYNC=0) give the frames' own work.
 The first frame is timed on a first launch (a data folder that does not exist yet, so the game makes its
 stores) and on later ones, with the machine's audio device, with SDL's dummy driver standing in for a
 working device, and with a driver that fails to open. Then the peak memory (the largest resident set) of
-the game shown on the main menu, on the map and on a level of each kind, beside the bare window's at the
-same size. Last, bench_frame's frames while playing (each kind's level traced or tapped, beside the main
+the game shown on the main menu, on the map and on a level of each kind, and over one journey through them
+all (bench/journey_window.cpp: the game with a timetable playing the player), beside the bare window's at
+the same size. Last, bench_frame's frames while playing (each kind's level traced or tapped, beside the main
 menu's drawn frame) through SDL's software renderer and its OpenGL one in windows on this display.
 
 Needs a display; without DISPLAY it starts Debian's Xvfb on a free display number.
@@ -257,6 +259,19 @@ def main():
                     ours = first_frames(launch, env, os.path.join(data, f"launches{i}"), fresh)
                     print(f"  {label + audio + ', ' + when:56s} game {ours:6.1f} ms  bare {theirs:6.1f} ms"
                           f"  ratio {ours / theirs:4.2f}")
+        print(f"first frame from exec by the screen that opens first (later launch, dummy audio), median of"
+              f" {FIRST_FRAME_RUNS}, beside the main menu's in the same run:")
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+        theirs = first_frame(bare, env)
+        for i, (label, game) in enumerate(games):
+            launch = [game, "--screen", f"{SCREEN[0]}x{SCREEN[1]}", "--show-redraws"]
+            menu = None
+            for screen, extra in (("main menu", []), ("map (--scene Map)", ["--scene", "Map"]),
+                                  ("crossword (--step 1)", ["--step", "1"])):
+                ours = first_frames(launch + extra, env, os.path.join(data, f"opening{i}"), False)
+                menu = menu or ours
+                print(f"  {label + screen:40s} game {ours:6.1f} ms  ratio to the menu {ours / menu:4.2f}"
+                      f"  to the bare window {ours / theirs:4.2f}")
         print("peak resident memory, the window at the same size:")
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         theirs = peak_rss(bare + ["--quit-after", "3"], env)
@@ -267,6 +282,11 @@ def main():
                                   ("question segments", ["--step", "9"]), ("quick question", ["--step", "33"])):
                 ours = peak_rss(base + extra + ["--quit-after", "5"], env)
                 print(f"  {label + screen:40s} {ours:6.1f} MB  ratio {ours / theirs:4.2f}")
+        # One journey: menu, map, a level of each kind and back to the map after each, the menu again.
+        journey = [os.path.join(build, "bench", "journey_window"), "--assets", os.path.join(root, "assets"),
+                   "--screen", f"{SCREEN[0]}x{SCREEN[1]}"]
+        ours = peak_rss(journey + ["--data-dir", os.path.join(data, "journey")], env)
+        print(f"  {'one journey (menu, map, each kind, back)':40s} {ours:6.1f} MB  ratio {ours / theirs:4.2f}")
         frames = play_frames(build, os.environ.copy())
         print("frames while playing at 414 x 896 (bench_frame), real time; ratio to the main menu's drawn frame:")
         for target, name in ((1, "software renderer, window"), (2, "OpenGL renderer, window"),

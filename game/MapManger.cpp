@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/app/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -217,7 +218,12 @@ void MapManger::showCountry(const std::string& key) {
   GameObject& holder = map_animation->gameObject();
   for (size_t i = 0; i < holder.childCount(); ++i) {
     GameObject& flag = holder.child(i);
-    if (flag.name() != "glow") flag.setActive(flag.name() == key);
+    if (flag.name() == "glow") continue;
+    flag.setActive(flag.name() == key);
+    // Read on first show (usually decoded already by the map's idle preparation).
+    GameObject* picture = flag.name() == key ? flag.childNamed("flag") : nullptr;
+    if (auto* image = picture ? picture->getComponent<Image>() : nullptr; image && !image->sprite)
+      image->sprite = world().service<Resources>().sprite("map/flags/" + key);
   }
 }
 

@@ -63,6 +63,9 @@ class MapManger : public engine::Component {
   // The stage animation, then the launcher.
   engine::Routine starStep(int id);
 
+  // Shows the flag of the country about to play (its picture read on first show) and hides the others.
+  void showCountry(const std::string& key);
+
   // True from an accepted press until the launcher has answered.
   bool stageRunning() const { return stageRunning_; }
 
@@ -76,8 +79,6 @@ class MapManger : public engine::Component {
   void placePin(engine::Vec2 button);
   // After a frontier win: the pin travels from the passed step's button to the new frontier's.
   engine::Routine travel(engine::Vec2 from, engine::Vec2 to);
-  // Shows the flag of the country about to play and hides the others.
-  void showCountry(const std::string& key);
 
   engine::Random random_;
   bool stageRunning_ = false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -26,7 +27,9 @@ bool isSafeRelative(std::string_view path) {
   return path.find('\0') == std::string_view::npos;
 }
 
-bool hasExtension(std::string_view path) { return fs::path(path).has_extension(); }
+bool hasExtension(std::string_view path) {
+  return fs::path(path).has_extension();
+}
 
 // Far above any picture, sound or record the game ships; a file past it is not one of ours.
 constexpr std::size_t kMaxResourceBytes = 64 * 1024 * 1024;
@@ -75,6 +78,7 @@ Resources::Resources() : root_(findRoot({}).root) {}
 void Resources::setRoot(std::string root) {
   root_ = std::move(root);
   textures_.clear();
+  usedTextures_.clear();
   sprites_.clear();
   clips_.clear();
 }
@@ -116,8 +120,17 @@ std::optional<std::string> Resources::readFile(const std::string& file) const {
   return std::move(read.bytes);
 }
 
+bool Resources::cachedWhileUsed(std::string_view path) const {
+  return std::any_of(whileUsed_.begin(), whileUsed_.end(),
+                     [path](const std::string& folder) { return path.starts_with(folder); });
+}
+
 std::shared_ptr<const Texture> Resources::texture(std::string_view path) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  const bool whileUsed = cachedWhileUsed(path);
+  if (whileUsed)
+    if (auto it = usedTextures_.find(path); it != usedTextures_.end())
+      if (auto held = it->second.lock()) return held;
   std::shared_ptr<const Texture> result;
   std::string file = resolve(path, {".png", ".webp", ".jpg"});
   if (!file.empty()) {
@@ -127,12 +140,17 @@ std::shared_ptr<const Texture> Resources::texture(std::string_view path) {
     }
   }
   // A miss is remembered too, so a missing picture logs once, not every frame.
-  textures_.emplace(std::string(path), result);
+  if (result && whileUsed)
+    usedTextures_[std::string(path)] = result;
+  else
+    textures_.emplace(std::string(path), result);
   return result;
 }
 
 std::shared_ptr<const Sprite> Resources::sprite(std::string_view path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+  // The sprite would hold its texture for the whole run.
+  if (cachedWhileUsed(path)) return Sprite::fromTexture(texture(path));
   auto result = Sprite::fromTexture(texture(path));
   sprites_.emplace(std::string(path), result);
   return result;

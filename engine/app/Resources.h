@@ -36,6 +36,11 @@ class Resources {
   void setRoot(std::string root);
   const std::string& root() const { return root_; }
 
+  // Pictures under these folders (paths starting with one of them, "part1/") are cached only while
+  // something holds them: a level's pictures are read for that level, and leaving it frees them (and the
+  // renderer's copies) instead of piling each level's onto the last. Others stay for the whole run.
+  void cacheWhileUsed(std::vector<std::string> folders) { whileUsed_ = std::move(folders); }
+
   std::shared_ptr<const Texture> texture(std::string_view path);
   // The whole texture as a sprite, named after the path.
   std::shared_ptr<const Sprite> sprite(std::string_view path);
@@ -55,7 +60,11 @@ class Resources {
   std::optional<std::string> readFile(const std::string& file) const;
 
   std::string root_;
+  bool cachedWhileUsed(std::string_view path) const;
+
   std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
+  std::vector<std::string> whileUsed_;
+  std::map<std::string, std::weak_ptr<const Texture>, std::less<>> usedTextures_;
   std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
 };

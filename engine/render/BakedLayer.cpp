@@ -89,16 +89,40 @@ bool BakedLayer::paintAhead(std::uint64_t look, const Rect& pixels, const SDL_Re
       if (at.second < s.firstRow || at.second > s.lastRow || at.first < s.firstColumn ||
           at.first > s.lastColumn)
         tile.kept = false;
+  return paintFirstMissing(s, paint, true);
+}
+
+bool BakedLayer::paintMissing(std::uint64_t look, const Rect& pixels, const SDL_Rect& visible,
+                              const Painter& paint) {
+  return paintFirstMissing(span(look, pixels, visible), paint, false);
+}
+
+bool BakedLayer::lacksMoreThanARow(std::uint64_t look, const Rect& pixels, const SDL_Rect& visible) {
+  const Span s = span(look, pixels, visible);
+  int missing = 0;
   for (int row = s.firstRow; row <= s.lastRow; ++row)
     for (int column = s.firstColumn; column <= s.lastColumn; ++column) {
-      const int tx = gridX_ + column * kTileSize, ty = gridY_ + row * kTileSize;
-      if (std::min(tx + kTileSize, s.width) <= std::max(tx, 0) ||
-          std::min(ty + kTileSize, s.height) <= std::max(ty, 0))
-        continue;
+      if (!inside(s, column, row)) continue;
+      const auto it = tiles_.find({column, row});
+      if (it == tiles_.end() || !it->second.texture) ++missing;
+    }
+  return missing > s.lastColumn - s.firstColumn + 1;
+}
+
+bool BakedLayer::inside(const Span& s, int column, int row) const {
+  const int tx = gridX_ + column * kTileSize, ty = gridY_ + row * kTileSize;
+  return std::min(tx + kTileSize, s.width) > std::max(tx, 0) &&
+         std::min(ty + kTileSize, s.height) > std::max(ty, 0);
+}
+
+bool BakedLayer::paintFirstMissing(const Span& s, const Painter& paint, bool keep) {
+  for (int row = s.firstRow; row <= s.lastRow; ++row)
+    for (int column = s.firstColumn; column <= s.lastColumn; ++column) {
+      if (!inside(s, column, row)) continue;
       Tile& tile = tiles_[{column, row}];
-      tile.kept = true;
+      if (keep) tile.kept = true;
       if (tile.texture) continue;
-      tile.texture = paintTile(tx, ty, paint);
+      tile.texture = paintTile(gridX_ + column * kTileSize, gridY_ + row * kTileSize, paint);
       if (!tile.texture) {
         tiles_.erase({column, row});
         return false;

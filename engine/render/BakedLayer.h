@@ -44,6 +44,12 @@ class BakedLayer {
   // going undrawn while the layer keeps fewer than kKeptScreens screens' worth. False when none is
   // missing (or none could be made): nothing was painted.
   bool paintAhead(std::uint64_t look, const Rect& pixels, const SDL_Rect& visible, const Painter& paint);
+  // Paints one of the tiles that draw() would need and lacks, like a frame would: released again when
+  // it goes undrawn. False when none is missing (or none could be made).
+  bool paintMissing(std::uint64_t look, const Rect& pixels, const SDL_Rect& visible, const Painter& paint);
+  // Whether draw() would paint more than a row of tiles (a first view, a jump): then a frame had better
+  // draw the object directly and leave the tiles to paintMissing() between frames.
+  bool lacksMoreThanARow(std::uint64_t look, const Rect& pixels, const SDL_Rect& visible);
   // Ends a frame: tiles that have gone undrawn too long are released.
   void endFrame();
   int tiles() const { return static_cast<int>(tiles_.size()); }
@@ -64,6 +70,10 @@ class BakedLayer {
     int firstRow = 0, lastRow = -1, firstColumn = 0, lastColumn = -1;
   };
   Span span(std::uint64_t look, const Rect& pixels, const SDL_Rect& visible);
+  // Whether the tile at (column, row) of the grid holds any of the rectangle.
+  bool inside(const Span& s, int column, int row) const;
+  // Paints the first tile of the span that has no texture; `keep` marks the span's tiles kept.
+  bool paintFirstMissing(const Span& s, const Painter& paint, bool keep);
   // The tile whose top-left corner is at (x, y) of the object's rectangle.
   SDL_Texture* paintTile(int x, int y, const Painter& paint);
   void releaseAll();

@@ -42,7 +42,7 @@ FontChain::FontChain(std::string fontsDir) : dir_(std::move(fontsDir)) {
 }
 
 FontChain::~FontChain() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
   if (ttfReady_) TTF_Quit();
 }
 
@@ -62,7 +62,10 @@ TTF_Font* FontChain::open(const std::string& file, int pixelSize, FontStyle styl
     }
   }
   auto key = std::make_tuple(chosen, pixelSize, ttfStyle);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.idleFrames = 0;
+    return it->second.font;
+  }
   const std::string path = (std::filesystem::path(dir_) / chosen).string();
   TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
   if (!font) {
@@ -76,8 +79,19 @@ TTF_Font* FontChain::open(const std::string& file, int pixelSize, FontStyle styl
   // nothing. The common script keeps HarfBuzz from running its Arabic shaper on them.
   TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
   TTF_SetFontScriptName(font, "Zyyy");
-  fonts_[key] = font;
+  fonts_[key] = {font, 0};
   return font;
+}
+
+void FontChain::endFrame() {
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (++it->second.idleFrames > kCloseAfterFrames) {
+      TTF_CloseFont(it->second.font);
+      it = fonts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 std::vector<TTF_Font*> FontChain::fontsFor(const std::string& ownFont, int pixelSize, FontStyle style) {

@@ -1,6 +1,7 @@
 // FontChain: the fonts a label is drawn with, first choice first — the label's own font when it names one
 // that exists, then the bundled Arabic font, then the bundled Latin font — opened once per file, pixel
-// size and style. It also splits a string into runs, each drawn with the first font that has its glyphs.
+// size and style, and closed again when unused for a while. It also splits a string into runs, each drawn
+// with the first font that has its glyphs.
 #pragma once
 
 #include <map>
@@ -38,6 +39,12 @@ class FontChain {
   // A missing own font is logged once by name and the defaults are used.
   std::vector<TTF_Font*> fontsFor(const std::string& ownFont, int pixelSize, FontStyle style);
   const std::string& directory() const { return dir_; }
+  // Ends a frame: a font not asked for in this many frames in a row is closed (each open one holds
+  // about 190 KB, and fitting labels to their boxes tries many sizes). Its labels stay drawn from their
+  // cached textures; a new label at that size opens it again.
+  static constexpr int kCloseAfterFrames = 300;
+  void endFrame();
+  int openFonts() const { return static_cast<int>(fonts_.size()); }
 
   // Splits a line in visual order (shapeArabic's output) into runs: a code point stays in the current run
   // while its font has the glyph, otherwise it goes to the first font of the chain that has it (the first
@@ -54,7 +61,11 @@ class FontChain {
 
   std::string dir_;
   bool ttfReady_ = false;
-  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int idleFrames = 0;
+  };
+  std::map<std::tuple<std::string, int, int>, OpenFont> fonts_;
   // Names already reported missing or unreadable, so each is logged once.
   std::set<std::string> reported_;
 };

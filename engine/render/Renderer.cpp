@@ -10,6 +10,7 @@
 #include "engine/render/FontChain.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/GradientCache.h"
+#include "engine/render/IdleWork.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/SliceCache.h"
@@ -134,6 +135,10 @@ void Renderer::render(World& world, const ViewMapping& mapping, const std::vecto
   for (const DrawItem& item : items)
     if (drawItem(item, mapping)) ++stats_.itemsDrawn;
   setClip(std::nullopt);
+  // What was drawn piece by piece gets its tiles between the next frames.
+  if (std::any_of(baked_.begin(), baked_.end(), [](const auto& e) { return e.second.missing.has_value(); }))
+    world.service<IdleWork>().add(
+        "baked tiles", [](Renderer& renderer, const ViewMapping&) { return renderer.paintMissingTile(); });
   // A baked layer keeps its tiles while it is drawn, frame after frame; tiles painted ahead wait.
   for (auto it = baked_.begin(); it != baked_.end();) {
     BakedLayer& layer = *it->second.layer;
@@ -147,6 +152,7 @@ void Renderer::render(World& world, const ViewMapping& mapping, const std::vecto
   }
 
   texts_->endFrame();
+  fonts_->endFrame();
   gradients_->endFrame();
   slices_->endFrame();
   textures_->sweep();
@@ -229,10 +235,38 @@ bool Renderer::drawBaked(const DrawItem& item, const ViewMapping& mapping, const
   entry.drawn = true;
   SDL_Rect visible{0, 0, mapping.screenWidth, mapping.screenHeight};
   if (clip_) SDL_IntersectRect(&visible, &*clip_, &visible);
+  if (entry.layer->lacksMoreThanARow(look, pixels, visible)) {
+    entry.missing = BakedEntry::Missing{Ref<GameObject>(item.object), item, mapping, visible, look};
+    // Cut at the rectangle's edge, as the tiles are.
+    const SDL_Rect own = snapToPixels(pixels);
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&visible, &own, &cut)) return false;
+    const std::optional<SDL_Rect> outer = clip_;
+    setClip(cut);
+    const bool drew = drawGraphics(item, mapping, pixels);
+    setClip(outer);
+    return drew;
+  }
+  entry.missing.reset();
   const bool drew = entry.layer->draw(look, pixels, visible, tilePainter(item, mapping, false));
   // Back on the screen: its clip again.
   SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
   return drew;
+}
+
+bool Renderer::paintMissingTile() {
+  for (auto& [key, entry] : baked_) {
+    if (!entry.missing) continue;
+    BakedEntry::Missing& m = *entry.missing;
+    const bool painted =
+        m.object && entry.layer->paintMissing(m.look, m.mapping.toPixels(m.item.rect), m.visible,
+                                              tilePainter(m.item, m.mapping, false));
+    entry.layer->takePaintedTiles();
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+    if (painted) return true;
+    entry.missing.reset();
+  }
+  return false;
 }
 
 bool Renderer::bakeAhead(GameObject& object, const Rect& rect, const ViewMapping& mapping) {

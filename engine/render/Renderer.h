@@ -18,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine {
@@ -69,6 +70,11 @@ class Renderer {
   // frames that do not draw the object. The object may be inactive: its enabled graphics count. Touches
   // nothing on the screen. False when nothing is left to paint.
   bool bakeAhead(GameObject& object, const Rect& rect, const ViewMapping& mapping);
+  // A baked batch whose tiles were missing by more than a row (its first view, a jump) is drawn piece
+  // by piece in that frame, which costs less than painting a screenful of tiles; its tiles are then
+  // painted one at a time between frames (render() queues this as idle work). Paints one such tile;
+  // false when none is left.
+  bool paintMissingTile();
   // A label that goes undrawn this many frames in a row has its texture released (120 by default).
   void setTextEvictionFrames(int frames);
   SDL_Renderer* sdlRenderer() const { return renderer_; }
@@ -106,6 +112,15 @@ class Renderer {
   struct BakedEntry {
     std::unique_ptr<BakedLayer> layer;
     bool drawn = false;
+    // Drawn piece by piece in the last frame: what painting its missing tiles needs.
+    struct Missing {
+      Ref<GameObject> object;
+      DrawItem item;
+      ViewMapping mapping;
+      SDL_Rect visible;
+      std::uint64_t look;
+    };
+    std::optional<Missing> missing;
   };
   std::map<std::tuple<std::uint64_t, long, long>, BakedEntry> baked_;
   // The entry of a look at a size in pixels, with a layer made when there is none.

@@ -1,5 +1,6 @@
 #include "game/app/GameContent.h"
 
+#include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Links.h"
 #include "engine/core/World.h"
@@ -24,6 +25,8 @@ void registerGameContent(engine::World& world) {
   // The app schemes of the store and social links in the build settings.
   for (const char* scheme : {"market", "itms-apps", "instagram", "fb"})
     world.service<engine::Links>().allowScheme(scheme);
+  // Each level's pictures are its own: freed when the level is left.
+  world.service<engine::Resources>().cacheWhileUsed({"part1/", "part2/", "part3/"});
   registerMainScene(world);
   registerMapScene(world);
   registerPuzzleKinds(world);

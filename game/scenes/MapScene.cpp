@@ -207,7 +207,9 @@ Animation& buildCountryAnimation(World& world, GameObject& canvas) {
     if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
     seen.push_back(key);
     GameObject& country = node(world, key, &o, {0, 0}, {300, 300});
-    pictureImage(world, node(world, "flag", &country, {0, 18}, {210, 210}), "flags/" + key);
+    // The flag's picture is read when its country is shown (MapManger::showCountry): the map's first
+    // frame shows none of them.
+    flat(node(world, "flag", &country, {0, 18}, {210, 210}), nullptr, Color::white()).preserveAspect = true;
     label(world, "name", country, {0, -102}, {260, 56}, row[1], 36, kInk, FontStyle::Bold);
     country.setActive(false);
     // The flag pops up, sways, then zooms towards the player as the level opens.

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 namespace {
@@ -64,11 +65,13 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadValues) {
       {{"--assets", ""}, "--assets needs a value, not an empty text"},
       {{"--scene", ""}, "--scene needs a value, not an empty text"},
   };
-  for (const auto& [args, message] : bad) EXPECT_NE(parseAppOptions(args).error.find(message), std::string::npos) << message;
+  for (const auto& [args, message] : bad)
+    EXPECT_NE(parseAppOptions(args).error.find(message), std::string::npos) << message;
 }
 
 TEST(AutomationScriptTest, BadLinesAreRefusedBeforeTheRunStarts) {
-  auto ok = parseAutomationScript("# comment\n\nwait 0.5\n  tap  Canvas/btn_play  \nrelease\nkey back\ntype a b\n");
+  auto ok =
+      parseAutomationScript("# comment\n\nwait 0.5\n  tap  Canvas/btn_play  \nrelease\nkey back\ntype a b\n");
   ASSERT_EQ(ok.error, "");
   ASSERT_EQ(ok.commands.size(), 5u);
   EXPECT_EQ(ok.commands[1].line, 4);
@@ -176,7 +179,8 @@ TEST_F(ResourcesTest, MissingOrEscapingPathsGiveNothingAndOneLine) {
   LogCapture log;
   EXPECT_EQ(resources.texture("3/img1"), nullptr);
   EXPECT_EQ(resources.texture("3/img1"), nullptr);
-  EXPECT_EQ(log.count("Resource '3/img1' (also with .png .webp .jpg) not found"), 1) << "a miss is logged once";
+  EXPECT_EQ(log.count("Resource '3/img1' (also with .png .webp .jpg) not found"), 1)
+      << "a miss is logged once";
   EXPECT_EQ(resources.sprite("3/img1"), nullptr);
   EXPECT_EQ(resources.audioClip("sounds/click"), nullptr);
   EXPECT_FALSE(resources.json("nothing/here"));
@@ -224,6 +228,29 @@ TEST_F(ResourcesTest, UnreadablePictureIsEmptyNotACrash) {
   LogCapture log;
   EXPECT_EQ(resources.texture("3/img1"), nullptr);
   EXPECT_FALSE(log.lines().empty());
+}
+
+TEST_F(ResourcesTest, PicturesOfAFolderCachedWhileUsedAreFreedWhenLetGo) {
+  for (const char* name : {"3/img1.webp", "icon.webp"})
+    fs::copy_file(HURUF_SOURCE_DIR "/assets/map/tree.webp", root / "part1" / name);
+  resources.cacheWhileUsed({"3/"});
+  std::weak_ptr<const Texture> levelPicture = resources.texture("3/img1");
+  std::weak_ptr<const Texture> icon = resources.texture("icon");
+  EXPECT_TRUE(icon.lock()) << "kept for the whole run";
+  EXPECT_TRUE(levelPicture.expired()) << "nothing holds it: the cache let it go";
+
+  // While something holds it, every look-up shares the one decoded picture, sprites too.
+  auto held = resources.texture("3/img1");
+  ASSERT_TRUE(held);
+  EXPECT_EQ(resources.texture("3/img1"), held);
+  auto sprite = resources.sprite("3/img1");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->texture, held);
+  // The level is left: nothing holds it any more, and it is freed.
+  levelPicture = held;
+  held.reset();
+  sprite.reset();
+  EXPECT_TRUE(levelPicture.expired());
 }
 
 }  // namespace

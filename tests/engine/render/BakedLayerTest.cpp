@@ -1,5 +1,6 @@
 // A baked sprite batch looks as it does drawn piece by piece, is painted once, and is painted again
-// when what it shows changes. Painted ahead (from an object of the same look that is never drawn), its
+// when what it shows changes; a frame that would paint more than a row of tiles draws the pieces and
+// leaves the tiles to spare time. Painted ahead (from an object of the same look that is never drawn), its
 // first frame copies tiles only, and the tiles wait through frames that do not draw it.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/BakedLayer.h"
+#include "engine/render/IdleWork.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
@@ -48,26 +50,62 @@ int largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std:
   return most;
 }
 
+// The tiles that a frame left to spare time, painted: how many.
+int paintMissing(Landscape& scene) {
+  EXPECT_TRUE(scene.world.service<IdleWork>().has("baked tiles")) << "the frame queued them as idle work";
+  int painted = 0;
+  while (scene.renderer.paintMissingTile()) ++painted;
+  return painted;
+}
+
 TEST(BakedLayer, LooksAsDrawnPieceByPieceAndIsPaintedOnceUntilItChanges) {
   Landscape scene;
   const auto live = scene.drawn();
 
   scene.batch->bake = true;
+  // Its first view would paint a screenful of tiles: that frame draws the pieces, spare time paints.
+  const auto first = scene.drawn();
+  EXPECT_EQ(scene.renderer.stats().bakedTilesPainted, 0);
+  EXPECT_LE(largestDifference(live, first), 2);
+  EXPECT_GT(paintMissing(scene), 1) << "more than one tile covers the landscape";
   const auto baked = scene.drawn();
-  EXPECT_GT(scene.renderer.stats().bakedTilesPainted, 1) << "more than one tile covers the landscape";
+  EXPECT_EQ(scene.renderer.stats().bakedTilesPainted, 0) << "the next frame copies the tiles";
   EXPECT_LE(largestDifference(live, baked), 2);
   EXPECT_EQ(scene.pixel(5, 5), scene.background) << "nothing outside the landscape";
-
   EXPECT_EQ(scene.drawn(), baked);
-  EXPECT_EQ(scene.renderer.stats().bakedTilesPainted, 0) << "the next frame copies the tiles";
 
-  // A changed piece is painted in.
+  // A changed piece shows at once, and is painted in after.
   scene.batch->add(nullptr, {0, 0}, {300, 300}, {0.1f, 0.1f, 0.6f, 1});
+  scene.drawn();
+  EXPECT_EQ(scene.pixel(350, 650), (rendertest::Pixel{26, 26, 153, 255}));
+  EXPECT_GT(paintMissing(scene), 0);
   const auto changed = scene.drawn();
-  EXPECT_GT(scene.renderer.stats().bakedTilesPainted, 0);
+  EXPECT_EQ(scene.renderer.stats().bakedTilesPainted, 0);
   EXPECT_EQ(scene.pixel(350, 650), (rendertest::Pixel{26, 26, 153, 255}));
   scene.batch->bake = false;
   EXPECT_LE(largestDifference(scene.drawn(), changed), 2);
+}
+
+TEST(BakedLayer, ARowScrolledIntoViewIsPaintedInItsFrameAJumpIsNot) {
+  Landscape scene;
+  scene.batch->bake = true;
+  GameObject& land = scene.batch->gameObject();
+  const auto scrollTo = [&](float y) {
+    land.rect().anchoredPosition.y = y;
+    scene.world.advanceFrames(1);
+    scene.drawn();
+    return scene.renderer.stats().bakedTilesPainted;
+  };
+  // Most of the landscape below the screen's bottom edge: one row of three tiles shows, then two.
+  EXPECT_EQ(scrollTo(-1000), 3);
+  EXPECT_EQ(scrollTo(-800), 3);
+  // Scrolled by more than a row at once: drawn piece by piece, the tiles left to spare time.
+  EXPECT_EQ(scrollTo(0), 0);
+  EXPECT_GT(paintMissing(scene), 3);
+  const auto baked = scene.drawn();
+  EXPECT_EQ(scene.renderer.stats().bakedTilesPainted, 0);
+  scene.batch->bake = false;
+  EXPECT_LE(largestDifference(scene.drawn(), baked), 2);
 }
 
 TEST(BakedLayer, FollowsItsObjectWithoutBeingPaintedAgain) {

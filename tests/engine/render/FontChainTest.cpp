@@ -1,5 +1,5 @@
 // The font chain: runs split by which bundled font has the glyphs, bad bytes survived, fonts missing
-// from the folder reported once.
+// from the folder reported once, fonts unused for a while closed.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -83,6 +83,24 @@ TEST(FontChain, AnEmptyFontsFolderLogsEachMissingFontOnce) {
   EXPECT_EQ(log.count(FontChain::kArabicFont), 1);
   EXPECT_EQ(log.count(FontChain::kLatinFont), 1);
   EXPECT_TRUE(FontChain::splitRuns("abc", {}).empty());
+}
+
+TEST(FontChain, AFontUnusedForAWhileIsClosedAndOpensAgainWhenAskedFor) {
+  FontChain fonts(rendertest::fontsDir());
+  fonts.fontsFor("", 20, FontStyle::Normal);
+  fonts.fontsFor("", 31, FontStyle::Bold);
+  const int both = fonts.openFonts();
+  EXPECT_EQ(both, 4) << "the Arabic and the Latin font at each size";
+  // Size 20 is asked for every frame, 31 never again.
+  for (int i = 0; i <= FontChain::kCloseAfterFrames; ++i) {
+    fonts.fontsFor("", 20, FontStyle::Normal);
+    fonts.endFrame();
+  }
+  EXPECT_EQ(fonts.openFonts(), 2);
+  const auto again = fonts.fontsFor("", 31, FontStyle::Bold);
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_GT(TTF_FontHeight(again[0]), 31) << "a working font at its size";
+  EXPECT_EQ(fonts.openFonts(), both);
 }
 
 }  // namespace

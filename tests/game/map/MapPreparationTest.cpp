@@ -1,6 +1,7 @@
 // The main menu prepares the map while it is still: once that idle work is done, the map opened by play
 // paints no baked tile in its first frames (it copies the tiles painted ahead) and shows what an
-// unprepared renderer paints; a later visit finds the tiles still there.
+// unprepared renderer draws piece by piece before spare time paints its tiles; a later visit finds the
+// tiles still there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,12 @@
 #include "tests/game/map/MapFixture.h"
 
 namespace {
+
+int largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  int most = 0;
+  for (size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+  return most;
+}
 
 class MapPreparationTest : public MapFixture {
  protected:
@@ -60,14 +67,16 @@ TEST_F(MapPreparationTest, TheMapOpenedAfterTheMenusPreparationPaintsNoTile) {
     EXPECT_EQ(openMapDrawing(prepared), (std::vector<int>{0, 0}));
     const std::vector<std::uint8_t> ahead = prepared.target.rgba();
 
-    // The same map on a renderer that prepared nothing paints its tiles now, and shows the same.
+    // The same map on a renderer that prepared nothing, as when the map is the first thing shown: its
+    // frame draws the landscape piece by piece and paints no tile, and shows the same; spare time
+    // paints the tiles, and the frames after copy them.
     Screen unprepared;
-    EXPECT_GT(drawn(unprepared), 0);
-    const std::vector<std::uint8_t> painted = unprepared.target.rgba();
-    int most = 0;
-    for (size_t i = 0; i < ahead.size(); ++i)
-      most = std::max(most, std::abs(int(ahead[i]) - int(painted[i])));
-    EXPECT_LE(most, 2);
+    EXPECT_EQ(drawn(unprepared), 0);
+    EXPECT_LE(largestDifference(ahead, unprepared.target.rgba()), 2);
+    EXPECT_TRUE(world.service<engine::IdleWork>().has("baked tiles"));
+    runIdleWork(unprepared);
+    EXPECT_EQ(drawn(unprepared), 0);
+    EXPECT_LE(largestDifference(ahead, unprepared.target.rgba()), 2);
   }
 }
 

@@ -3,6 +3,9 @@
 // the player's hands, with a notice, when the launcher refuses the step.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/PointerInput.h"
@@ -168,13 +171,22 @@ TEST_F(MapStageTest, ARefusedStepGivesTheMapBackWithANotice) {
 TEST_F(MapStageTest, EveryCountryHasItsClipAndFlag) {
   openMap(1);
   engine::GameObject& holder = map().map_animation->gameObject();
+  std::set<std::string> shown;
   for (const auto& [key, name] : MapManger::countryTable()) {
     SCOPED_TRACE(key);
     EXPECT_TRUE(map().map_animation->hasClip(key));
     engine::GameObject* flag = holder.childNamed(key);
     ASSERT_TRUE(flag);
     auto* picture = flag->getComponentInChildren<engine::Image>(true);
-    ASSERT_TRUE(picture && picture->sprite && picture->sprite->texture) << "the flag picture loads";
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(flag->activeSelf());
+    // Iraq stands twice in the table: its second row finds the flag shown before.
+    if (shown.insert(key).second) {
+      EXPECT_FALSE(picture->sprite) << "not read before it shows";
+    }
+    map().showCountry(key);
+    EXPECT_TRUE(flag->activeSelf());
+    ASSERT_TRUE(picture->sprite && picture->sprite->texture) << "the flag picture loads when shown";
   }
   EXPECT_GE(map().id_country, 0);
   EXPECT_LE(map().id_country, 10);
