@@ -109,6 +109,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
       SDL_PushEvent(&wake);
     });
     SDL_StartTextInput();
+    world.platform().showsFramesToAPlayer = true;
     startGame(world, options, setup);
 
     bool keptAwake = !SDL_IsScreenSaverEnabled();

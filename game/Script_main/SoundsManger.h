@@ -50,6 +50,8 @@ class SoundsManger : public engine::Component {
   // Each kept in the settings store at once.
   void setEffects(bool on);
   void setMusic(bool on);
+  // Starts the music loop when the player has it on and it is not playing (its clip may come late).
+  void playMusicIfOn();
 
  protected:
   void awake() override;
@@ -58,7 +60,6 @@ class SoundsManger : public engine::Component {
  private:
   void playClip(const std::shared_ptr<const engine::AudioClip>& clip);
   void drawPitch();
-  void playMusicIfOn();
   engine::Random random_;
   bool effectsOn_ = true;
   bool musicOn_ = true;

@@ -184,6 +184,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
     if (page) page->wake();
   });
   SDL_AddEventWatch(wakeOnEvent, nullptr);
+  world.platform().showsFramesToAPlayer = true;
   startGame(world, options, setup);
   // Every animation frame while awake; the loop itself decides when to sleep. Never returns.
   emscripten_set_main_loop(turnOnce, 0, 1);
