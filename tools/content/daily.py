@@ -331,10 +331,35 @@ def pool_text(pool):
             lines(pool["days"]) + "\n ]}\n")
 
 
-def known_words():
+def known_words(bonus=None):
     """A word of the language: the dictionary's, or one of our reviewed bonus words."""
-    dictionary, bonus = Dictionary(), read_bonus_words()
+    dictionary, bonus = Dictionary(), read_bonus_words() if bonus is None else bonus
     return lambda word: word in bonus or dictionary.knows(word)
+
+
+def read_pool(path=POOL):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+TABLE_BEGIN, TABLE_END = "<!-- daily table: written by tools/build_steps.py -->", "<!-- end of daily table -->"
+
+
+def table(pool):
+    """The daily pool in figures: puzzles per difficulty, letters per wheel, words per grid."""
+    puzzles = pool["days"] + pool["intro"]
+
+    def counted(values, unit):
+        return ", ".join(f"{unit} {n}: {count}" for n, count in sorted(Counter(values).items()))
+    lines = ["| | the daily puzzles (" + f"{len(pool['days'])} days and {len(pool['intro'])} intro ones) |",
+             "|---|---|",
+             "| puzzles per difficulty | " + counted((p["difficulty"] for p in puzzles), "difficulty") + " |",
+             "| letters per wheel | " + counted((len(p["letters"]) for p in puzzles), "of") + " |",
+             "| words per grid | " + counted((len(p["words"]) for p in puzzles), "of") + " |",
+             "| grids (rows×columns) | " + f"{min(p['rows'] for p in puzzles)} to {max(p['rows'] for p in puzzles)} rows, "
+             f"{min(p['cols'] for p in puzzles)} to {max(p['cols'] for p in puzzles)} columns |",
+             "| distinct grid words | " + str(len({w["word"] for p in puzzles for w in p["words"]})) + " |"]
+    return "\n".join(lines) + "\n"
 
 
 def show(puzzle, bonus):
@@ -361,7 +386,7 @@ def main():
         forms, _, _ = verb_forms()
         with open(POOL, "w", encoding="utf-8") as f:
             f.write(pool_text(generate(grid_words(bonus), set(forms))))
-    pool = json.load(open(POOL, encoding="utf-8"))
+    pool = read_pool()
     if args.show is not None:
         show(pool["days"][args.show], read_bonus_words())
         return

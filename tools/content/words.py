@@ -37,7 +37,9 @@ def words_of(path):
     out = []
     if not os.path.exists(path):
         return out
-    for line in open(path, encoding="utf-8"):
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    for line in lines:
         line = line.strip()
         if line and not line.startswith(("#", "[")):
             out += line.split()
@@ -70,7 +72,9 @@ def verb_forms(path=SOUND_VERBS):
 def rejected_words(path=REJECTED):
     """Rejected word -> its reason (the section it is listed under); a word outside a section is a fault."""
     out, faults, reason = {}, [], None
-    for number, line in enumerate(open(path, encoding="utf-8"), 1):
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    for number, line in enumerate(lines, 1):
         line = line.strip()
         if not line or line.startswith("#"):
             continue
@@ -158,9 +162,15 @@ def text_of(words):
     return HEADER + "".join(word + "\n" for word in words)
 
 
+def read_text(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
 def read_bonus_words(path=BONUS_WORDS):
     """The shipped set, as the game reads it."""
-    return {line.strip() for line in open(path, encoding="utf-8") if line.strip() and not line.startswith("#")}
+    with open(path, encoding="utf-8") as f:
+        return {line.strip() for line in f if line.strip() and not line.startswith("#")}
 
 
 def check(faults, write=False):
@@ -170,7 +180,7 @@ def check(faults, write=False):
     if write:
         with open(BONUS_WORDS, "w", encoding="utf-8") as f:
             f.write(text)
-    elif not os.path.exists(BONUS_WORDS) or open(BONUS_WORDS, encoding="utf-8").read() != text:
+    elif not os.path.exists(BONUS_WORDS) or read_text(BONUS_WORDS) != text:
         faults.append("assets/game_data/bonus_words.txt differs from its sources; run tools/content/words.py --write")
     return words
 
