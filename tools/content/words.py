@@ -1,6 +1,6 @@
 """The bonus words (assets/game_data/bonus_words.txt): the words a player may trace beside a level's answers
 and be paid for. Built from our own lists of common words (reviewed/common_words.txt, bonus_only_words.txt,
-and the forms of reviewed/sound_verbs.txt) and the single-word
+dictionary_words.txt and the forms of reviewed/sound_verbs.txt) and the single-word
 answers of our levels that Debian's Arabic hunspell dictionary knows, less the reviewed rejects
 (reviewed/rejected_words.txt: names, places, bound forms, rare words). Every word is checked against the
 dictionary and spelled with the game's letters, three letters at least, without marks.
@@ -24,6 +24,7 @@ BONUS_WORDS = os.path.join(ASSETS, "game_data", "bonus_words.txt")
 COMMON = os.path.join(REVIEWED, "common_words.txt")
 SOUND_VERBS = os.path.join(REVIEWED, "sound_verbs.txt")
 BONUS_ONLY = os.path.join(REVIEWED, "bonus_only_words.txt")
+DICTIONARY_WORDS = os.path.join(REVIEWED, "dictionary_words.txt")
 # Letters that change how a verb is conjugated in writing (hamza, long vowels); a sound verb has none.
 NOT_SOUND = set("اأإآءئؤوىية")
 REJECTED = os.path.join(REVIEWED, "rejected_words.txt")
@@ -146,7 +147,7 @@ def build(faults):
     answers, accepted = level_answers()
     forms, imperatives, verb_faults = verb_forms()
     faults.extend(verb_faults)
-    return bonus_words(words_of(COMMON) + words_of(BONUS_ONLY) + forms + imperatives, answers, accepted, rejected, alphabet(),
+    return bonus_words(words_of(COMMON) + words_of(BONUS_ONLY) + words_of(DICTIONARY_WORDS) + forms + imperatives, answers, accepted, rejected, alphabet(),
                        Dictionary(), faults)
 
 
