@@ -113,18 +113,30 @@ def first_frame(command, env, runs=FIRST_FRAME_RUNS):
     return times[len(times) // 2] if times else float("nan")
 
 
-def first_frames(command, env, data, fresh):
-    """The first frame's median over FIRST_FRAME_RUNS; with fresh, each run on a data folder of its own
-    that does not exist yet (a first launch); otherwise all on `data`, made by a run before."""
+def one_first_frame(command, env, data, fresh):
+    """One run's first frame: with fresh, on a data folder of its own that does not exist yet (a first
+    launch); otherwise on `data`, which a run before made."""
     if not fresh:
-        first_frame(command + ["--data-dir", data], env, runs=1)
-        return first_frame(command + ["--data-dir", data], env)
-    times = []
+        return first_frame(command + ["--data-dir", data], env, runs=1)
+    folder = os.path.join(tempfile.mkdtemp(prefix="huruf-first-"), "data")
+    ms = first_frame(command + ["--data-dir", folder], env, runs=1)
+    shutil.rmtree(os.path.dirname(folder), ignore_errors=True)
+    return ms
+
+
+def interleaved(cases):
+    """The median first frame of each case, FIRST_FRAME_RUNS rounds that run every case once in turn, so
+    that a machine whose load drifts weighs on all of them alike. A case is (name, command, env, data,
+    fresh); a later launch's data folder is made by a run before the rounds."""
+    for _, command, env, data, fresh in cases:
+        if data and not fresh:
+            one_first_frame(command, env, data, False)
+    times = {name: [] for name, *_ in cases}
     for _ in range(FIRST_FRAME_RUNS):
-        folder = os.path.join(tempfile.mkdtemp(prefix="huruf-first-"), "data")
-        times.append(first_frame(command + ["--data-dir", folder], env, runs=1))
-        shutil.rmtree(os.path.dirname(folder), ignore_errors=True)
-    return median(times)
+        for name, command, env, data, fresh in cases:
+            times[name].append(one_first_frame(command, env, data, fresh) if data else
+                               first_frame(command, env, runs=1))
+    return {name: median(values) for name, values in times.items()}
 
 
 def peak_rss(command, env):
@@ -247,29 +259,36 @@ def main():
             frames, cpu = still(command)
             baseline = cpu if baseline is None else baseline
             print(f"  {name:36s} {frames:5d} frames  {cpu:6.2f} % of a core  ({cpu - baseline:+.2f} vs bare)")
-        print(f"first frame from exec, median of {FIRST_FRAME_RUNS}:")
+        print(f"first frame from exec, median of {FIRST_FRAME_RUNS} rounds (each round runs every case once):")
         for audio, env_extra in (("the machine's audio", {}),
                                  ("a working audio device (dummy)", {"SDL_AUDIODRIVER": "dummy"}),
                                  ("a failing audio device", {"SDL_AUDIODRIVER": "unavailable"})):
             env = dict(os.environ, **env_extra)
-            theirs = first_frame(bare, env)
+            cases = [("bare", bare, env, None, False)]
             for i, (label, game) in enumerate(games):
                 launch = [game, "--screen", f"{SCREEN[0]}x{SCREEN[1]}", "--show-redraws"]
                 for when, fresh in (("first launch", True), ("later launch", False)):
-                    ours = first_frames(launch, env, os.path.join(data, f"launches{i}"), fresh)
-                    print(f"  {label + audio + ', ' + when:56s} game {ours:6.1f} ms  bare {theirs:6.1f} ms"
-                          f"  ratio {ours / theirs:4.2f}")
+                    cases.append((label + audio + ", " + when, launch, env,
+                                  os.path.join(data, f"launches{i}-{len(cases)}"), fresh))
+            times = interleaved(cases)
+            theirs = times.pop("bare")
+            for name, ours in times.items():
+                print(f"  {name:56s} game {ours:6.1f} ms  bare {theirs:6.1f} ms  ratio {ours / theirs:4.2f}")
         print(f"first frame from exec by the screen that opens first (later launch, dummy audio), median of"
-              f" {FIRST_FRAME_RUNS}, beside the main menu's in the same run:")
+              f" {FIRST_FRAME_RUNS} rounds, beside the main menu's:")
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-        theirs = first_frame(bare, env)
+        cases = [("bare", bare, env, None, False)]
         for i, (label, game) in enumerate(games):
             launch = [game, "--screen", f"{SCREEN[0]}x{SCREEN[1]}", "--show-redraws"]
-            menu = None
             for screen, extra in (("main menu", []), ("map (--scene Map)", ["--scene", "Map"]),
                                   ("crossword (--step 1)", ["--step", "1"])):
-                ours = first_frames(launch + extra, env, os.path.join(data, f"opening{i}"), False)
-                menu = menu or ours
+                cases.append((label + screen, launch + extra, env, os.path.join(data, f"opening{i}"), False))
+        times = interleaved(cases)
+        theirs = times.pop("bare")
+        for i, (label, _) in enumerate(games):
+            menu = times[label + "main menu"]
+            for screen in ("main menu", "map (--scene Map)", "crossword (--step 1)"):
+                ours = times[label + screen]
                 print(f"  {label + screen:40s} game {ours:6.1f} ms  ratio to the menu {ours / menu:4.2f}"
                       f"  to the bare window {ours / theirs:4.2f}")
         print("peak resident memory, the window at the same size:")
