@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 
@@ -49,7 +50,7 @@ SafeHttpsServer::SafeHttpsServer(const std::string& certFile, const std::string&
   }
   if (::pipe2(wakeFds_, O_CLOEXEC | O_NONBLOCK) != 0) wakeFds_[0] = wakeFds_[1] = -1;
   // The library's own guards, in agreement with ours (and so its Keep-Alive header tells the truth).
-  set_payload_max_length(limits_.bodyBytes);
+  set_payload_max_length(std::max(limits_.bodyBytes, limits_.jsonBodyBytes));
   set_keep_alive_max_count(static_cast<size_t>(limits_.requestsPerConnection));
   set_keep_alive_timeout(
       std::max<time_t>(1, std::chrono::duration_cast<std::chrono::seconds>(limits_.idle).count()));
@@ -201,7 +202,13 @@ httplib::Server::HandlerResponse SafeHttpsServer::checkDeclaredBody(const httpli
   const std::string declared = req.get_header_value("Content-Length");
   if (lengths != 1 || !isDigits(declared)) return refuse(400);
   const unsigned long long length = std::stoull(declared);
-  if (length > limits_.bodyBytes) return refuse(413);
+  const bool json = req.path.rfind("/v1/", 0) == 0;
+  if (length > (json ? limits_.jsonBodyBytes : limits_.bodyBytes)) {
+    if (!json) return refuse(413);
+    refuse(400);
+    res.set_content(R"({"error":"body_too_large"})", "application/json");
+    return HandlerResponse::Handled;
+  }
   if (scope) scope->stream->allow(static_cast<std::size_t>(length));
   return HandlerResponse::Unhandled;
 }

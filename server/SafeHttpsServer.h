@@ -28,6 +28,8 @@ struct ServiceLimits {
   std::chrono::milliseconds reply{10000};
   std::size_t headerBytes = 16 * 1024;
   std::size_t bodyBytes = 4096;
+  // The progress routes (/v1/...) take JSON bodies up to this size.
+  std::size_t jsonBodyBytes = 64 * 1024;
   int requestsPerConnection = 100;
 };
 
