@@ -108,9 +108,12 @@ inline void aRevokedAccountIsRefused(const SyncLink& link, const std::function<v
   ASSERT_EQ(a.sync(link).status, 200);
   a.change(15, "win");
   revoke(a.account());
-  const Reply r = a.sync(link);
-  EXPECT_EQ(r.status, 403);
-  EXPECT_EQ(r.error(), "revoked");
+  // Three times: behind a balancer, each on another instance.
+  for (int again = 0; again < 3; ++again) {
+    const Reply r = a.sync(link);
+    EXPECT_EQ(r.status, 403);
+    EXPECT_EQ(r.error(), "revoked");
+  }
   EXPECT_EQ(a.frontier(), 7);
   EXPECT_EQ(a.coinsChanged(), 55);
   EXPECT_EQ(a.unconfirmed(), 1u);
