@@ -122,11 +122,16 @@ ServiceInstance::ServiceInstance(const std::filesystem::path& folder, const std:
   std::vector<std::string> argv = {serviceProgram(), "serve", "--db",   db,  "--cert", cert,
                                    "--key",          key,     "--host", "127.0.0.1", "--port", "0"};
   argv.insert(argv.end(), extra.begin(), extra.end());
-  process = std::make_unique<Process>(argv, (folder / (name + ".log")).string());
+  const std::filesystem::path logFile = folder / (name + ".log");
+  std::error_code none;
+  // A log kept across restarts: only what this run adds is read.
+  const std::size_t before = std::filesystem::exists(logFile) ? std::filesystem::file_size(logFile, none) : 0;
+  process = std::make_unique<Process>(argv, logFile.string());
   static const std::regex kListening("listening on 127\\.0\\.0\\.1:([0-9]+)");
   for (int waited = 0; waited < 1000 && process->started(); ++waited) {
     std::smatch found;
-    const std::string log = process->log();
+    const std::string all = process->log();
+    const std::string log = all.size() > before ? all.substr(before) : std::string();
     if (std::regex_search(log, found, kListening)) {
       port = std::stoi(found[1]);
       return;
