@@ -30,7 +30,7 @@ struct Figures {
 
 const std::vector<std::string> kServiceOptions = {"--max-connections", "4096",       "--max-per-address",
                                                   "4096",              "--max-handshakes", "1024",
-                                                  "--accounts-per-hour", "1000000", "--db-connections", "16"};
+                                                  "--accounts-per-hour", "100000", "--db-connections", "16"};
 
 struct Setup {
   Setup() {
