@@ -58,6 +58,7 @@ constexpr std::pair<const char*, const char*> kStatements[] = {
      " (SELECT COUNT(*) FROM changes WHERE account = $1), (SELECT COUNT(*) FROM daily_won WHERE account = $1)"
      " FROM accounts WHERE id = $1"},
     {"device_hashes", "SELECT secret_hash FROM devices WHERE account = $1"},
+    {"account_state", "SELECT revoked FROM accounts WHERE id = $1"},
     {"lock_account", "SELECT revoked, last_seq FROM accounts WHERE id = $1 FOR UPDATE"},
     {"revoke", "UPDATE accounts SET revoked = 1 WHERE id = $1"},
     // The changes not stored before (the first of any id sent twice at once), numbered on from last_seq;
@@ -134,14 +135,14 @@ int64_t affected(const Result& r) {
   return *n ? std::stoll(n) : 0;
 }
 
-// A PostgreSQL array literal of values the service has checked to hold no quote, comma, brace,
-// backslash or space (change ids, kinds, dates, numbers).
+// A PostgreSQL array literal of values the service has checked to hold no quote or backslash (change
+// ids, kinds, dates, numbers). Each is quoted, so that an id spelt NULL stays that text.
 template <typename Items, typename Field>
 std::string arrayOf(const Items& items, Field field) {
   std::string out = "{";
   for (const auto& item : items) {
     if (out.size() > 1) out += ',';
-    out += field(item);
+    out += '"' + field(item) + '"';
   }
   return out + "}";
 }
@@ -395,6 +396,21 @@ AccountRecord PgStore::account(const std::string& account) {
   record.dailyWon = integer(row, 0, 9);
   for (int i = 0; i < PQntuples(devices.get()); ++i) record.deviceHashes.push_back(text(devices, i, 0));
   record.ok = true;
+  return record;
+}
+
+AccountRecord PgStore::credentialsOf(const std::string& account) {
+  AccountRecord record;
+  Lease c(*this);
+  if (!c) return record;
+  const Result row = run(c.get(), "account_state", {account});
+  const Result devices = run(c.get(), "device_hashes", {account});
+  if (!good(row) || !good(devices)) return record;
+  record.ok = true;
+  record.found = PQntuples(row.get()) == 1;
+  if (!record.found) return record;
+  record.revoked = integer(row, 0, 0) != 0;
+  for (int i = 0; i < PQntuples(devices.get()); ++i) record.deviceHashes.push_back(text(devices, i, 0));
   return record;
 }
 

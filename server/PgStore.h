@@ -32,6 +32,7 @@ class PgStore : public ServiceStore {
 
   bool createAccount(const std::string& account, const std::string& deviceHash, int64_t now) override;
   AccountRecord account(const std::string& account) override;
+  AccountRecord credentialsOf(const std::string& account) override;
   bool revoke(const std::string& account) override;
   SyncReply sync(const std::string& account, const SyncPush& push, int64_t now) override;
   bool addTransfer(const std::string& account, const std::string& name, const std::string& codeHash,

@@ -97,6 +97,8 @@ class ServiceStore {
   // A new account with its first device's secret hash; false when the id is taken or the database failed.
   virtual bool createAccount(const std::string& account, const std::string& deviceHash, int64_t now) = 0;
   virtual AccountRecord account(const std::string& account) = 0;
+  // Only what a request's check needs (found, revoked, the devices' hashes), without counting anything.
+  virtual AccountRecord credentialsOf(const std::string& account) = 0;
   // Marks the account revoked (its devices are refused from then on) and drops its transfer codes.
   virtual bool revoke(const std::string& account) = 0;
   // Stores the changes not stored before, merges the progress (frontier: the larger; flags: 1 wins; daily

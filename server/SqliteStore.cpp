@@ -11,7 +11,7 @@ using engine::StatementUse;
 
 struct SqliteStore::Statements {
   SqlStatement begin, commit, rollback;
-  SqlStatement newAccount, newDevice, accountRow, deviceHashes, countChanges, countDays, revoke;
+  SqlStatement newAccount, newDevice, accountState, accountRow, deviceHashes, countChanges, countDays, revoke;
   SqlStatement addChange, addDay, mergeAccount, changesAfter, days;
   SqlStatement dropTransfersOf, findTransfer, dropTransfer, addTransfer, wrongTry, dropExpired;
   SqlStatement attempt, dropAttempts;
@@ -26,6 +26,7 @@ struct SqliteStore::Statements {
         {&accountRow,
          "SELECT revoked, created, synced, frontier, review, follow, last_seq, total FROM accounts WHERE id = ?1"},
         {&deviceHashes, "SELECT secret_hash FROM devices WHERE account = ?1"},
+        {&accountState, "SELECT revoked FROM accounts WHERE id = ?1"},
         {&countChanges, "SELECT COUNT(*) FROM changes WHERE account = ?1"},
         {&countDays, "SELECT COUNT(*) FROM daily_won WHERE account = ?1"},
         {&revoke, "UPDATE accounts SET revoked = 1 WHERE id = ?1"},
@@ -150,13 +151,34 @@ AccountRecord SqliteStore::account(const std::string& account) {
     if (statement->step() != SQLITE_ROW) return {};
     *field = statement->integer(0);
   }
+  if (!readDevices(account, record)) return {};
+  record.ok = true;
+  return record;
+}
+
+AccountRecord SqliteStore::credentialsOf(const std::string& account) {
+  std::lock_guard lock(mutex_);
+  AccountRecord record;
+  if (!db_) return record;
+  {
+    StatementUse use(s_->accountState);
+    s_->accountState.bind(1, account);
+    const int rc = s_->accountState.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return record;
+    record.found = rc == SQLITE_ROW;
+    record.revoked = record.found && s_->accountState.integer(0) != 0;
+  }
+  if (record.found && !readDevices(account, record)) return {};
+  record.ok = true;
+  return record;
+}
+
+bool SqliteStore::readDevices(const std::string& account, AccountRecord& record) {
   StatementUse use(s_->deviceHashes);
   s_->deviceHashes.bind(1, account);
   int rc = SQLITE_ROW;
   while ((rc = s_->deviceHashes.step()) == SQLITE_ROW) record.deviceHashes.push_back(s_->deviceHashes.text(0));
-  if (rc != SQLITE_DONE) return {};
-  record.ok = true;
-  return record;
+  return rc == SQLITE_DONE;
 }
 
 bool SqliteStore::revoke(const std::string& account) {

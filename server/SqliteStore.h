@@ -33,6 +33,7 @@ class SqliteStore : public ServiceStore {
 
   bool createAccount(const std::string& account, const std::string& deviceHash, int64_t now) override;
   AccountRecord account(const std::string& account) override;
+  AccountRecord credentialsOf(const std::string& account) override;
   bool revoke(const std::string& account) override;
   SyncReply sync(const std::string& account, const SyncPush& push, int64_t now) override;
   bool addTransfer(const std::string& account, const std::string& name, const std::string& codeHash,
@@ -47,6 +48,7 @@ class SqliteStore : public ServiceStore {
   template <typename Body>
   bool transaction(Body&& body);
   void close();
+  bool readDevices(const std::string& account, AccountRecord& record);
 
   GiftCodeBook codes_;
   sqlite3* db_ = nullptr;

@@ -43,7 +43,7 @@ std::optional<std::string> authenticate(ServiceStore& store, const httplib::Requ
     refuse(res, 401, "unauthorized");
     return std::nullopt;
   }
-  const AccountRecord record = store.account(bearer->account);
+  const AccountRecord record = store.credentialsOf(bearer->account);
   if (!record.ok) {
     refuse(res, 503, "unavailable");
     return std::nullopt;

@@ -73,6 +73,14 @@ inline void aChangeSentTwiceCountsOnce(const SyncLink& link) {
   EXPECT_EQ(r.body["changes"].size(), 2u);
   ASSERT_EQ(a.sync(link).status, 200);
   EXPECT_EQ(a.coinsChanged(), 105);
+
+  // Ids are the device's to make: any of the allowed letters, spelt like a keyword or not.
+  body["changes"] = nlohmann::json::array();
+  for (const char* id : {"NULL", "null", "-", "_"})
+    body["changes"].push_back({{"id", id}, {"amount", 1}, {"kind", "other"}});
+  const Reply odd = link.post("/v1/sync", body.dump(), a.bearer());
+  ASSERT_EQ(odd.status, 200) << odd.body;
+  EXPECT_EQ(odd.body["total"], 109);
 }
 
 // The code's name with a wrong check, five times, kills it: the right code is refused after that. A

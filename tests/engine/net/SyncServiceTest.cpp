@@ -226,3 +226,29 @@ TEST(SyncStoreTest, AGiftCodeFileFromBeforeTheAccountsIsMigratedWithItsCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SyncStoreTest, ATransferCodeLivesADayAndCountsOnlyTriesAgainstIt) {
+  SqliteStore store(":memory:");
+  ASSERT_TRUE(store.ok());
+  ASSERT_TRUE(store.createAccount("OWNER", "device-hash", 0));
+  const int64_t day = 24 * 3600;
+  ASSERT_TRUE(store.addTransfer("OWNER", "ABCD", "right", day, 0));
+  // Another account's live code cannot take the name.
+  ASSERT_TRUE(store.createAccount("OTHER", "other-hash", 0));
+  EXPECT_FALSE(store.addTransfer("OTHER", "ABCD", "theirs", day, 0));
+  EXPECT_EQ(store.join("WXYZ", "right", "new", 10).outcome, JoinAnswer::Outcome::Unknown);
+  const JoinAnswer wrong = store.join("ABCD", "wrong", "new", 10);
+  EXPECT_EQ(wrong.outcome, JoinAnswer::Outcome::WrongCheck);
+  EXPECT_EQ(wrong.wrongTries, 1);
+  // Past its day the right code is no code at all, and its name is free again.
+  EXPECT_EQ(store.join("ABCD", "right", "new", day).outcome, JoinAnswer::Outcome::Unknown);
+  EXPECT_TRUE(store.addTransfer("OTHER", "ABCD", "theirs", 2 * day, day));
+  const JoinAnswer joined = store.join("ABCD", "theirs", "new", day + 1);
+  EXPECT_EQ(joined.outcome, JoinAnswer::Outcome::Joined);
+  EXPECT_EQ(joined.account, "OTHER");
+  EXPECT_EQ(store.account("OTHER").deviceHashes.size(), 2u);
+}
+
+}  // namespace
