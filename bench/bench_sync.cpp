@@ -182,10 +182,13 @@ void postgres(benchmark::State& state, int instances) {
   }
   std::vector<std::unique_ptr<testtls::ServiceInstance>> services;
   std::vector<int> ports;
+  std::vector<std::string> options = kServiceOptions;
+  // Behind the balancer as deployed: each connection names its client.
+  if (instances > 1) options.push_back("--proxy-header");
   for (int i = 0; i < instances; ++i) {
     services.push_back(std::make_unique<testtls::ServiceInstance>(setup().folder.path, "pg" + std::to_string(i),
                                                                   database.uri(), setup().files.cert,
-                                                                  setup().files.key, kServiceOptions));
+                                                                  setup().files.key, options));
     if (services.back()->port <= 0) {
       state.SkipWithError("the service did not start");
       return;
@@ -195,7 +198,7 @@ void postgres(benchmark::State& state, int instances) {
   std::unique_ptr<testtls::TestHaproxy> balancer;
   int port = ports[0];
   if (instances > 1) {
-    balancer = std::make_unique<testtls::TestHaproxy>(setup().folder.path, ports);
+    balancer = std::make_unique<testtls::TestHaproxy>(setup().folder.path, ports, true);
     if (!balancer->ok()) {
       state.SkipWithError("HAProxy is not installed");
       return;

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "server/ProxyHeader.h"
 #include "server/TlsStream.h"
 
 namespace {
@@ -131,7 +132,9 @@ void SafeHttpsServer::serve() {
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     int port = 0;
     std::string address = addressText(peer, port);
-    if (!gate_.admit(address)) {
+    // Behind the balancer the client's address comes with the connection's first line: it is admitted
+    // once that is read, on its own thread.
+    if (!limits_.proxyHeader && !gate_.admit(address)) {
       ::close(fd);
       continue;
     }
@@ -141,7 +144,7 @@ void SafeHttpsServer::serve() {
       connections_.insert(fd);
       ++threads_;
     } catch (const std::system_error&) {
-      gate_.leave(address);
+      if (!limits_.proxyHeader) gate_.leave(address);
       ::close(fd);
     }
   }
@@ -152,8 +155,18 @@ void SafeHttpsServer::serve() {
   running_ = false;
 }
 
-void SafeHttpsServer::serveConnection(int fd, const std::string& address, int port) {
-  SSL* ssl = SSL_new(ctx_);
+void SafeHttpsServer::serveConnection(int fd, const std::string& peer, int peerPort) {
+  std::string address = peer;
+  int port = peerPort;
+  bool admitted = !limits_.proxyHeader;
+  if (limits_.proxyHeader) {
+    if (const auto source = readProxyHeader(fd, Clock::now() + limits_.handshake, {peer, peerPort})) {
+      address = source->address;
+      port = source->port;
+      admitted = gate_.admit(address);
+    }
+  }
+  SSL* ssl = admitted ? SSL_new(ctx_) : nullptr;
   if (ssl && SSL_set_fd(ssl, fd) == 1) {
     TlsStream stream(ssl, fd, address, port);
     bool shaken = false;
@@ -176,7 +189,7 @@ void SafeHttpsServer::serveConnection(int fd, const std::string& address, int po
     if (shaken) stream.shutdown();
   }
   SSL_free(ssl);
-  gate_.leave(address);
+  if (admitted) gate_.leave(address);
   std::lock_guard lock(connectionsMutex_);
   connections_.erase(fd);
   ::close(fd);

@@ -5,6 +5,7 @@
 //       [--handshake-ms 5000] [--idle-ms 5000] [--request-ms 10000]
 //       [--accounts-per-hour 30] [--joins-per-hour 20]   (per client address)
 //       [--db-connections 16]                           (PostgreSQL: the pool of each instance)
+//       [--proxy-header]          (behind HAProxy with send-proxy: each connection names its client)
 //       [--allow-origin https://play.example]   (the browser version's page)
 //   huruf_service add --db DB CODE COINS [--limit N] [--expires UNIX_SECONDS]
 //   huruf_service list --db DB
@@ -19,6 +20,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@ namespace {
 
 struct Args {
   std::map<std::string, std::string> options;
+  std::set<std::string> flags;
   std::vector<std::string> words;
 };
 
@@ -37,7 +40,9 @@ Args parse(int argc, char** argv) {
   Args args;
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
-    if (a.rfind("--", 0) == 0 && i + 1 < argc) {
+    if (a == "--proxy-header") {
+      args.flags.insert(a.substr(2));
+    } else if (a.rfind("--", 0) == 0 && i + 1 < argc) {
       args.options[a.substr(2)] = argv[++i];
     } else {
       args.words.push_back(a);
@@ -148,6 +153,7 @@ int main(int argc, char** argv) {
     SyncLimits syncLimits;
     if (!args.options.count("cert") || !args.options.count("key") || !readLimits(args, limits, syncLimits))
       return usage();
+    limits.proxyHeader = args.flags.count("proxy-header") != 0;
     GiftCodeServer server(book, args.options["cert"], args.options["key"], logLine, limits, syncLimits);
     if (!server.ok()) {
       std::cerr << "cannot load the certificate or key\n";

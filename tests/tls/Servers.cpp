@@ -208,7 +208,7 @@ TestPostgres::~TestPostgres() {
   if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
 }
 
-TestHaproxy::TestHaproxy(const std::filesystem::path& folder, const std::vector<int>& ports) {
+TestHaproxy::TestHaproxy(const std::filesystem::path& folder, const std::vector<int>& ports, bool sendProxy) {
   std::string program;
   for (const char* candidate : {"/usr/sbin/haproxy", "/usr/bin/haproxy"})
     if (std::filesystem::exists(candidate)) program = candidate;
@@ -221,7 +221,8 @@ TestHaproxy::TestHaproxy(const std::filesystem::path& folder, const std::vector<
            "defaults\n  mode tcp\n  timeout connect 2s\n  timeout client 30s\n  timeout server 30s\n"
            "frontend players\n  bind 127.0.0.1:"
         << listen << "\n  default_backend services\nbackend services\n  balance roundrobin\n";
-    for (std::size_t i = 0; i < ports.size(); ++i) out << "  server s" << i << " 127.0.0.1:" << ports[i] << "\n";
+    for (std::size_t i = 0; i < ports.size(); ++i)
+      out << "  server s" << i << " 127.0.0.1:" << ports[i] << (sendProxy ? " send-proxy" : "") << "\n";
   }
   process_ = std::make_unique<Process>(std::vector<std::string>{program, "-f", config, "-db"},
                                        (folder / "haproxy.log").string());

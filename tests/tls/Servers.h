@@ -74,10 +74,10 @@ class TestPostgres {
 };
 
 // HAProxy passing TCP (TLS and all) round-robin to the given ports on 127.0.0.1, one connection to the
-// next instance.
+// next instance; with `sendProxy`, each connection opens with the PROXY line naming the client.
 class TestHaproxy {
  public:
-  TestHaproxy(const std::filesystem::path& folder, const std::vector<int>& ports);
+  TestHaproxy(const std::filesystem::path& folder, const std::vector<int>& ports, bool sendProxy = false);
   bool ok() const { return port > 0; }
   int port = -1;
 

@@ -22,14 +22,15 @@ class ServiceClusterTest : public ::testing::Test {
     const testtls::CertFiles files = ca.issue("service", {"127.0.0.1"});
     std::vector<int> ports;
     for (int i = 0; i < 3; ++i) {
-      // Behind the balancer every client comes from its address: the per-address caps must allow them all.
+      // The balancer names each client; the test's 200 at once all come from 127.0.0.1.
       instances.push_back(std::make_unique<testtls::ServiceInstance>(
           folder.path, "service" + std::to_string(i), postgres->uri(), files.cert, files.key,
-          std::vector<std::string>{"--max-per-address", "512", "--max-handshakes", "512", "--joins-per-hour", "100"}));
+          std::vector<std::string>{"--proxy-header", "--max-per-address", "512", "--max-handshakes", "512",
+                                   "--joins-per-hour", "100"}));
       ASSERT_GT(instances.back()->port, 0) << instances.back()->process->log();
       ports.push_back(instances.back()->port);
     }
-    haproxy = std::make_unique<testtls::TestHaproxy>(folder.path, ports);
+    haproxy = std::make_unique<testtls::TestHaproxy>(folder.path, ports, true);
     if (!haproxy->ok()) GTEST_SKIP() << "HAProxy is not installed";
     link = std::make_unique<testtls::SyncLink>(ca.caFile(), haproxy->port);
   }
@@ -124,6 +125,23 @@ TEST_F(ServiceClusterTest, AnAccountRevokedByTheAdminIsRefusedByEveryInstance) {
   EXPECT_NE(shown.find("frontier\t7\n"), std::string::npos) << shown;
   EXPECT_NE(shown.find("coins changed\t40\n"), std::string::npos) << shown;
   EXPECT_FALSE(admin({"account", "show", "--db", postgres->uri(), "0000000000000000000000000Z"}, "missing.log"));
+}
+
+TEST_F(ServiceClusterTest, BehindTheBalancerTheLimitsCountEachClientByItsOwnAddress) {
+  auto newAccount = [&](const std::string& from) {
+    testtls::RawTlsClient client(ca.caFile(), haproxy->port, from);
+    if (!client.handshake(std::chrono::seconds(3)) ||
+        !client.send("POST /v1/accounts HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"))
+      return 0;
+    const std::string reply = client.readUntilClosed(std::chrono::seconds(5));
+    return reply.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(reply.c_str() + 9) : 0;
+  };
+  // The shipped 30 new accounts an hour per address, across the three instances.
+  for (int n = 0; n < 30; ++n) ASSERT_EQ(newAccount("127.0.0.2"), 201) << n;
+  EXPECT_EQ(newAccount("127.0.0.2"), 429);
+  EXPECT_EQ(newAccount("127.0.0.3"), 201);
+  for (const auto& instance : instances)
+    EXPECT_NE(instance->process->log().find("127.0.0.2 POST /v1/accounts 201"), std::string::npos);
 }
 
 }  // namespace
