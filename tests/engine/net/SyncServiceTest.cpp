@@ -130,7 +130,6 @@ TEST_F(SyncServiceTest, EveryRefusalHasItsCode) {
       {"a purchase of 100001", changes(1, 100001, "purchase"), 400, "implausible_change"},
       {"an amount past 64 bits", R"({"frontier":3,"cursor":0,"changes":[{"id":"x","amount":18446744073709551615,"kind":"win"}]})",
        400, "implausible_change"},
-      {"a body over 64 KiB", with("daily_won", std::vector<std::string>(6000, "2027-01-01")), 400, "body_too_large"},
       {"500 changes at their limits", changes(500, 1000, "win"), 200, ""},
       {"a purchase of 100000", with("changes", {{{"id", "p"}, {"amount", 100000}, {"kind", "purchase"}}}), 200, ""},
   };
@@ -157,6 +156,14 @@ TEST_F(SyncServiceTest, EveryRefusalHasItsCode) {
     EXPECT_EQ(refused.error(), "unauthorized") << name;
   }
   EXPECT_EQ(link->post("/v1/sync", good.dump(), a.bearer(), "text/plain").error(), "bad_json");
+  // Refused from its declared length, before a byte of it is read (so the test sends none).
+  testtls::RawTlsClient raw(ca.caFile(), service->port);
+  ASSERT_TRUE(raw.handshake(std::chrono::seconds(2)));
+  ASSERT_TRUE(raw.send("POST /v1/sync HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nAuthorization: Bearer " +
+                       a.bearer() + "\r\nContent-Length: 65537\r\n\r\n"));
+  const std::string tooLarge = raw.readUntilClosed(std::chrono::seconds(3));
+  EXPECT_EQ(tooLarge.rfind("HTTP/1.1 400", 0), 0u) << tooLarge;
+  EXPECT_NE(tooLarge.find(R"({"error":"body_too_large"})"), std::string::npos) << tooLarge;
   EXPECT_EQ(link->post("/v1/join", R"({"code":"0OIL1234"})").error(), "bad_code");
 }
 
