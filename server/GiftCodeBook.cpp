@@ -62,8 +62,7 @@ GiftCodeBook::GiftCodeBook(const std::string& path) : statements_(std::make_uniq
   // The admin commands may write while the service runs.
   sqlite3_busy_timeout(db_, 5000);
   // WAL with a full sync: one sync per commit, and a commit cut short by a crash is simply not there.
-  if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL") ||
-      !migrateSqlite(db_, error_)) {
+  if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL") || !migrateSqlite(db_, error_)) {
     close();
     return;
   }

@@ -27,7 +27,8 @@ struct SqliteStore::Statements {
         {&newAccount, "INSERT INTO accounts (id, created) VALUES (?1, ?2)"},
         {&newDevice, "INSERT INTO devices (account, secret_hash, created) VALUES (?1, ?2, ?3)"},
         {&accountRow,
-         "SELECT revoked, created, synced, frontier, review, follow, last_seq, total FROM accounts WHERE id = ?1"},
+         "SELECT revoked, created, synced, frontier, review, follow, last_seq, total FROM accounts WHERE id "
+         "= ?1"},
         {&deviceHashes, "SELECT secret_hash FROM devices WHERE account = ?1"},
         {&accountState, "SELECT revoked FROM accounts WHERE id = ?1"},
         {&countChanges, "SELECT COUNT(*) FROM changes WHERE account = ?1"},
@@ -36,18 +37,22 @@ struct SqliteStore::Statements {
         {&addChange,
          "INSERT INTO changes (account, id, seq, amount, kind) VALUES (?1, ?2, ?3, ?4, ?5)"
          " ON CONFLICT (account, id) DO NOTHING"},
-        {&addDay, "INSERT INTO daily_won (account, day) VALUES (?1, ?2) ON CONFLICT (account, day) DO NOTHING"},
+        {&addDay,
+         "INSERT INTO daily_won (account, day) VALUES (?1, ?2) ON CONFLICT (account, day) DO NOTHING"},
         {&mergeAccount,
-         "UPDATE accounts SET frontier = MAX(frontier, ?2), review = MAX(review, ?3), follow = MAX(follow, ?4),"
+         "UPDATE accounts SET frontier = MAX(frontier, ?2), review = MAX(review, ?3), follow = MAX(follow, "
+         "?4),"
          " last_seq = ?5, total = total + ?6, synced = ?7 WHERE id = ?1"},
         {&changesAfter,
          "SELECT id, amount, kind, seq FROM changes WHERE account = ?1 AND seq > ?2 ORDER BY seq LIMIT ?3"},
         {&days, "SELECT day FROM daily_won WHERE account = ?1 ORDER BY day"},
         {&dropTransfersOf, "DELETE FROM transfer_codes WHERE account = ?1"},
-        {&findTransfer, "SELECT account, code_hash, expires, wrong_tries FROM transfer_codes WHERE name = ?1"},
+        {&findTransfer,
+         "SELECT account, code_hash, expires, wrong_tries FROM transfer_codes WHERE name = ?1"},
         {&dropTransfer, "DELETE FROM transfer_codes WHERE name = ?1"},
         {&addTransfer,
-         "INSERT INTO transfer_codes (name, account, code_hash, expires, wrong_tries) VALUES (?1, ?2, ?3, ?4, 0)"},
+         "INSERT INTO transfer_codes (name, account, code_hash, expires, wrong_tries) VALUES (?1, ?2, ?3, "
+         "?4, 0)"},
         {&wrongTry, "UPDATE transfer_codes SET wrong_tries = wrong_tries + 1 WHERE name = ?1"},
         {&dropExpired, "DELETE FROM transfer_codes WHERE expires <= ?1"},
         {&attempt,
@@ -148,7 +153,8 @@ AccountRecord SqliteStore::account(const std::string& account) {
     record.follow = static_cast<int>(r.integer(5));
     record.total = r.integer(7);
   }
-  for (auto [statement, field] : {std::pair{&s_->countChanges, &record.changes}, {&s_->countDays, &record.dailyWon}}) {
+  for (auto [statement, field] :
+       {std::pair{&s_->countChanges, &record.changes}, {&s_->countDays, &record.dailyWon}}) {
     StatementUse use(*statement);
     statement->bind(1, account);
     if (statement->step() != SQLITE_ROW) return {};
@@ -180,7 +186,8 @@ bool SqliteStore::readDevices(const std::string& account, AccountRecord& record)
   StatementUse use(s_->deviceHashes);
   s_->deviceHashes.bind(1, account);
   int rc = SQLITE_ROW;
-  while ((rc = s_->deviceHashes.step()) == SQLITE_ROW) record.deviceHashes.push_back(s_->deviceHashes.text(0));
+  while ((rc = s_->deviceHashes.step()) == SQLITE_ROW)
+    record.deviceHashes.push_back(s_->deviceHashes.text(0));
   return rc == SQLITE_DONE;
 }
 
@@ -296,8 +303,8 @@ bool SqliteStore::syncOne(const std::string& account, const SyncPush& push, int6
   return rc == SQLITE_DONE;
 }
 
-bool SqliteStore::addTransfer(const std::string& account, const std::string& name, const std::string& codeHash,
-                              int64_t expires, int64_t now) {
+bool SqliteStore::addTransfer(const std::string& account, const std::string& name,
+                              const std::string& codeHash, int64_t expires, int64_t now) {
   std::lock_guard lock(mutex_);
   return transaction([&] {
     {
@@ -320,8 +327,8 @@ bool SqliteStore::addTransfer(const std::string& account, const std::string& nam
   });
 }
 
-JoinAnswer SqliteStore::join(const std::string& name, const std::string& codeHash, const std::string& deviceHash,
-                             int64_t now) {
+JoinAnswer SqliteStore::join(const std::string& name, const std::string& codeHash,
+                             const std::string& deviceHash, int64_t now) {
   std::lock_guard lock(mutex_);
   JoinAnswer answer;
   const bool committed = transaction([&] {

@@ -1,7 +1,7 @@
 // SqliteStore: the service's storage in one SQLite file for one host. Gift codes go through
 // GiftCodeBook (group commit, an exact limit); accounts, the ledger, transfer codes and attempt counts
-// through a second connection to the same file; syncs that arrive together share one commit. WAL with a full sync: an
-// answer goes out only once what it says is on the disk.
+// through a second connection to the same file; syncs that arrive together share one commit. WAL with a full
+// sync: an answer goes out only once what it says is on the disk.
 #pragma once
 
 #include <memory>

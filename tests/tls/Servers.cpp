@@ -53,7 +53,8 @@ Process::Process(const std::vector<std::string>& argv, const std::string& logFil
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                   0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   std::vector<std::string> all = argv;
   std::vector<char*> args;
@@ -116,10 +117,10 @@ std::string serviceProgram() {
   return HURUF_BINARY_DIR "/huruf_service";
 }
 
-ServiceInstance::ServiceInstance(const std::filesystem::path& folder, const std::string& name, const std::string& db,
-                                 const std::string& cert, const std::string& key,
+ServiceInstance::ServiceInstance(const std::filesystem::path& folder, const std::string& name,
+                                 const std::string& db, const std::string& cert, const std::string& key,
                                  const std::vector<std::string>& extra) {
-  std::vector<std::string> argv = {serviceProgram(), "serve", "--db",   db,  "--cert", cert,
+  std::vector<std::string> argv = {serviceProgram(), "serve", "--db",   db,          "--cert", cert,
                                    "--key",          key,     "--host", "127.0.0.1", "--port", "0"};
   argv.insert(argv.end(), extra.begin(), extra.end());
   const std::filesystem::path logFile = folder / (name + ".log");
@@ -174,7 +175,8 @@ TestPostgres::TestPostgres(bool durable) {
   }
   const std::string data = (folder_ / "data").string();
   const std::string log = (folder_ / "postgres.log").string();
-  if (!runToEnd(unprivileged({bin + "/initdb", "-D", data, "-U", "huruf", "-A", "trust", "-E", "UTF8", "--no-sync"}),
+  if (!runToEnd(unprivileged(
+                    {bin + "/initdb", "-D", data, "-U", "huruf", "-A", "trust", "-E", "UTF8", "--no-sync"}),
                 log)) {
     error_ = "initdb failed";
     return;

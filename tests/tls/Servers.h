@@ -44,7 +44,8 @@ std::string serviceProgram();
 // `huruf_service serve` on 127.0.0.1 at a free port, its log in `folder`.
 struct ServiceInstance {
   ServiceInstance(const std::filesystem::path& folder, const std::string& name, const std::string& db,
-                  const std::string& cert, const std::string& key, const std::vector<std::string>& extra = {});
+                  const std::string& cert, const std::string& key,
+                  const std::vector<std::string>& extra = {});
   // -1 when it did not start listening within 10 s.
   int port = -1;
   std::unique_ptr<Process> process;

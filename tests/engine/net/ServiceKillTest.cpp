@@ -32,14 +32,16 @@ void killMidSyncs(const std::string& db) {
   testtls::TestCa ca(folder.path, "kill-test");
   const testtls::CertFiles files = ca.issue("service", {"127.0.0.1"});
   std::vector<std::unique_ptr<Player>> players;
-  for (const char* name : {"a1", "a2", "b1", "b2"}) players.push_back(std::make_unique<Player>(Player{testtls::TestDevice(name)}));
+  for (const char* name : {"a1", "a2", "b1", "b2"})
+    players.push_back(std::make_unique<Player>(Player{testtls::TestDevice(name)}));
   {
     testtls::ServiceInstance first(folder.path, "service", db, files.cert, files.key);
     ASSERT_GT(first.port, 0) << first.process->log();
     const testtls::SyncLink link(ca.caFile(), first.port);
     for (int account : {0, 2}) {
       ASSERT_TRUE(players[account]->device.signUp(link));
-      ASSERT_EQ(players[account + 1]->device.join(link, players[account]->device.transferCode(link)).status, 200);
+      ASSERT_EQ(players[account + 1]->device.join(link, players[account]->device.transferCode(link)).status,
+                200);
     }
   }
   std::mt19937 random(32);
@@ -65,7 +67,8 @@ void killMidSyncs(const std::string& db) {
         }
       });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(40, 250)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(40, 250)(random)));
     service.process->signal(SIGKILL);
     service.process->wait();
     stop = true;
