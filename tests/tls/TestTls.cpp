@@ -1,19 +1,20 @@
 #include "tests/tls/TestTls.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <openssl/x509.h>
-#include <openssl/x509v3.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <chrono>
 #include <cstdio>
 #include <random>
 
@@ -51,8 +52,8 @@ X509* newCert(EVP_PKEY* key, const std::string& commonName) {
   X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
   X509_set_pubkey(cert, key);
   X509_NAME* name = X509_get_subject_name(cert);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()),
+                             -1, -1, 0);
   return cert;
 }
 
@@ -64,8 +65,7 @@ bool isAddress(const std::string& name) {
 
 TempFolder::TempFolder() {
   std::random_device rd;
-  path =
-      std::filesystem::temp_directory_path() / ("huruf-tls-" + std::to_string(rd()) + std::to_string(rd()));
+  path = std::filesystem::temp_directory_path() / ("huruf-tls-" + std::to_string(rd()) + std::to_string(rd()));
   std::filesystem::create_directories(path);
 }
 
@@ -99,15 +99,13 @@ CertFiles TestCa::issue(const std::string& fileStem, const std::vector<std::stri
   X509* cert = newCert(key, names.empty() ? "server" : names.front());
   X509_set_issuer_name(cert, X509_get_subject_name(caCert));
   std::string san;
-  for (const auto& n : names)
-    san += (san.empty() ? "" : ",") + std::string(isAddress(n) ? "IP:" : "DNS:") + n;
+  for (const auto& n : names) san += (san.empty() ? "" : ",") + std::string(isAddress(n) ? "IP:" : "DNS:") + n;
   addExtension(cert, caCert, NID_basic_constraints, "critical,CA:FALSE");
   addExtension(cert, caCert, NID_ext_key_usage, "serverAuth");
   addExtension(cert, caCert, NID_authority_key_identifier, "keyid");
   if (!san.empty()) addExtension(cert, caCert, NID_subject_alt_name, san);
   X509_sign(cert, static_cast<EVP_PKEY*>(key_), EVP_sha256());
-  CertFiles files{(folder_ / (fileStem + "-cert.pem")).string(),
-                  (folder_ / (fileStem + "-key.pem")).string()};
+  CertFiles files{(folder_ / (fileStem + "-cert.pem")).string(), (folder_ / (fileStem + "-key.pem")).string()};
   writePem(files.cert, cert, nullptr);
   writePem(files.key, nullptr, key);
   X509_free(cert);
@@ -196,8 +194,7 @@ bool RawTlsClient::handshake(std::chrono::milliseconds limit) {
 
 bool RawTlsClient::send(std::string_view bytes) {
   if (fd_ < 0) return false;
-  if (!ssl_)
-    return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+  if (!ssl_) return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
   return SSL_write(static_cast<SSL*>(ssl_), bytes.data(), static_cast<int>(bytes.size())) > 0;
 }
 
@@ -223,8 +220,7 @@ std::string RawTlsClient::readUntilClosed(std::chrono::milliseconds limit) {
   char buffer[4096];
   while (std::chrono::steady_clock::now() < end) {
     pollfd p{fd_, POLLIN, 0};
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (::poll(&p, 1, static_cast<int>(std::max<long long>(1, left.count()))) <= 0) continue;
     const int n = ssl_ ? SSL_read(static_cast<SSL*>(ssl_), buffer, sizeof buffer)
                        : static_cast<int>(::recv(fd_, buffer, sizeof buffer, 0));

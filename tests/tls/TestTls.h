@@ -3,21 +3,22 @@
 // else trusts these certificates and no test turns verification off.
 #pragma once
 
-#include <httplib.h>
-
-#include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <string_view>
-#include <thread>
 #include <vector>
 
-#include "server/GiftCodeServer.h"
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string_view>
+#include <thread>
+
+#include <httplib.h>
+
 #include "server/SqliteStore.h"
+#include "server/GiftCodeServer.h"
 
 namespace testtls {
 
@@ -54,8 +55,8 @@ class TestCa {
 // The real gift-code service on 127.0.0.1 at a free port.
 struct LoopbackGiftService {
   // The codes live in `database` (a file for durable redemptions), in memory by default.
-  explicit LoopbackGiftService(const TestCa& ca, ServiceLimits limits = {},
-                               const std::string& database = ":memory:", SyncLimits syncLimits = {});
+  explicit LoopbackGiftService(const TestCa& ca, ServiceLimits limits = {}, const std::string& database = ":memory:",
+                               SyncLimits syncLimits = {});
   std::string base() const { return "https://127.0.0.1:" + std::to_string(port); }
   std::vector<std::string> log() const;
 
