@@ -173,6 +173,8 @@ int main(int argc, char** argv) {
     running = &server;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    // A client gone while its reply is written is that connection's failed write, not the service's end.
+    std::signal(SIGPIPE, SIG_IGN);
     server.serve();
     running = nullptr;
     return 0;
