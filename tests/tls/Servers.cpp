@@ -182,21 +182,28 @@ TestPostgres::TestPostgres(bool durable) {
     return;
   }
   const int port = freePort();
-  server_ = std::make_unique<Process>(
-      unprivileged({bin + "/postgres", "-D", data, "-k", folder_.string(), "-h", "127.0.0.1", "-p",
-                    std::to_string(port), "-c", "max_connections=300", "-c",
-                    std::string("fsync=") + (durable ? "on" : "off"), "-c",
-                    std::string("synchronous_commit=") + (durable ? "on" : "off")}),
-      log);
+  serverArgs_ = unprivileged({bin + "/postgres", "-D", data, "-k", folder_.string(), "-h", "127.0.0.1", "-p",
+                              std::to_string(port), "-c", "max_connections=300", "-c",
+                              std::string("fsync=") + (durable ? "on" : "off"), "-c",
+                              std::string("synchronous_commit=") + (durable ? "on" : "off")});
   uri_ = "postgresql://huruf@/postgres?host=" + folder_.string() + "&port=" + std::to_string(port);
+  ok_ = startServer();
+}
+
+bool TestPostgres::startServer() {
+  server_ = std::make_unique<Process>(serverArgs_, (folder_ / "postgres.log").string());
   for (int waited = 0; waited < 3000 && server_->started(); ++waited) {
-    if (PQping(uri_.c_str()) == PQPING_OK) {
-      ok_ = true;
-      return;
-    }
+    if (PQping(uri_.c_str()) == PQPING_OK) return true;
     std::this_thread::sleep_for(10ms);
   }
   error_ = "postgres did not start:\n" + server_->log();
+  return false;
+}
+
+bool TestPostgres::restart() {
+  server_->signal(SIGINT);
+  server_->wait();
+  return ok_ = startServer();
 }
 
 TestPostgres::~TestPostgres() {

@@ -65,9 +65,13 @@ class TestPostgres {
   const std::string& error() const { return error_; }
   // A libpq URI for the cluster's database, through its unix socket.
   const std::string& uri() const { return uri_; }
+  // Stops the server (fast shutdown: sessions are cut) and starts it again on the same data and port.
+  bool restart();
 
  private:
+  bool startServer();
   std::filesystem::path folder_;
+  std::vector<std::string> serverArgs_;
   std::unique_ptr<Process> server_;
   std::string uri_;
   std::string error_;

@@ -107,4 +107,33 @@ TEST(ReliabilityServiceKill, KillsInTheMiddleOfSyncsLoseNothingAndDoubleNothingO
   killMidSyncs(postgres.uri());
 }
 
+TEST(ReliabilityServiceKill, AfterPostgresRestartsTheServiceSyncsAgainWithNothingLost) {
+  if (testtls::TestPostgres::binaries().empty()) GTEST_SKIP() << "PostgreSQL's server is not installed";
+  testtls::TempFolder folder;
+  testtls::TestCa ca(folder.path, "restart-test");
+  const testtls::CertFiles files = ca.issue("service", {"127.0.0.1"});
+  testtls::TestPostgres postgres;
+  ASSERT_TRUE(postgres.ok()) << postgres.error();
+  testtls::ServiceInstance service(folder.path, "service", postgres.uri(), files.cert, files.key);
+  ASSERT_GT(service.port, 0) << service.process->log();
+  const testtls::SyncLink link(ca.caFile(), service.port);
+  testtls::TestDevice device("restart");
+  ASSERT_TRUE(device.signUp(link));
+  device.change(25, "win");
+  ASSERT_EQ(device.sync(link).status, 200);
+  ASSERT_TRUE(postgres.restart()) << postgres.error();
+  // The session the service held is gone: that sync fails (503, nothing stored), the next ones reconnect.
+  device.change(35, "win");
+  int refused = 0;
+  testtls::Reply reply;
+  while ((reply = device.sync(link)).status != 200 && refused < 5) {
+    EXPECT_EQ(reply.error(), "unavailable");
+    ++refused;
+  }
+  ASSERT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body["total"], 60);
+  EXPECT_EQ(device.unconfirmed(), 0u);
+  for (int again = 0; again < 5; ++again) EXPECT_EQ(device.sync(link).status, 200);
+}
+
 }  // namespace
