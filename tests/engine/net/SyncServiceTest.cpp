@@ -1,6 +1,7 @@
 // Players' progress on the real service on 127.0.0.1 over TLS, stored in SQLite: the merge rules, a
 // change counted once, transfer codes and their bounds, revoked accounts, and every refusal with its code.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
@@ -223,6 +224,30 @@ TEST_F(SyncServiceTest, NoSecretOrCodeIsLogged) {
   ASSERT_FALSE(log.empty());
   for (const std::string& line : log)
     for (const std::string& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+TEST_F(SyncServiceTest, OnlyTheBrowserVersionsPageMaySyncFromItsOrigin) {
+  start();
+  service->server->allowOrigin("https://play.example");
+  TestDevice a("page");
+  ASSERT_TRUE(a.signUp(*link));
+  httplib::SSLClient client("127.0.0.1", service->port);
+  client.set_ca_cert_path(ca.caFile().c_str());
+  client.enable_server_certificate_verification(true);
+  for (const std::string origin : {"https://play.example", "https://elsewhere.example"}) {
+    SCOPED_TRACE(origin);
+    const bool ours = origin == "https://play.example";
+    const auto asked = client.Options("/v1/sync", {{"Origin", origin}, {"Access-Control-Request-Method", "POST"},
+                                                   {"Access-Control-Request-Headers", "authorization,content-type"}});
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->status, 204);
+    EXPECT_EQ(asked->get_header_value("Access-Control-Allow-Headers"), ours ? "Authorization, Content-Type" : "");
+    const auto synced = client.Post("/v1/sync", {{"Origin", origin}, {"Authorization", "Bearer " + a.bearer()}},
+                                    R"({"frontier":2,"cursor":0})", "application/json");
+    ASSERT_TRUE(synced);
+    EXPECT_EQ(synced->status, 200);
+    EXPECT_EQ(synced->get_header_value("Access-Control-Allow-Origin"), ours ? origin : "");
+  }
 }
 
 TEST(SyncStoreTest, AGiftCodeFileFromBeforeTheAccountsIsMigratedWithItsCodes) {
