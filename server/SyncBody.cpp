@@ -99,9 +99,8 @@ std::optional<std::string> readSyncBody(std::string_view body, SyncPush& push) {
         return "bad_field";
       const int64_t limit = changeLimit(kind->get<std::string>());
       if (limit == 0) return "bad_field";
-      // An amount past int64 is a number the parser keeps unsigned or as a double: implausible all the same.
-      if (!amount->is_number_integer() ||
-          (amount->is_number_unsigned() && amount->get<uint64_t>() > uint64_t(limit)))
+      // An amount past int64 is kept unsigned by the parser: implausible, and never to be wrapped.
+      if (amount->is_number_unsigned() && amount->get<uint64_t>() > static_cast<uint64_t>(limit))
         return "implausible_change";
       const int64_t value = amount->get<int64_t>();
       if (value > limit || value < -limit) return "implausible_change";
