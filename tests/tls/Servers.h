@@ -13,10 +13,11 @@
 namespace testtls {
 
 // A program run with its standard output and error appended to a file; stopped (SIGTERM, then SIGKILL
-// after 10 s) with the object.
+// after 10 s) with the object, and killed with the test should the test itself die first. `unprivileged`:
+// as nobody when the test runs as root (PostgreSQL will not run as root).
 class Process {
  public:
-  Process(const std::vector<std::string>& argv, const std::string& logFile);
+  Process(const std::vector<std::string>& argv, const std::string& logFile, bool unprivileged = false);
   ~Process();
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
@@ -36,7 +37,7 @@ class Process {
 int freePort();
 
 // Runs a program to its end; true when it exited with 0.
-bool runToEnd(const std::vector<std::string>& argv, const std::string& logFile);
+bool runToEnd(const std::vector<std::string>& argv, const std::string& logFile, bool unprivileged = false);
 
 // The service program of this build.
 std::string serviceProgram();
