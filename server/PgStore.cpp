@@ -64,7 +64,9 @@ constexpr std::pair<const char*, const char*> kStatements[] = {
      " (SELECT COUNT(*) FROM changes WHERE account = $1), (SELECT COUNT(*) FROM daily_won WHERE account = $1)"
      " FROM accounts WHERE id = $1"},
     {"device_hashes", "SELECT secret_hash FROM devices WHERE account = $1"},
-    {"account_state", "SELECT revoked FROM accounts WHERE id = $1"},
+    // One round trip for a request's check: the account's state beside each of its devices' hashes.
+    {"credentials",
+     "SELECT a.revoked, d.secret_hash FROM accounts a LEFT JOIN devices d ON d.account = a.id WHERE a.id = $1"},
     {"lock_account", "SELECT revoked, last_seq FROM accounts WHERE id = $1 FOR UPDATE"},
     {"revoke", "UPDATE accounts SET revoked = 1 WHERE id = $1"},
     // The changes not stored before (the first of any id sent twice at once), numbered on from last_seq;
@@ -417,14 +419,14 @@ AccountRecord PgStore::credentialsOf(const std::string& account) {
   AccountRecord record;
   Lease c(*this);
   if (!c) return record;
-  const Result row = run(c.get(), "account_state", {account});
-  const Result devices = run(c.get(), "device_hashes", {account});
-  if (!good(row) || !good(devices)) return record;
+  const Result rows = run(c.get(), "credentials", {account});
+  if (!good(rows)) return record;
   record.ok = true;
-  record.found = PQntuples(row.get()) == 1;
-  if (!record.found) return record;
-  record.revoked = integer(row, 0, 0) != 0;
-  for (int i = 0; i < PQntuples(devices.get()); ++i) record.deviceHashes.push_back(text(devices, i, 0));
+  record.found = PQntuples(rows.get()) > 0;
+  for (int i = 0; i < PQntuples(rows.get()); ++i) {
+    record.revoked = integer(rows, i, 0) != 0;
+    if (!PQgetisnull(rows.get(), i, 1)) record.deviceHashes.push_back(text(rows, i, 1));
+  }
   return record;
 }
 
