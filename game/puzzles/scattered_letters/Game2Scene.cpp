@@ -196,7 +196,7 @@ GameObject& buildWordLabel(World& world, GameObject* parent) {
   arrive.name = "arrive";
   const float t = TraceView::flightSeconds;
   arrive.alpha = {{0, {0}}, {t - 0.04f, {0}}, {t + 0.08f, {1}}};
-  arrive.scale = {{0, both(1.3f)}, {t - 0.04f, both(1.3f)}, {t + 0.22f, both(1)}};
+  arrive.scale = {{0, both(1.3f)}, {t - 0.04f, both(1.3f)}, {TraceView::landedSeconds, both(1)}};
   shown.addComponent<Animation>().addClip(std::move(arrive));
   return object;
 }

@@ -33,6 +33,8 @@ using puzzle::withSounds;
 constexpr int kTutorialType = 2;
 constexpr int kSpace = -3;
 constexpr const char* kWordPrefix = "panel_Words";
+// The last word stays in sight this long on its label before the won panel's burst.
+constexpr double kLandedPause = 0.25;
 // The letter of a tile, as part of the tile's size.
 constexpr float kLetterScale = 0.5f;
 
@@ -206,7 +208,7 @@ void Manger2::checkAns() {
     showFound(static_cast<size_t>(word));
     if (trace_view) trace_view->wordFound(static_cast<size_t>(word), path);
     withSounds([](SoundsManger& s) { s.run_true_effect(); });
-    checkWon();
+    checkWon(true);
     return;
   }
   for (int index : path)
@@ -218,10 +220,20 @@ void Manger2::checkAns() {
   withSounds([](SoundsManger& s) { s.run_false_effect(); });
 }
 
-void Manger2::checkWon() {
+void Manger2::checkWon(bool landing) {
   saveStepData();
-  if (!board_.allSolved()) return;
-  if (Manger_base::instance) Manger_base::instance->won();
+  if (!board_.allSolved() || !Manger_base::instance) return;
+  if (!landing || !trace_view) {
+    Manger_base::instance->won();
+    return;
+  }
+  Manger_base::instance->keepWin();
+  startRoutine(showWinOnceLanded());
+}
+
+engine::Routine Manger2::showWinOnceLanded() {
+  co_await engine::seconds(TraceView::landedSeconds + kLandedPause);
+  if (Manger_base::instance) Manger_base::instance->showWin();
 }
 
 void Manger2::showFound(size_t word) {
@@ -272,7 +284,7 @@ void Manger2::showChar() {
   if (!hint.found) return;
   showFound(static_cast<size_t>(hint.word));
   if (trace_view) trace_view->wordFound(static_cast<size_t>(hint.word), {});
-  checkWon();
+  checkWon(true);
 }
 
 bool Manger2::hasLetterToReveal() const {

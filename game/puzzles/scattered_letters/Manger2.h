@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Texture.h"
 #include "game/puzzles/scattered_letters/ScatteredBoard.h"
 #include "game/puzzles/scattered_letters/web_item2.h"
@@ -77,8 +78,10 @@ class Manger2 : public engine::Component {
   void clickBtn(int id, int charId);
   // The release: matches the path against the words in word order.
   void checkAns();
-  // Saves, then ends the level when every tile is solved.
-  void checkWon();
+  // Saves, then ends the level when every tile is solved. After a word just found (`landing`), the win is
+  // kept at once but the won panel waits for the word to land on its label, so that the burst does not
+  // hide the last word; leaving before then keeps the win.
+  void checkWon(bool landing = false);
   // The hint: reveals the next letter of the first unfinished word; the last one finds the word.
   void showChar();
   // The hint buttons: 10 coins, or a rewarded video. Nothing when no letter is left to reveal.
@@ -102,6 +105,7 @@ class Manger2 : public engine::Component {
  private:
   bool buildGrid();
   engine::Routine mStart();
+  engine::Routine showWinOnceLanded();
   void buildWords();
   void showPicture();
   // Lays out the rows now, so that tile positions can be read in this frame.

@@ -44,8 +44,9 @@ class TraceView : public engine::Component {
   void pathRefused(const std::vector<int>& path);
   void letterRevealed(int tile);
 
-  // How long a found word takes to reach its label.
+  // How long a found word takes to reach its label, and until its label has settled after the landing.
   static constexpr float flightSeconds = 0.42f;
+  static constexpr float landedSeconds = flightSeconds + 0.22f;
 
  protected:
   void lateUpdate() override;

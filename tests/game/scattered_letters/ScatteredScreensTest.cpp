@@ -107,6 +107,13 @@ TEST_F(ScatteredScreensTest, ALevelFromItsStartThroughTracingHintsAndTheWin) {
       0.9f);
 
   ASSERT_EQ(solveScattered(*world).failure, "");
+  // The last word on its label, in sight, before the burst.
+  world->advanceSeconds(TraceView::landedSeconds);
+  shoot("scattered_last_word_landed");
+  EXPECT_FALSE(frame().won_panel->activeSelf());
+  // Beside the word's letters, on its label: the word's colour, not the burst's light.
+  const engine::Color label = screens.colourAt(controller().panel_Words.back()->gameObject(), {0.1f, 0.5f});
+  EXPECT_LT(Screenshots::brightness(label), 0.85f);
   world->advanceSeconds(0.8);
   shoot("scattered_won");
   EXPECT_TRUE(frame().won_panel->activeSelf());
