@@ -147,8 +147,11 @@ void LearnPointer::placeCardClearOf(std::vector<learn::KeepClear> keep, Vec2 fin
   keep.push_back({handArea(fingertip), kNeeded});
   const float top = topClear();
   keep.push_back({{-half.x, half.y - top, half.x * 2, top}, kNeeded * 10});
+  // In the game's column, as the buttons are: on a wide window a card off to the side would read apart from
+  // the board it talks about.
+  const float side = std::min(half.x, kColumnWidth / 2);
   card->rect().anchoredPosition = learn::leastCoveringSpot(
-      card->rect().sizeDelta, {-half.x + 8, -half.y + 8, half.x * 2 - 16, half.y * 2 - 16}, keep);
+      card->rect().sizeDelta, {-side + 8, -half.y + 8, side * 2 - 16, half.y * 2 - 16}, keep);
 }
 
 GameObject& learnPanelObject(World& world, GameObject& overlay, const LearnHint& hint) {

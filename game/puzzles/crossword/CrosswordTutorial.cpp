@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/RawImage.h"
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/crossword/Square1.h"
@@ -101,15 +103,27 @@ class NextLetterPointer : public CrosswordPointer {
     if (!answer) return false;
     std::vector<learn::KeepClear> keep;
     keepCells(*m, answer, keep);
-    for (const auto* part : {&m->stand_btn, &m->hint_panel})
-      if (*part && (*part)->gameObject().activeInHierarchy())
-        keep.push_back({(*part)->gameObject().worldRect(), kNeeded});
+    if (m->stand_btn && m->stand_btn->gameObject().activeInHierarchy())
+      keep.push_back({m->stand_btn->gameObject().worldRect(), kNeeded});
+    // The clue's words and picture; on a short screen the card may lie over the margin of their card.
+    if (m->hint_panel && m->hint_panel->gameObject().activeInHierarchy())
+      keep.push_back({m->hint_panel->gameObject().worldRect(), kUseful});
+    for (const Rect& clue : clueParts(*m)) keep.push_back({clue, kNeeded});
     placeCardClearOf(std::move(keep), fingertip, half);
     return true;
   }
 };
 
 }  // namespace
+
+std::vector<Rect> clueParts(const Manger1& m) {
+  std::vector<Rect> parts;
+  if (m.txt_hint && m.txt_hint->gameObject().activeInHierarchy() && !m.txt_hint->text().empty())
+    parts.push_back(m.txt_hint->gameObject().worldRect());
+  if (m.top_img && m.top_img->enabled() && m.top_img->gameObject().activeInHierarchy())
+    parts.push_back(m.top_img->gameObject().worldRect());
+  return parts;
+}
 
 std::vector<GameObject*> buildCrosswordTutorial(World& world, GameObject& overlay) {
   GameObject& choose = buildLearnPanel<UnsolvedCellPointer>(world, overlay,

@@ -8,7 +8,6 @@
 #include "engine/core/JsonRecords.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/puzzles/scattered_letters/Btn2.h"
@@ -21,7 +20,7 @@
 namespace {
 
 // The hand points at the first letter of the first word still hidden, where a trace starts, and the card
-// stands clear of the word slots and the grid; it may hide the picture while it shows.
+// stands clear of the word slots and the grid; it may hide the hints and the picture while it shows.
 class FirstLetterPointer : public LearnPointer {
  protected:
   void aim(engine::Rect& area, engine::Vec2& point) override {
@@ -39,8 +38,8 @@ class FirstLetterPointer : public LearnPointer {
       if (label && label->gameObject().activeInHierarchy())
         keep.push_back({label->gameObject().worldRect(), kNeeded});
     if (manger_->panel_btns_base) keep.push_back({manger_->panel_btns_base->worldRect(), kNeeded});
+    // The hints and the picture as one: a card over part of it stays centred rather than sliding aside.
     if (manger_->panel_help) keep.push_back({manger_->panel_help->gameObject().worldRect(), kUseful});
-    if (manger_->img) keep.push_back({manger_->img->gameObject().worldRect(), kUseful});
     placeCardClearOf(std::move(keep), fingertip, half);
     return true;
   }
