@@ -60,8 +60,9 @@ constexpr Color kSlot{1, 1, 1, 0.26f};
 constexpr Color kFlash{0.90f, 0.27f, 0.27f, 1};
 // Bonus words: the colour they flash in, and their jar beside the traced word, on the row's left.
 constexpr Color kBonus{0.98f, 0.74f, 0.18f, 1};
-constexpr Vec2 kJarSize{92, kPreviewSize.y};
-constexpr float kJarX = -202 + kJarSize.x / 2;
+// Clear of the traced word at its largest (kPreviewSize at 1.06).
+constexpr Vec2 kJarSize{76, kPreviewSize.y};
+constexpr float kJarX = -203 + kJarSize.x / 2;
 
 // A rounded bar whose ends are half circles at the given height.
 std::shared_ptr<const Sprite> capsule(const std::string& name, float height) {
@@ -278,7 +279,7 @@ void buildPreview(World& world, GameObject& canvas, TraceView& view) {
   refused.alpha = {{0, {1}}, {0.22f, {1}}, {0.42f, {0}}};
   anim.addClip(std::move(refused));
   // A bonus word swells a little and fades where it was traced.
-  AnimationClip bonus = scaleClip("bonus", {{0, both(1)}, {0.12f, both(1.15f)}, {0.42f, both(1.05f)}});
+  AnimationClip bonus = scaleClip("bonus", {{0, both(1)}, {0.12f, both(1.06f)}, {0.42f, both(1.02f)}});
   bonus.alpha = {{0, {1}}, {0.24f, {1}}, {0.42f, {0}}};
   anim.addClip(std::move(bonus));
   view.preview = Ref<Animation>(&anim);
@@ -290,9 +291,9 @@ void buildPreview(World& world, GameObject& canvas, TraceView& view) {
 void buildBonusJar(World& world, GameObject& canvas, Manger2& manger) {
   GameObject& jar = topNode(world, "bonus_jar", canvas, kPreviewTop, kJarSize, kJarX);
   image(jar, capsule("bonus_jar", kJarSize.y), kSlot).raycastTarget = false;
-  picture(node(world, "icon", &jar, {kJarSize.x / 2 - 22, 1}, {34, 34}), emoji(world, "1fad9"));
+  picture(node(world, "icon", &jar, {kJarSize.x / 2 - 20, 1}, {38, 38}), emoji(world, "1fad9"));
   // Digits only: a plain text, with no shaping to do.
-  Text& count = node(world, "text", &jar, {-14, 2}, {56, 36}).addComponent<Text>();
+  Text& count = node(world, "text", &jar, {-15, 2}, {44, 36}).addComponent<Text>();
   count.text = "0/5";
   count.fontSize = 22;
   count.color = Color::white();

@@ -110,6 +110,8 @@ void TraceView::bonusFound(const std::vector<int>& path, bool again) {
 
 void TraceView::endPath(const std::vector<int>& path, Color color, const char* previewClip, bool shake,
                         bool flashTiles) {
+  // The tile under the finger comes down (a shake would carry it down itself).
+  if (Btn2* t = tile(lifted_); t && t->anim && !shake) t->anim->play("settle");
   lifted_ = -1;
   if (line_) {
     for (engine::Image* image : line_->getComponentsInChildren<engine::Image>()) image->color = color;

@@ -4,6 +4,8 @@
 // kept comes back without paying again.
 #include <gtest/gtest.h>
 
+#include "engine/app/Resources.h"
+#include "engine/core/World.h"
 #include "game/puzzles/BonusWords.h"
 
 namespace {
@@ -25,6 +27,15 @@ TEST(BonusWordListTest, TakesTheWordsAndLeavesOutWhatIsNoWordOfTheGamesLetters) 
   for (const char* word : {"كتب", "مكتب", "كتاب", "قمر"}) EXPECT_TRUE(list.contains(word)) << word;
   for (const char* word : {"بر", "كتَب", "book", "# reviewed words", ""})
     EXPECT_FALSE(list.contains(word)) << word;
+}
+
+TEST(BonusWordListTest, TheShippedListLoadsWhole) {
+  engine::World world;
+  world.service<engine::Resources>().setRoot(HURUF_SOURCE_DIR "/assets");
+  const BonusWordList& list = BonusWordList::of(world);
+  EXPECT_GT(list.size(), 1000u);
+  EXPECT_EQ(list.skipped(), 0u) << "every line is a word of the game's letters";
+  EXPECT_EQ(&BonusWordList::of(world), &list) << "loaded once";
 }
 
 TEST(BonusWordListTest, CountsLettersInTheGamesAlphabet) {
