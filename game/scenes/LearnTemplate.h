@@ -62,11 +62,10 @@ class LearnPointer : public engine::Component {
   float topClear() const;
   // What the hand covers with its fingertip at `fingertip`.
   engine::Rect handArea(engine::Vec2 fingertip) const;
-  // The hand hangs over its control, pointing down (the control is too low for it to hang under).
-  bool handDown() const { return handDown_; }
 
  private:
   engine::Ref<engine::GameObject> found_;
+  // The hand hangs over its control, pointing down (the control is too low for it to hang under).
   bool handDown_ = false;
   int searches_ = 0;
 };
