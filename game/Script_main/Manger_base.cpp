@@ -89,6 +89,7 @@ void Manger_base::won() {
 }
 
 void Manger_base::keepWin() {
+  leftLevel_ = false;
   engine::KeyValueStore& store = engine::prefs(world());
   const int a = stored::frontier(world());
   keptFrontier_ = a;
@@ -117,6 +118,9 @@ void Manger_base::keepWin() {
 }
 
 void Manger_base::showWin() {
+  // Left between the two (during a board's celebration): the level stays open under the interstitial on the
+  // way to the map, and its won panel would come up behind the advert and stay over the map.
+  if (leftLevel_) return;
   engine::KeyValueStore& store = engine::prefs(world());
   if (now_step == total_step_count) {
     // The end scene names no step: the title of the last one goes with its board.
@@ -139,6 +143,7 @@ void Manger_base::showWin() {
 
 void Manger_base::Qut_btn(bool isGoToMap) {
   if (isGoToMap) {
+    leftLevel_ = true;
     show(won_panel, false);
     // Every overlay still alive goes, also when two tutorial steps coincide and the first overlay to
     // end has already cleared isLearnMood while the second one is still showing.
