@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "game/Resources/game_data/GameData.h"
 #include "game/Script_main/CoinsManger.h"
+#include "game/cloud/CloudSync.h"
+#include "game/cloud/CoinLedger.h"
 #include "game/Script_main/PurchaseLedger.h"
 #include "game/Script_main/SoundsManger.h"
 
@@ -141,7 +143,11 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const PurchaseEventArgs& arg
   // A purchase made from a refused hint gives that hint once the coins are in.
   const int askedHint = CoinsManger::instance->askedHint();
   const bool paid = purchase_ledger::creditOnce(world(), product.transactionID,
-                                                [coins] { CoinsManger::instance->addCoins(coins); });
+                                                [coins] { CoinsManger::instance->addCoins(coins, CoinKind::purchase); });
+  if (paid) {
+    coin_ledger::settle(world());
+    CloudSync::soon();
+  }
   if (paid && CoinsManger::instance) CoinsManger::instance->payAskedHint(askedHint);
   if (!paid)
     engine::log::info("ProcessPurchase: transaction '" + product.transactionID +
