@@ -20,8 +20,8 @@
 #include "game/Script_main/BuildSettings.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/StoredKeys.h"
-#include "game/cloud/CloudSync.h"
-#include "game/cloud/CoinLedger.h"
+#include "game/Script_main/CloudSync.h"
+#include "game/Script_main/CoinLedger.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/cloud/CoinLedger.h"
+#include "game/Script_main/CoinLedger.h"
 
 namespace engine {
 class ArabicText;

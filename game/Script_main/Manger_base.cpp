@@ -18,8 +18,8 @@
 #include "game/Script_main/SoundsManger.h"
 #include "game/Script_main/StoredKeys.h"
 #include "game/Script_main/WonCelebration.h"
-#include "game/cloud/CloudSync.h"
-#include "game/cloud/CoinLedger.h"
+#include "game/Script_main/CloudSync.h"
+#include "game/Script_main/CoinLedger.h"
 
 engine::Ref<Manger_base> Manger_base::instance;
 

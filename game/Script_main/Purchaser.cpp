@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "game/Resources/game_data/GameData.h"
 #include "game/Script_main/CoinsManger.h"
-#include "game/cloud/CloudSync.h"
-#include "game/cloud/CoinLedger.h"
+#include "game/Script_main/CloudSync.h"
+#include "game/Script_main/CoinLedger.h"
 #include "game/Script_main/PurchaseLedger.h"
 #include "game/Script_main/SoundsManger.h"
 

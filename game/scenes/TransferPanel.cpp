@@ -9,7 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/SoundsManger.h"
-#include "game/cloud/CloudSync.h"
+#include "game/Script_main/CloudSync.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;

@@ -20,8 +20,8 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/StoredKeys.h"
 #include "game/app/GameContent.h"
-#include "game/cloud/CloudSync.h"
-#include "game/cloud/CoinLedger.h"
+#include "game/Script_main/CloudSync.h"
+#include "game/Script_main/CoinLedger.h"
 #include "tests/tls/FakeSyncService.h"
 #include "tests/tls/TestTls.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/cloud/SyncMessages.h"
+#include "game/Script_main/SyncMessages.h"
 #include "tests/game/cloud/CloudSaveFixture.h"
 
 namespace {

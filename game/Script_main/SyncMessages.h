@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cloud/CoinLedger.h"
+#include "game/Script_main/CoinLedger.h"
 
 namespace sync_messages {
 

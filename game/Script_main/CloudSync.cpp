@@ -1,4 +1,4 @@
-#include "game/cloud/CloudSync.h"
+#include "game/Script_main/CloudSync.h"
 
 #include <algorithm>
 #include <iterator>
@@ -19,8 +19,8 @@
 #include "game/Script_main/FollowOffer.h"
 #include "game/Script_main/Singleton.h"
 #include "game/Script_main/StoredKeys.h"
-#include "game/cloud/CoinLedger.h"
-#include "game/cloud/SyncMessages.h"
+#include "game/Script_main/CoinLedger.h"
+#include "game/Script_main/SyncMessages.h"
 
 engine::Ref<CloudSync> CloudSync::instance;
 

@@ -1,4 +1,4 @@
-#include "game/cloud/SyncMessages.h"
+#include "game/Script_main/SyncMessages.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "game/cloud/CoinLedger.h"
+#include "game/Script_main/CoinLedger.h"
 
 #include <algorithm>
 #include <cstdint>
