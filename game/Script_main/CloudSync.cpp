@@ -15,11 +15,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/BuildSettings.h"
+#include "game/Script_main/CoinLedger.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/FollowOffer.h"
 #include "game/Script_main/Singleton.h"
 #include "game/Script_main/StoredKeys.h"
-#include "game/Script_main/CoinLedger.h"
 #include "game/Script_main/SyncMessages.h"
 
 engine::Ref<CloudSync> CloudSync::instance;
@@ -47,6 +47,8 @@ constexpr const char* kTooMany = "محاولات كثيرة، انتظر قلي�
 constexpr const char* kOwnCode = "هذا رمز هذا الجهاز، اكتبه في جهازك الآخر";
 constexpr const char* kRevoked = "أُوقفت مزامنة هذا الحساب، وتقدّمك باقٍ على هذا الجهاز";
 constexpr const char* kUnavailable = "النقل غير متاح في هذه النسخة";
+// The code's box while no code is shown.
+constexpr const char* kNoCode = "- - - -  - - - -";
 
 std::string bearer(const coin_ledger::Account& account) {
   return "Authorization: Bearer " + account.id + "." + account.secret;
@@ -155,8 +157,9 @@ bool CloudSync::takeAccount(const engine::WebReply& reply) {
   }
   const auto account = sync_messages::parseAccount(reply.body);
   if (!account) {
-    engine::log::error("CloudSync: the service's new account is not an account id and secret of the agreed "
-                       "form; none is kept and the next sync asks again");
+    engine::log::error(
+        "CloudSync: the service's new account is not an account id and secret of the agreed "
+        "form; none is kept and the next sync asks again");
     return false;
   }
   coin_ledger::adoptAccount(world(), *account);
@@ -170,7 +173,8 @@ CloudSync::Outcome CloudSync::takeSyncReply(const engine::WebReply& reply, const
   if (coin_ledger::account(world()).id != accountId) return Outcome::failed;
   const auto parsed = sync_messages::parseSyncReply(reply.body);
   if (!parsed) {
-    engine::log::error("CloudSync: the sync reply is not of the agreed form (" + engine::log::echo(reply.body) +
+    engine::log::error("CloudSync: the sync reply is not of the agreed form (" +
+                       engine::log::echo(reply.body) +
                        "); nothing of it is taken and the sync is tried again later");
     return Outcome::failed;
   }
@@ -184,16 +188,17 @@ CloudSync::Outcome CloudSync::takeSyncReply(const engine::WebReply& reply, const
 void CloudSync::merge(const sync_messages::SyncReply& reply) {
   const int frontier = stored::frontier(world());
   bool followed = false;
-  const long long gained = coin_ledger::applySynced(world(), reply.changes, reply.cursor, [&](engine::KeyValueStore& store) {
-    // Another device got further: this one stands where it stands, and the old frontier's half-played
-    // state goes as after a win.
-    if (reply.progress.frontier > frontier) stored::advanceFrontier(world(), reply.progress.frontier);
-    if (reply.progress.review == 1) stored::review.write(store, 1);
-    if (reply.progress.follow == 1 && stored::follow.read(store) != 1) {
-      stored::follow.write(store, 1);
-      followed = true;
-    }
-  });
+  const long long gained =
+      coin_ledger::applySynced(world(), reply.changes, reply.cursor, [&](engine::KeyValueStore& store) {
+        // Another device got further: this one stands where it stands, and the old frontier's half-played
+        // state goes as after a win.
+        if (reply.progress.frontier > frontier) stored::advanceFrontier(world(), reply.progress.frontier);
+        if (reply.progress.review == 1) stored::review.write(store, 1);
+        if (reply.progress.follow == 1 && stored::follow.read(store) != 1) {
+          stored::follow.write(store, 1);
+          followed = true;
+        }
+      });
   if (CoinsManger::instance) CoinsManger::instance->loadBalance();
   if (followed) FollowOffer::hideAll(world());
   const DailyWinsLink& daily = world().service<DailyWinsLink>();
@@ -222,10 +227,11 @@ bool CloudSync::noteRefusal(const std::string& what, const engine::WebReply& rep
   if (refusalsLogged_.insert(key).second) {
     if (reply.status == 0)
       engine::log::info("CloudSync: no connection to the service while " + what + " (" +
-                        engine::log::echoText(reply.error) + "); progress stays as it is and it is tried later");
+                        engine::log::echoText(reply.error) +
+                        "); progress stays as it is and it is tried later");
     else
-      engine::log::error("CloudSync: the service refused " + what + " with HTTP " + std::to_string(reply.status) +
-                         " \"" + key + "\"; progress stays as it is");
+      engine::log::error("CloudSync: the service refused " + what + " with HTTP " +
+                         std::to_string(reply.status) + " \"" + key + "\"; progress stays as it is");
   }
   if (reply.status == 403 && code == "revoked") {
     coin_ledger::markRevoked(world());
@@ -249,7 +255,7 @@ void CloudSync::status(const std::string& text) {
 
 void CloudSync::openTransfer() {
   if (panel_transfer) panel_transfer->setActive(true);
-  if (txt_code) txt_code->text = "";
+  if (txt_code) txt_code->text = kNoCode;
   shownCode_.clear();
   if (address().empty()) return status(kUnavailable);
   if (coin_ledger::revoked(world())) return status(kRevoked);
@@ -308,7 +314,7 @@ engine::Routine CloudSync::joinRoutine(std::string code) {
   coin_ledger::adoptAccount(world(), *account);
   engine::settings(world()).deleteKey(kRevokedTold);
   shownCode_.clear();
-  if (txt_code) txt_code->text = "";
+  if (txt_code) txt_code->text = kNoCode;
   engine::log::info("CloudSync: this device joined another account with a transfer code");
   status(kJoined);
   syncSoon(0);

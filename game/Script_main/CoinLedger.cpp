@@ -1,12 +1,12 @@
 #include "game/Script_main/CoinLedger.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -88,17 +88,28 @@ void writeCursor(engine::KeyValueStore& settings, std::int64_t value) {
 
 std::string_view coinKindName(CoinKind kind) {
   switch (kind) {
-    case CoinKind::win: return "win";
-    case CoinKind::hint: return "hint";
-    case CoinKind::video: return "video";
-    case CoinKind::gift: return "gift";
-    case CoinKind::purchase: return "purchase";
-    case CoinKind::daily: return "daily";
-    case CoinKind::bonus: return "bonus";
-    case CoinKind::follow: return "follow";
-    case CoinKind::review: return "review";
-    case CoinKind::opening: return "opening";
-    case CoinKind::other: return "other";
+    case CoinKind::win:
+      return "win";
+    case CoinKind::hint:
+      return "hint";
+    case CoinKind::video:
+      return "video";
+    case CoinKind::gift:
+      return "gift";
+    case CoinKind::purchase:
+      return "purchase";
+    case CoinKind::daily:
+      return "daily";
+    case CoinKind::bonus:
+      return "bonus";
+    case CoinKind::follow:
+      return "follow";
+    case CoinKind::review:
+      return "review";
+    case CoinKind::opening:
+      return "opening";
+    case CoinKind::other:
+      return "other";
   }
   return "other";
 }
@@ -107,8 +118,10 @@ int coinKindLimit(CoinKind kind) {
   switch (kind) {
     case CoinKind::purchase:
     case CoinKind::gift:
-    case CoinKind::opening: return 100000;
-    default: return 1000;
+    case CoinKind::opening:
+      return 100000;
+    default:
+      return 1000;
   }
 }
 
@@ -164,8 +177,9 @@ void settle(engine::World& world) {
   const bool whole = mark.is_object() && mark.contains("cursor") && mark["cursor"].is_number_integer() &&
                      mark.contains("confirmed") && mark["confirmed"].is_array();
   if (!whole) {
-    engine::log::error("CoinLedger: the merge mark in the progress store is unreadable; it is dropped and "
-                       "the next sync sends the changes again (the service counts each once)");
+    engine::log::error(
+        "CoinLedger: the merge mark in the progress store is unreadable; it is dropped and "
+        "the next sync sends the changes again (the service counts each once)");
     progress.deleteKey(kMergeMarker);
     return;
   }
@@ -239,7 +253,8 @@ long long applySynced(engine::World& world, const std::vector<SyncedChange>& cha
     const long long shown = std::clamp<long long>(balance, 0, INT32_MAX);
     stored::coins.write(progress, static_cast<int>(shown));
     if (shown != balance) record(world, CoinKind::other, static_cast<int>(shown - balance));
-    progress.setString(kMergeMarker, nlohmann::json{{"cursor", std::max(from, newCursor)}, {"confirmed", confirmed}}.dump());
+    progress.setString(
+        kMergeMarker, nlohmann::json{{"cursor", std::max(from, newCursor)}, {"confirmed", confirmed}}.dump());
     return true;
   });
   settle(world);

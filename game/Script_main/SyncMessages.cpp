@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <string_view>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace sync_messages {
 namespace {
@@ -15,7 +15,8 @@ constexpr std::string_view kCrockford = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr std::string_view kCodeLetters = "23456789ABCDEFGHJKMNPQRSTVWXYZ";
 
 bool allOf(const std::string& text, std::string_view letters) {
-  return std::all_of(text.begin(), text.end(), [&](char c) { return letters.find(c) != std::string_view::npos; });
+  return std::all_of(text.begin(), text.end(),
+                     [&](char c) { return letters.find(c) != std::string_view::npos; });
 }
 
 bool validChangeId(const std::string& id) {
@@ -95,7 +96,8 @@ std::optional<coin_ledger::Account> parseAccount(const std::string& body) {
   if (!reply) return std::nullopt;
   const auto id = reply->find("account");
   const auto secret = reply->find("secret");
-  if (id == reply->end() || secret == reply->end() || !id->is_string() || !secret->is_string()) return std::nullopt;
+  if (id == reply->end() || secret == reply->end() || !id->is_string() || !secret->is_string())
+    return std::nullopt;
   coin_ledger::Account account{id->get<std::string>(), secret->get<std::string>()};
   if (!validAccountId(account.id) || !validSecret(account.secret)) return std::nullopt;
   return account;
@@ -156,7 +158,8 @@ std::string refusalCode(const std::string& body) {
   if (error == reply->end() || !error->is_string()) return {};
   std::string code = error->get<std::string>();
   // Only a short word of letters and underscores reaches the log.
-  if (code.size() > 40 || !std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::islower(c) || c == '_'; }))
+  if (code.size() > 40 ||
+      !std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::islower(c) || c == '_'; }))
     return "unknown";
   return code;
 }

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/Script_main/SoundsManger.h"
 #include "game/Script_main/CloudSync.h"
+#include "game/Script_main/SoundsManger.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -61,7 +61,8 @@ void buildCloudSync(World& world, GameObject& settingsCard, Vec2 buttonPosition)
 
   GameObject& revoked = modal(world, "panel_revoked", root, "المزامنة متوقفة",
                               "أُوقف حساب هذا الجهاز على الخدمة،\nوتقدّمك باقٍ عليه كما هو", {360, 320});
-  closeOnClick(button(world, "btn_ok", cardOf(revoked), {0, -100}, {180, 64}, "حسناً", kPrimary, nullptr), revoked);
+  closeOnClick(button(world, "btn_ok", cardOf(revoked), {0, -100}, {180, 64}, "حسناً", kPrimary, nullptr),
+               revoked);
 
   sync.panel_transfer = Ref<GameObject>(&panel);
   sync.txt_code = Ref<Text>(&code);
@@ -69,8 +70,11 @@ void buildCloudSync(World& world, GameObject& settingsCard, Vec2 buttonPosition)
   sync.input_transfer = Ref<InputField>(&input);
   sync.panel_revoked = Ref<GameObject>(&revoked);
 
-  button(world, "btn_transfer", settingsCard, buttonPosition, {300, 64}, "نقل التقدم", kPrimary, [ref] {
-    if (SoundsManger::instance) SoundsManger::instance->clickBtn();
-    if (ref) ref->openTransfer();
-  }, 24);
+  button(
+      world, "btn_transfer", settingsCard, buttonPosition, {300, 64}, "نقل التقدم", kPrimary,
+      [ref] {
+        if (SoundsManger::instance) SoundsManger::instance->clickBtn();
+        if (ref) ref->openTransfer();
+      },
+      24);
 }

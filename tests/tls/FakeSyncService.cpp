@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <random>
 #include <nlohmann/json.hpp>
+#include <random>
 
 namespace testtls {
 namespace {
@@ -42,7 +42,8 @@ const std::set<std::string> kKinds = {"win",   "hint",   "video",  "gift",    "p
 FakeSyncService::FakeSyncService(const TestCa& ca) : FakeSyncService(ca.issue("sync", {"127.0.0.1"})) {}
 
 FakeSyncService::FakeSyncService(const CertFiles& files) : server_(files.cert.c_str(), files.key.c_str()) {
-  server_.Post(R"(/v1/.*)", [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); });
+  server_.Post(R"(/v1/.*)",
+               [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); });
   port = server_.bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_.listen_after_bind(); });
   for (int waited = 0; !server_.is_running() && waited < 5000; ++waited)
@@ -140,7 +141,8 @@ void FakeSyncService::handle(const httplib::Request& req, httplib::Response& res
           sent.insert(changeId);
           const bool known = std::any_of(account.changes.begin(), account.changes.end(),
                                          [&](const Change& c) { return c.id == changeId; });
-          if (!known) account.changes.push_back({changeId, change["amount"].get<int>(), change["kind"], ++seq_});
+          if (!known)
+            account.changes.push_back({changeId, change["amount"].get<int>(), change["kind"], ++seq_});
         }
         account.frontier = std::max(account.frontier, body["frontier"].get<int>());
         if (body["flags"].value("review", 0) == 1) account.review = 1;

@@ -4,6 +4,8 @@
 // tests; the service itself is tested on its own.
 #pragma once
 
+#include <httplib.h>
+
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -11,8 +13,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <httplib.h>
 
 #include "tests/tls/TestTls.h"
 

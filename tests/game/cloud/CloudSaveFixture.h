@@ -16,12 +16,12 @@
 #include "engine/net/WebClient.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/TemporaryPrefs.h"
+#include "game/Script_main/CloudSync.h"
+#include "game/Script_main/CoinLedger.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/StoredKeys.h"
 #include "game/app/GameContent.h"
-#include "game/Script_main/CloudSync.h"
-#include "game/Script_main/CoinLedger.h"
 #include "tests/tls/FakeSyncService.h"
 #include "tests/tls/TestTls.h"
 
@@ -59,7 +59,8 @@ class CloudSaveFixture : public ::testing::Test {
   void settle() {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     world->advanceFrames(1);
-    while ((sync().busy() || engine::webClient(*world).inFlight() > 0) && std::chrono::steady_clock::now() < giveUp) {
+    while ((sync().busy() || engine::webClient(*world).inFlight() > 0) &&
+           std::chrono::steady_clock::now() < giveUp) {
       world->advanceFrames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

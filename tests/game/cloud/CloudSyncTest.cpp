@@ -183,12 +183,13 @@ TEST_F(CloudSyncTest, TransferCodesRefusedOrMistypedSayWhy) {
 }
 
 TEST(SyncMessages, RepliesNotOfTheAgreedFormAreRefusedWhole) {
-  const std::string good =
-      R"({"frontier":4,"flags":{"review":0,"follow":1},"daily_won":["2027-01-02"],)"
-      R"("changes":[{"id":"a-1","amount":-10,"kind":"hint","seq":7}],"cursor":7})";
+  const std::string good = R"({"frontier":4,"flags":{"review":0,"follow":1},"daily_won":["2027-01-02"],)"
+                           R"("changes":[{"id":"a-1","amount":-10,"kind":"hint","seq":7}],"cursor":7})";
   ASSERT_TRUE(sync_messages::parseSyncReply(good));
   const char* bad[] = {
-      "", "[]", R"({"frontier":4})",
+      "",
+      "[]",
+      R"({"frontier":4})",
       R"({"frontier":301,"flags":{"review":0,"follow":0},"daily_won":[],"changes":[],"cursor":0})",
       R"({"frontier":4,"flags":{"review":2,"follow":0},"daily_won":[],"changes":[],"cursor":0})",
       R"({"frontier":4,"flags":{"review":0,"follow":0},"daily_won":["2027-13-01"],"changes":[],"cursor":0})",

@@ -14,7 +14,9 @@ class CoinLedgerTest : public CloudSaveFixture {
   // An address nobody answers on: the device is offline.
   void SetUp() override { boot(device, "https://127.0.0.1:1"); }
 
-  void giveAccount() { coin_ledger::adoptAccount(*world, {"0123456789ABCDEFGHJKMNPQRS", std::string(43, 'x')}); }
+  void giveAccount() {
+    coin_ledger::adoptAccount(*world, {"0123456789ABCDEFGHJKMNPQRS", std::string(43, 'x')});
+  }
   long long pendingSum() {
     const auto changes = coin_ledger::pending(*world);
     return std::accumulate(changes.begin(), changes.end(), 0LL,
@@ -22,7 +24,8 @@ class CoinLedgerTest : public CloudSaveFixture {
   }
   std::vector<std::string> pendingKinds() {
     std::vector<std::string> kinds;
-    for (const auto& change : coin_ledger::pending(*world)) kinds.push_back(change.kind + " " + std::to_string(change.amount));
+    for (const auto& change : coin_ledger::pending(*world))
+      kinds.push_back(change.kind + " " + std::to_string(change.amount));
     return kinds;
   }
 
@@ -86,7 +89,8 @@ TEST_F(CoinLedgerTest, RepliesTakenInEitherOrderOrTwiceCountEachChangeOnce) {
   const std::string mine = coin_ledger::pending(*world).front().id;
   // B synced first (its changes numbered 1, 2, A's 3), or A did (A's 1, B's 2, 3).
   const coin_ledger::SyncedChange b1{"deviceb-1", 15, 1}, b2{"deviceb-2", -10, 2}, a1{mine, 20, 3};
-  const coin_ledger::SyncedChange a1First{mine, 20, 1}, b1Late{"deviceb-1", 15, 2}, b2Late{"deviceb-2", -10, 3};
+  const coin_ledger::SyncedChange a1First{mine, 20, 1}, b1Late{"deviceb-1", 15, 2},
+      b2Late{"deviceb-2", -10, 3};
   struct Case {
     std::vector<std::vector<coin_ledger::SyncedChange>> replies;
     std::vector<std::int64_t> cursors;

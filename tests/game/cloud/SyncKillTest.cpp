@@ -53,7 +53,8 @@ TEST_F(SyncKillTest, KilledWhileSyncingItLosesNothingAndDoublesNothing) {
       }
       return 0;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(40, 400)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(40, 400)(random)));
     child.killNow();
     for (const std::string& line : child.remainingLines()) reported += std::stoi(line);
     const int status = child.wait();
