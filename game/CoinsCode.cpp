@@ -18,10 +18,10 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/InputField.h"
 #include "game/Script_main/BuildSettings.h"
-#include "game/Script_main/CoinsManger.h"
-#include "game/Script_main/StoredKeys.h"
 #include "game/Script_main/CloudSync.h"
 #include "game/Script_main/CoinLedger.h"
+#include "game/Script_main/CoinsManger.h"
+#include "game/Script_main/StoredKeys.h"
 
 namespace {
 

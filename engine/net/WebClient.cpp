@@ -78,13 +78,15 @@ Pending<WebReply> WebClient::postForm(const std::string& url, const FormFields& 
   return post(url, body, {"Content-Type: application/x-www-form-urlencoded"});
 }
 
-Pending<WebReply> WebClient::postJson(const std::string& url, const std::string& body, const HeaderLines& headers) {
+Pending<WebReply> WebClient::postJson(const std::string& url, const std::string& body,
+                                      const HeaderLines& headers) {
   HeaderLines all = {"Content-Type: application/json"};
   all.insert(all.end(), headers.begin(), headers.end());
   return post(url, body, all);
 }
 
-Pending<WebReply> WebClient::post(const std::string& url, const std::string& body, const HeaderLines& headers) {
+Pending<WebReply> WebClient::post(const std::string& url, const std::string& body,
+                                  const HeaderLines& headers) {
   Pending<WebReply> pending;
   const CurlLibrary* curl = isHttps(url) ? CurlLibrary::get() : nullptr;
   if (curl && !multi_) multi_ = curl->multi_init();

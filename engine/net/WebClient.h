@@ -59,7 +59,8 @@ class WebClient {
   // An address that is not https is refused at once with a network error reply.
   Pending<WebReply> postForm(const std::string& url, const FormFields& fields);
   // POSTs body as application/json (an empty body too), with the extra headers. The same rules as postForm.
-  Pending<WebReply> postJson(const std::string& url, const std::string& body, const HeaderLines& headers = {});
+  Pending<WebReply> postJson(const std::string& url, const std::string& body,
+                             const HeaderLines& headers = {});
   // Moves every transfer on without blocking and hands out the replies that are complete.
   void poll();
   std::size_t inFlight() const { return transfers_.size(); }

@@ -12,14 +12,14 @@
 #include "game/Resources/game_data/GameData.h"
 #include "game/Script_main/AdsManger.h"
 #include "game/Script_main/BuildSettings.h"
+#include "game/Script_main/CloudSync.h"
+#include "game/Script_main/CoinLedger.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/FollowOffer.h"
 #include "game/Script_main/Singleton.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/Script_main/StoredKeys.h"
 #include "game/Script_main/WonCelebration.h"
-#include "game/Script_main/CloudSync.h"
-#include "game/Script_main/CoinLedger.h"
 
 engine::Ref<Manger_base> Manger_base::instance;
 

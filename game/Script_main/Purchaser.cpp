@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/Resources/game_data/GameData.h"
-#include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/CloudSync.h"
 #include "game/Script_main/CoinLedger.h"
+#include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/PurchaseLedger.h"
 #include "game/Script_main/SoundsManger.h"
 
@@ -142,8 +142,9 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const PurchaseEventArgs& arg
   }
   // A purchase made from a refused hint gives that hint once the coins are in.
   const int askedHint = CoinsManger::instance->askedHint();
-  const bool paid = purchase_ledger::creditOnce(world(), product.transactionID,
-                                                [coins] { CoinsManger::instance->addCoins(coins, CoinKind::purchase); });
+  const bool paid = purchase_ledger::creditOnce(world(), product.transactionID, [coins] {
+    CoinsManger::instance->addCoins(coins, CoinKind::purchase);
+  });
   if (paid) {
     coin_ledger::settle(world());
     CloudSync::soon();

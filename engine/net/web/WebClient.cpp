@@ -9,7 +9,8 @@
 #include "engine/core/World.h"
 
 extern "C" {
-void huruf_fetch_start(int id, const char* url, const char* headers, const char* body, int timeoutMs, int cap);
+void huruf_fetch_start(int id, const char* url, const char* headers, const char* body, int timeoutMs,
+                       int cap);
 int huruf_fetch_status(int id);
 int huruf_fetch_body_size(int id);
 void huruf_fetch_copy_body(int id, char* to);
@@ -72,13 +73,15 @@ Pending<WebReply> WebClient::postForm(const std::string& url, const FormFields& 
   return post(url, encodeForm(fields), {"Content-Type: application/x-www-form-urlencoded"});
 }
 
-Pending<WebReply> WebClient::postJson(const std::string& url, const std::string& body, const HeaderLines& headers) {
+Pending<WebReply> WebClient::postJson(const std::string& url, const std::string& body,
+                                      const HeaderLines& headers) {
   HeaderLines all = {"Content-Type: application/json"};
   all.insert(all.end(), headers.begin(), headers.end());
   return post(url, body, all);
 }
 
-Pending<WebReply> WebClient::post(const std::string& url, const std::string& body, const HeaderLines& headers) {
+Pending<WebReply> WebClient::post(const std::string& url, const std::string& body,
+                                  const HeaderLines& headers) {
   Pending<WebReply> pending;
   if (!isHttps(url)) {
     WebReply refused;
