@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -77,6 +78,19 @@ void splitInto(engine::KeyValueStore& settings, CoinKind kind, long long amount,
     const long long part = std::clamp(amount, -limit, limit);
     put(newChangeId(settings), entryText(coinKindName(kind), static_cast<int>(part)));
     amount -= part;
+  }
+}
+
+// The account's secret is a credential: its store's files are for this user alone (a phone's app folder is
+// already). The WAL beside the file holds recent writes, so it is closed to others too.
+void keepToOwner(const engine::KeyValueStore& settings) {
+  if (settings.inMemory()) return;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::error_code ignored;
+    const std::filesystem::path file = settings.path() + suffix;
+    if (std::filesystem::exists(file, ignored))
+      std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::replace, ignored);
   }
 }
 
@@ -228,6 +242,7 @@ void adoptAccount(engine::World& world, const Account& next) {
     settings.setString(kSecret, next.secret);
     return true;
   });
+  keepToOwner(settings);
 }
 
 long long applySynced(engine::World& world, const std::vector<SyncedChange>& changes, std::int64_t newCursor,

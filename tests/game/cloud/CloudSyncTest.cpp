@@ -2,6 +2,8 @@
 // played apart, offline queueing and retries, a lost reply, a revoked account, the transfer code.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/GameObject.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/ArabicText.h"
@@ -53,6 +55,10 @@ TEST_F(CloudSyncTest, TheFirstSyncMakesAnAccountThatHoldsTheProgressMadeBefore) 
   // The secret is kept in the settings store, outside the progress a frontier win wipes.
   EXPECT_FALSE(engine::settings(*world).getString("cloud_secret", "").empty());
   EXPECT_FALSE(progress().hasKey("cloud_secret"));
+  const auto perms = std::filesystem::status(a.prefs.settingsPath()).permissions();
+  EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none)
+      << "the file holding the secret is for its user alone";
 }
 
 TEST_F(CloudSyncTest, AJoinedDeviceShowsTheAccountsFrontierAndBalance) {
