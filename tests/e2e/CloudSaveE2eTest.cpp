@@ -3,9 +3,16 @@
 // its one-time transfer code in the settings; device B, a fresh install, types that code and shows
 // frontier 4 and A's balance. The runs get a copy of the assets whose build settings name the test's
 // gift-code service and CA; the sync address is the --sync option.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <random>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -125,6 +132,96 @@ TEST(CloudSaveE2e, DeviceBJoinsWithTheTransferCodeAndShowsFrontierFourAndTheSame
   EXPECT_TRUE(e2e::keepShot(a.run, "transfer_code.png", "e2e_transfer_code.png"));
   EXPECT_TRUE(e2e::keepShot(b, "transfer_joined.png", "e2e_transfer_joined.png"));
   EXPECT_TRUE(e2e::keepShot(b, "map.png", "e2e_transfer_map.png"));
+}
+
+// The binary started on a device's folder with a script, killed with SIGKILL after `lifeMs`.
+void playKilled(const e2e::HeadlessRun& run, const std::string& script, const std::vector<std::string>& options,
+                int lifeMs) {
+  testfiles::writeFile(run.file("script.txt"), script);
+  std::vector<std::string> args = {HURUF_BINARY_DIR "/huruf", "--headless", "--script", run.file("script.txt"),
+                                   "--data-dir", run.file("data"), "--seed", "7"};
+  args.insert(args.end(), options.begin(), options.end());
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int out = ::open(run.file("killed.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(lifeMs));
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+}
+
+// A gift code typed in the shop's gift-code panel, and the syncs after it.
+std::string redeem(const std::string& code) {
+  return "tap wallet_balance/balance/btn_add\nwait 0.5\ntap CoinsManger/panel_buy_coins/card/BtnPanelCode\n"
+         "wait 0.5\ntype " + code + "\nsettle_web\nwait 2\nsettle_web\n";
+}
+
+TEST(CloudSaveE2e, AGameKilledWhileItSyncsLosesNothingAndDoublesNothing) {
+  testtls::TempFolder folder;
+  testtls::TestCa ca(folder.path, "e2e-sync-kill");
+  testtls::LoopbackGiftService gifts(ca);
+  testtls::FakeSyncService service(ca);
+  const std::filesystem::path assets = folder.path / "assets";
+  std::filesystem::copy(HURUF_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
+  const auto settingsFile = assets / "game_data" / "build_settings.json";
+  engine::Json settings = testfiles::readJsonFile(settingsFile.string());
+  settings["gift_code_service"] = gifts.base();
+  settings["gift_code_ca_bundle"] = ca.caFile();
+  testfiles::writeFile(settingsFile.string(), settings.dump(2));
+  const std::vector<std::string> options = {"--screen", "414x896", "--assets", assets.string(), "--sync",
+                                            service.base()};
+  std::string joined;
+  for (const std::string& option : options) joined += "'" + option + "' ";
+  e2e::Launch launch;
+  launch.givenAssets = false;
+
+  // A makes the account and shows its code; B joins it.
+  e2e::HeadlessRun a, b;
+  ASSERT_EQ(a.play("frames 3\nsettle_web\nwait 2\nsettle_web\ntap btn_settings\nwait 0.5\ntap btn_transfer\n"
+                   "settle_web\ndump transfer.json\n", joined, launch), 0) << a.errors();
+  const std::string code = e2e::textOf(e2e::findInDump(a.dump("transfer.json"), "txt_code"));
+  ASSERT_EQ(code.size(), 9u);
+  ASSERT_EQ(b.play("frames 3\nsettle_web\ntap btn_settings\nwait 0.5\ntap btn_transfer\nsettle_web\n"
+                   "tap input_transfer\ntype " + code + "\nsettle_web\nwait 2\nsettle_web\n", joined, launch), 0)
+      << b.errors();
+
+  // Rounds: A redeems a code and syncs; B redeems one and is killed at a random moment, its syncs slowed
+  // so that a kill lands on one on its way or being taken in.
+  std::mt19937 random(7);
+  const int rounds = 6;
+  service.replyDelayMs = 120;
+  for (int round = 0; round < rounds; ++round) {
+    const std::string forA = "GIFA" + std::to_string(round);
+    const std::string forB = "GIFB" + std::to_string(round);
+    gifts.book.add({forA, 5, std::nullopt, 1, 0, false});
+    gifts.book.add({forB, 7, std::nullopt, 1, 0, false});
+    ASSERT_EQ(a.play("frames 3\nsettle_web\n" + redeem(forA), joined, launch), 0) << a.errors();
+    playKilled(b, "frames 3\nsettle_web\n" + redeem(forB) + "wait 60\n", options,
+               std::uniform_int_distribution<int>(150, 1500)(random));
+  }
+  service.replyDelayMs = 0;
+  const std::string syncOnly = "frames 3\nsettle_web\nwait 2\nsettle_web\n";
+  for (e2e::HeadlessRun* device : {&b, &a, &b}) ASSERT_EQ(device->play(syncOnly, joined, launch), 0) << device->errors();
+  // The shared account is the one with two devices.
+  std::string account;
+  for (const std::string& id : service.accountIds())
+    if (service.account(id).secrets.size() == 2) account = id;
+  ASSERT_FALSE(account.empty());
+  const int balance = service.balance(account);
+  EXPECT_EQ(storedInt(a, "coins"), balance);
+  EXPECT_EQ(storedInt(b, "coins"), balance);
+  // A's codes all paid; B's paid at most once each, and none of it twice.
+  EXPECT_GE(balance, 100 + 5 * rounds);
+  EXPECT_LE(balance, 100 + 5 * rounds + 7 * rounds);
 }
 
 }  // namespace
