@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/InputField.h"
@@ -158,6 +159,24 @@ TEST_F(CloudSyncTest, ARevokedAccountKeepsItsProgressStopsSyncingAndSaysSoOnce) 
   world->advanceFrames(120);
   EXPECT_FALSE(sync().panel_revoked->activeSelf()) << "said once";
   EXPECT_EQ(balance(), 140);
+}
+
+TEST_F(CloudSyncTest, EachRefusalIsLoggedOnceAndNoSecretEver) {
+  engine::LogCapture log;
+  boot(a);
+  syncNow();
+  const std::string secret = coin_ledger::account(*world).secret;
+  // A secret the service does not know (of the right form): every sync is refused.
+  engine::settings(*world).setString("cloud_secret", std::string(43, 'Z'));
+  wallet().addCoins(30, CoinKind::win);
+  for (int i = 0; i < 3; ++i) syncNow();
+  EXPECT_EQ(sync().syncsFailed(), 3);
+  EXPECT_EQ(log.count("\"unauthorized\""), 1);
+  EXPECT_EQ(balance(), 130);
+  for (const auto& line : log.lines()) {
+    EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find(std::string(43, 'Z')), std::string::npos) << line.text;
+  }
 }
 
 TEST_F(CloudSyncTest, TransferCodesRefusedOrMistypedSayWhy) {
