@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/sql/SqlStatement.h"
+#include "server/SqliteSchema.h"
 
 using engine::SqlStatement;
 using engine::StatementUse;
@@ -62,13 +63,7 @@ GiftCodeBook::GiftCodeBook(const std::string& path) : statements_(std::make_uniq
   sqlite3_busy_timeout(db_, 5000);
   // WAL with a full sync: one sync per commit, and a commit cut short by a crash is simply not there.
   if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL") ||
-      !exec(
-          "CREATE TABLE IF NOT EXISTS codes (code TEXT PRIMARY KEY, coins INTEGER NOT NULL, expires INTEGER,"
-          " max_redemptions INTEGER NOT NULL DEFAULT 1, redemptions INTEGER NOT NULL DEFAULT 0,"
-          " disabled INTEGER NOT NULL DEFAULT 0)") ||
-      !exec("CREATE TABLE IF NOT EXISTS answers (request TEXT PRIMARY KEY, code TEXT NOT NULL, coins INTEGER,"
-            " answered INTEGER NOT NULL) WITHOUT ROWID") ||
-      !exec("CREATE INDEX IF NOT EXISTS answers_by_time ON answers (answered)")) {
+      !migrateSqlite(db_, error_)) {
     close();
     return;
   }

@@ -21,30 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "server/GiftCode.h"
+
 struct sqlite3;
-
-struct GiftCode {
-  std::string code;
-  int coins = 0;
-  std::optional<int64_t> expires;
-  int limit = 1;
-  int redemptions = 0;
-  bool disabled = false;
-};
-
-struct RedeemAnswer {
-  enum class Outcome {
-    Paid,
-    // Unknown, disabled, expired or used up.
-    Refused,
-    // The request id was first used for another code; nothing is counted or stored.
-    Conflict,
-    // The database failed; nothing was counted, and a retry may succeed.
-    Failed,
-  };
-  Outcome outcome = Outcome::Failed;
-  int coins = 0;
-};
 
 class GiftCodeBook {
  public:

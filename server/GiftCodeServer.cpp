@@ -6,7 +6,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "server/GiftCodeBook.h"
+#include "server/ServiceStore.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ bool isRequestId(const std::string& id) {
          });
 }
 
-void check(GiftCodeBook& book, const httplib::Request& req, httplib::Response& res) {
+void check(ServiceStore& book, const httplib::Request& req, httplib::Response& res) {
   // The code comes from the form body alone: one in the address would be written to the logs of every
   // proxy on the way, and the game never puts it there.
   if (!isForm(req)) {
@@ -70,11 +70,12 @@ void check(GiftCodeBook& book, const httplib::Request& req, httplib::Response& r
 
 }  // namespace
 
-GiftCodeServer::GiftCodeServer(GiftCodeBook& book, const std::string& certFile, const std::string& keyFile,
-                               LogLine log, ServiceLimits limits)
+GiftCodeServer::GiftCodeServer(ServiceStore& book, const std::string& certFile, const std::string& keyFile,
+                               LogLine log, ServiceLimits limits, SyncLimits syncLimits)
     : server_(std::make_unique<SafeHttpsServer>(certFile, keyFile, limits)) {
   server_->Post("/check",
                 [&book](const httplib::Request& req, httplib::Response& res) { check(book, req, res); });
+  addSyncRoutes(*server_, book, syncLimits, log);
   server_->set_logger([log = std::move(log)](const httplib::Request& req, const httplib::Response& res) {
     if (log) log(req.remote_addr + " " + req.method + " " + req.path + " " + std::to_string(res.status));
   });
