@@ -144,7 +144,9 @@ engine::Routine CloudSync::syncRoutine() {
     const std::string body = sync_messages::syncBody(mine, changes, coin_ledger::cursor(world()));
     const engine::HeaderLines auth{bearer(account)};
     const engine::WebReply reply = co_await client().postJson(base + "/v1/sync", body, auth);
-    outcome = takeSyncReply(reply, account.id);
+    std::vector<std::string> sent;
+    for (const coin_ledger::Change& change : changes) sent.push_back(change.id);
+    outcome = takeSyncReply(reply, account.id, sent);
     if (outcome != Outcome::more) break;
   }
   scheduleNext(outcome == Outcome::more ? Outcome::merged : outcome);
@@ -167,7 +169,8 @@ bool CloudSync::takeAccount(const engine::WebReply& reply) {
   return true;
 }
 
-CloudSync::Outcome CloudSync::takeSyncReply(const engine::WebReply& reply, const std::string& accountId) {
+CloudSync::Outcome CloudSync::takeSyncReply(const engine::WebReply& reply, const std::string& accountId,
+                                            const std::vector<std::string>& sent) {
   if (reply.status != 200) return noteRefusal("syncing", reply) ? Outcome::revoked : Outcome::failed;
   // A device that moved to another account meanwhile does not take in the old one's reply.
   if (coin_ledger::account(world()).id != accountId) return Outcome::failed;
@@ -178,18 +181,18 @@ CloudSync::Outcome CloudSync::takeSyncReply(const engine::WebReply& reply, const
                        "); nothing of it is taken and the sync is tried again later");
     return Outcome::failed;
   }
-  const std::size_t sent = std::min(coin_ledger::pending(world()).size(), sync_messages::kMaxChangesPerSync);
-  const std::size_t waiting = coin_ledger::pending(world()).size();
-  merge(*parsed);
-  // More than one request's worth was waiting: another round at once.
-  return waiting > sent && coin_ledger::pending(world()).size() < waiting ? Outcome::more : Outcome::merged;
+  merge(*parsed, sent);
+  // A full request's worth went: more may wait for another round at once.
+  return sent.size() == sync_messages::kMaxChangesPerSync && !coin_ledger::pending(world()).empty()
+             ? Outcome::more
+             : Outcome::merged;
 }
 
-void CloudSync::merge(const sync_messages::SyncReply& reply) {
+void CloudSync::merge(const sync_messages::SyncReply& reply, const std::vector<std::string>& sent) {
   const int frontier = stored::frontier(world());
   bool followed = false;
   const long long gained =
-      coin_ledger::applySynced(world(), reply.changes, reply.cursor, [&](engine::KeyValueStore& store) {
+      coin_ledger::applySynced(world(), sent, reply.changes, reply.cursor, [&](engine::KeyValueStore& store) {
         // Another device got further: this one stands where it stands, and the old frontier's half-played
         // state goes as after a win.
         if (reply.progress.frontier > frontier) stored::advanceFrontier(world(), reply.progress.frontier);

@@ -84,8 +84,9 @@ class CloudSync : public engine::Component {
   engine::Routine joinRoutine(std::string code);
   // Takes a POST /v1/accounts reply; false when it brought no account.
   bool takeAccount(const engine::WebReply& reply);
-  Outcome takeSyncReply(const engine::WebReply& reply, const std::string& accountId);
-  void merge(const sync_messages::SyncReply& reply);
+  Outcome takeSyncReply(const engine::WebReply& reply, const std::string& accountId,
+                        const std::vector<std::string>& sent);
+  void merge(const sync_messages::SyncReply& reply, const std::vector<std::string>& sent);
   void scheduleNext(Outcome outcome);
   // Logs a refusal by its code once per run; true when the account is revoked.
   bool noteRefusal(const std::string& what, const engine::WebReply& reply);

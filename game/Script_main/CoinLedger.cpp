@@ -245,17 +245,18 @@ void adoptAccount(engine::World& world, const Account& next) {
   keepToOwner(settings);
 }
 
-long long applySynced(engine::World& world, const std::vector<SyncedChange>& changes, std::int64_t newCursor,
+long long applySynced(engine::World& world, const std::vector<std::string>& sent,
+                      const std::vector<SyncedChange>& changes, std::int64_t newCursor,
                       const std::function<void(engine::KeyValueStore&)>& alongside) {
   settle(world);
   std::set<std::string> mine;
   for (const Change& change : pending(world)) mine.insert(change.id);
   const std::int64_t from = cursor(world);
   long long gained = 0;
-  nlohmann::json confirmed = nlohmann::json::array();
+  std::set<std::string> confirmed(sent.begin(), sent.end());
   for (const SyncedChange& change : changes) {
     if (mine.contains(change.id))
-      confirmed.push_back(change.id);
+      confirmed.insert(change.id);
     else if (change.seq > from)
       gained += change.amount;
   }
@@ -269,7 +270,7 @@ long long applySynced(engine::World& world, const std::vector<SyncedChange>& cha
     stored::coins.write(progress, static_cast<int>(shown));
     if (shown != balance) record(world, CoinKind::other, static_cast<int>(shown - balance));
     progress.setString(
-        kMergeMarker, nlohmann::json{{"cursor", std::max(from, newCursor)}, {"confirmed", confirmed}}.dump());
+        kMergeMarker, nlohmann::json{{"cursor", std::max(from, newCursor)}, {"confirmed", nlohmann::json(confirmed)}}.dump());
     return true;
   });
   settle(world);

@@ -74,11 +74,13 @@ std::int64_t cursor(engine::World& world);
 // cursor starts again from 0.
 void adoptAccount(engine::World& world, const Account& account);
 
-// Takes in the service's reply: the changes of other devices (new since the cursor) are added to the
-// balance, this device's own come back confirmed and leave the pending list. `alongside` writes the rest
-// of the merge (the frontier, the flags) into the same progress-store transaction. Returns the coins the
-// other devices added (negative when they spent more).
-long long applySynced(engine::World& world, const std::vector<SyncedChange>& changes, std::int64_t newCursor,
+// Takes in the service's reply to a sync that carried the changes `sent`: those are on the account now
+// and leave the pending list (the service stores each once, whether or not its reply lists it again); of
+// the reply's changes, the other devices' (new since the cursor) are added to the balance. `alongside`
+// writes the rest of the merge (the frontier, the flags) into the same progress-store transaction.
+// Returns the coins the other devices added (negative when they spent more).
+long long applySynced(engine::World& world, const std::vector<std::string>& sent,
+                      const std::vector<SyncedChange>& changes, std::int64_t newCursor,
                       const std::function<void(engine::KeyValueStore&)>& alongside);
 
 }  // namespace coin_ledger

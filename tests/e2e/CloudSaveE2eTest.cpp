@@ -1,5 +1,6 @@
 // Progress moved to another device, black-box through the game binary: device A (its own data folder)
-// wins steps 1 to 3 and a gift code while it syncs with the service this test runs on loopback, then shows
+// wins steps 1 to 3 and a gift code while it syncs with the real service this test runs on loopback (gift
+// codes and cloud save on one port, its database in memory), then shows
 // its one-time transfer code in the settings; device B, a fresh install, types that code and shows
 // frontier 4 and A's balance. The runs get a copy of the assets whose build settings name the test's
 // gift-code service and CA; the sync address is the --sync option.
@@ -52,6 +53,11 @@ int storedInt(const e2e::HeadlessRun& run, const std::string& key) {
   return store->getInt(key, -1);
 }
 
+std::string storedText(const e2e::HeadlessRun& run, const std::string& key) {
+  auto store = engine::KeyValueStore::open(run.file("data/settings.db"));
+  return store->getString(key, "");
+}
+
 // From the map to the main menu and its settings, the transfer panel opened and its code asked for.
 const char* const kOpenTransfer =
     "tap btn_home\nwait 1\ntap btn_settings\nwait 0.5\ntap btn_transfer\nsettle_web\nwait 0.5\n";
@@ -61,7 +67,6 @@ TEST(CloudSaveE2e, DeviceBJoinsWithTheTransferCodeAndShowsFrontierFourAndTheSame
   testtls::TestCa ca(folder.path, "e2e-sync");
   testtls::LoopbackGiftService gifts(ca);
   gifts.book.add({"HADIA", 75, std::nullopt, 1, 0, false});
-  testtls::FakeSyncService service(ca);
 
   const std::filesystem::path assets = folder.path / "assets";
   std::filesystem::copy(HURUF_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
@@ -70,7 +75,7 @@ TEST(CloudSaveE2e, DeviceBJoinsWithTheTransferCodeAndShowsFrontierFourAndTheSame
   settings["gift_code_service"] = gifts.base();
   settings["gift_code_ca_bundle"] = ca.caFile();
   testfiles::writeFile(settingsFile.string(), settings.dump(2));
-  const std::string sync = "--sync " + service.base();
+  const std::string sync = "--sync " + gifts.base();
 
   // Device A: steps 1 and 2 (crosswords) and 3 (four pictures, its tutorial ended by the first key).
   e2e::Journey a(1, kScreen, assets.string());
@@ -122,12 +127,12 @@ TEST(CloudSaveE2e, DeviceBJoinsWithTheTransferCodeAndShowsFrontierFourAndTheSame
   EXPECT_TRUE(e2e::stepOpen(map, 4));
   EXPECT_FALSE(e2e::stepOpen(map, 5));
 
-  // Nothing secret reaches a log.
-  for (const std::string& id : service.accountIds()) {
-    for (const std::string& secret : service.account(id).secrets) {
-      EXPECT_EQ(a.run.errors().find(secret), std::string::npos);
-      EXPECT_EQ(b.errors().find(secret), std::string::npos);
-    }
+  // Both devices on one account, and no secret in a log.
+  EXPECT_EQ(storedText(a.run, "cloud_account"), storedText(b, "cloud_account"));
+  for (const std::string& secret : {storedText(a.run, "cloud_secret"), storedText(b, "cloud_secret")}) {
+    ASSERT_EQ(secret.size(), 43u);
+    EXPECT_EQ(a.run.errors().find(secret), std::string::npos);
+    EXPECT_EQ(b.errors().find(secret), std::string::npos);
   }
   EXPECT_TRUE(e2e::keepShot(a.run, "transfer_code.png", "e2e_transfer_code.png"));
   EXPECT_TRUE(e2e::keepShot(b, "transfer_joined.png", "e2e_transfer_joined.png"));
@@ -168,8 +173,8 @@ std::string redeem(const std::string& code) {
 TEST(CloudSaveE2e, AGameKilledWhileItSyncsLosesNothingAndDoublesNothing) {
   testtls::TempFolder folder;
   testtls::TestCa ca(folder.path, "e2e-sync-kill");
-  testtls::LoopbackGiftService gifts(ca);
   testtls::FakeSyncService service(ca);
+  testtls::LoopbackGiftService gifts(ca);
   const std::filesystem::path assets = folder.path / "assets";
   std::filesystem::copy(HURUF_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
   const auto settingsFile = assets / "game_data" / "build_settings.json";

@@ -135,10 +135,8 @@ void FakeSyncService::handle(const httplib::Request& req, httplib::Response& res
       if (!plausible) {
         refuse(res, 400, "implausible_change");
       } else {
-        std::set<std::string> sent;
         for (const auto& change : body["changes"]) {
           const std::string changeId = change["id"].get<std::string>();
-          sent.insert(changeId);
           const bool known = std::any_of(account.changes.begin(), account.changes.end(),
                                          [&](const Change& c) { return c.id == changeId; });
           if (!known)
@@ -151,7 +149,7 @@ void FakeSyncService::handle(const httplib::Request& req, httplib::Response& res
         const long long cursor = body["cursor"].get<long long>();
         json changes = json::array();
         for (const Change& c : account.changes)
-          if (c.seq > cursor || sent.contains(c.id))
+          if (c.seq > cursor)
             changes.push_back({{"id", c.id}, {"amount", c.amount}, {"kind", c.kind}, {"seq", c.seq}});
         reply(res, 200,
               {{"frontier", account.frontier},

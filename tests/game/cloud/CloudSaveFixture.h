@@ -47,7 +47,7 @@ class CloudSaveFixture : public ::testing::Test {
     registerGameContent(*world);
     world->loadScene("Main");
     world->advanceFrames(1);
-    sync().serviceAddress = address.empty() ? service.base() : address;
+    sync().serviceAddress = address.empty() ? serviceAddress : address;
     world->advanceFrames(1);
   }
 
@@ -80,5 +80,7 @@ class CloudSaveFixture : public ::testing::Test {
   testtls::TempFolder folder;
   testtls::TestCa ca{folder.path, "sync-test"};
   testtls::FakeSyncService service{ca};
+  // Where boot() points the sync: the stand-in, unless a test picks the real service.
+  std::string serviceAddress = service.base();
   std::unique_ptr<engine::World> world;
 };

@@ -103,6 +103,50 @@ TEST_P(CloudSyncOrderTest, TwoDevicesThatPlayedApartAgreeAfterSyncingInEitherOrd
 INSTANTIATE_TEST_SUITE_P(Orders, CloudSyncOrderTest, ::testing::Values(true, false),
                          [](const auto& test) { return test.param ? "AFirst" : "BFirst"; });
 
+// The same two devices against the real service on loopback (its SQLite in memory).
+class RealServiceSyncTest : public CloudSyncTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  RealServiceSyncTest() { serviceAddress = real.base(); }
+  testtls::LoopbackGiftService real{ca};
+};
+
+TEST_P(RealServiceSyncTest, TwoDevicesThatPlayedApartAgreeAndAChangeSentTwiceCountsOnce) {
+  twoDevices(150, 3);
+  EXPECT_EQ(frontier(), 3);
+  EXPECT_EQ(balance(), 150);
+  boot(a, kOffline);
+  wallet().addCoins(20, CoinKind::win);
+  wallet().removeCoins(10);
+  boot(b, kOffline);
+  wallet().addCoins(75, CoinKind::gift);
+  stored::step.write(progress(), 5);
+  Device& first = GetParam() ? a : b;
+  Device& second = GetParam() ? b : a;
+  for (Device* device : {&first, &second, &first}) {
+    boot(*device);
+    syncNow();
+  }
+  // A's change sent again, as after a reply that never came: the service counts it once.
+  boot(a);
+  wallet().addCoins(5, CoinKind::bonus);
+  const auto lost = coin_ledger::pending(*world);
+  ASSERT_EQ(lost.size(), 1u);
+  syncNow();
+  engine::settings(*world).setString("cloud_change_" + lost[0].id, "bonus 5");
+  syncNow();
+  EXPECT_TRUE(coin_ledger::pending(*world).empty());
+  const int expected = 150 + 20 - 10 + 75 + 5;
+  for (Device* device : {&b, &a}) {
+    boot(*device);
+    syncNow();
+    EXPECT_EQ(balance(), expected);
+    EXPECT_EQ(frontier(), 5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, RealServiceSyncTest, ::testing::Values(true, false),
+                         [](const auto& test) { return test.param ? "AFirst" : "BFirst"; });
+
 TEST_F(CloudSyncTest, OfflineTheChangesWaitAndASyncIsTriedAgainLaterLeavingProgressAlone) {
   boot(a);
   syncNow();

@@ -110,7 +110,7 @@ TEST_F(CoinLedgerTest, RepliesTakenInEitherOrderOrTwiceCountEachChangeOnce) {
     stored::coins.write(progress(), 120);
     wallet().loadBalance();
     for (std::size_t i = 0; i < c.replies.size(); ++i)
-      coin_ledger::applySynced(*world, c.replies[i], c.cursors[i], nullptr);
+      coin_ledger::applySynced(*world, {}, c.replies[i], c.cursors[i], nullptr);
     EXPECT_EQ(stored::balance(*world), 100 + 20 + 15 - 10);
     EXPECT_TRUE(coin_ledger::pending(*world).empty());
     EXPECT_EQ(coin_ledger::cursor(*world), 3);
@@ -122,7 +122,7 @@ TEST_F(CoinLedgerTest, AMergeBelowZeroStopsAtZeroWithAChangeThatSaysSo) {
   wallet().removeCoins(100);
   const std::string mine = coin_ledger::pending(*world).back().id;
   // The other device spent the same 100 while apart.
-  coin_ledger::applySynced(*world, {{"deviceb-1", -100, 1}, {mine, -100, 2}}, 2, nullptr);
+  coin_ledger::applySynced(*world, {mine}, {{"deviceb-1", -100, 1}, {mine, -100, 2}}, 2, nullptr);
   EXPECT_EQ(stored::balance(*world), 0);
   EXPECT_EQ(pendingKinds(), std::vector<std::string>{"other 100"});
 }
