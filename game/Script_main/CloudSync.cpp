@@ -252,16 +252,20 @@ void CloudSync::sayRevoked() {
   if (panel_revoked) panel_revoked->setActive(true);
 }
 
-void CloudSync::status(const std::string& text) {
-  if (txt_transfer_status) txt_transfer_status->setText(text);
+void CloudSync::status(const std::string& text, Tone tone) {
+  if (!txt_transfer_status) return;
+  txt_transfer_status->setText(text);
+  txt_transfer_status->label().color = tone == Tone::good      ? good_ink
+                                       : tone == Tone::refusal ? refusal_ink
+                                                               : status_ink;
 }
 
 void CloudSync::openTransfer() {
   if (panel_transfer) panel_transfer->setActive(true);
   if (txt_code) txt_code->text = kNoCode;
   shownCode_.clear();
-  if (address().empty()) return status(kUnavailable);
-  if (coin_ledger::revoked(world())) return status(kRevoked);
+  if (address().empty()) return status(kUnavailable, Tone::refusal);
+  if (coin_ledger::revoked(world())) return status(kRevoked, Tone::refusal);
   startRoutine(transferRoutine());
 }
 
@@ -271,7 +275,7 @@ engine::Routine CloudSync::transferRoutine() {
   if (coin_ledger::account(world()).empty()) {
     const engine::WebReply made = co_await client().postJson(base + "/v1/accounts", std::string());
     if (!takeAccount(made)) {
-      status(made.status == 0 ? kNoConnection : kTooMany);
+      status(made.status == 0 ? kNoConnection : kTooMany, Tone::refusal);
       co_return;
     }
     // The new account holds this device's progress before another device can join it.
@@ -284,9 +288,9 @@ engine::Routine CloudSync::transferRoutine() {
   if (!code) {
     if (noteRefusal("making a transfer code", reply)) {
       sayRevoked();
-      co_return status(kRevoked);
+      co_return status(kRevoked, Tone::refusal);
     }
-    co_return status(reply.status == 0 ? kNoConnection : kTooMany);
+    co_return status(reply.status == 0 ? kNoConnection : kTooMany, Tone::refusal);
   }
   shownCode_ = *code;
   if (txt_code) txt_code->text = spaced(*code);
@@ -301,7 +305,7 @@ void CloudSync::onTransferInput(const std::string& typed) {
   if (input_transfer) input_transfer->setText("");
   ignoreInput_ = false;
   if (*code == shownCode_) return status(kOwnCode);
-  if (address().empty()) return status(kUnavailable);
+  if (address().empty()) return status(kUnavailable, Tone::refusal);
   startRoutine(joinRoutine(*code));
 }
 
@@ -312,13 +316,16 @@ engine::Routine CloudSync::joinRoutine(std::string code) {
   const auto account = reply.status == 200 ? sync_messages::parseAccount(reply.body) : std::nullopt;
   if (!account) {
     noteRefusal("joining with a transfer code", reply);
-    co_return status(reply.status == 0 ? kNoConnection : reply.status == 429 ? kTooMany : kBadCode);
+    co_return status(reply.status == 0     ? kNoConnection
+                     : reply.status == 429 ? kTooMany
+                                           : kBadCode,
+                     Tone::refusal);
   }
   coin_ledger::adoptAccount(world(), *account);
   engine::settings(world()).deleteKey(kRevokedTold);
   shownCode_.clear();
   if (txt_code) txt_code->text = kNoCode;
   engine::log::info("CloudSync: this device joined another account with a transfer code");
-  status(kJoined);
+  status(kJoined, Tone::good);
   syncSoon(0);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -47,6 +48,10 @@ class CloudSync : public engine::Component {
   // The one-time code of this device's account, "ABCD EFGH".
   engine::Ref<engine::Text> txt_code;
   engine::Ref<engine::ArabicText> txt_transfer_status;
+  // The status line's inks: while waiting, when it went through, when it was refused.
+  engine::Color status_ink;
+  engine::Color good_ink;
+  engine::Color refusal_ink;
   engine::Ref<engine::InputField> input_transfer;
   // Said once when the service has revoked the account.
   engine::Ref<engine::GameObject> panel_revoked;
@@ -91,7 +96,8 @@ class CloudSync : public engine::Component {
   // Logs a refusal by its code once per run; true when the account is revoked.
   bool noteRefusal(const std::string& what, const engine::WebReply& reply);
   void sayRevoked();
-  void status(const std::string& text);
+  enum class Tone { info, good, refusal };
+  void status(const std::string& text, Tone tone = Tone::info);
 
   bool busy_ = false;
   bool again_ = false;

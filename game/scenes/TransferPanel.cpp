@@ -19,6 +19,9 @@ namespace {
 
 // Over the frame's panels (the settings panel opens it), under the wallet's.
 constexpr int kTransferCanvasOrder = 12;
+// As the gift-code panel says a refusal; a success in a green that reads on the white card.
+constexpr Color kRefusal{0.84f, 0.26f, 0.30f, 1};
+constexpr Color kGoodInk{0.16f, 0.52f, 0.30f, 1};
 
 void closeOnClick(Button& button, GameObject& panel) {
   button.onClick.addListener([ref = Ref<GameObject>(&panel)] {
@@ -67,6 +70,9 @@ void buildCloudSync(World& world, GameObject& settingsCard, Vec2 buttonPosition)
   sync.panel_transfer = Ref<GameObject>(&panel);
   sync.txt_code = Ref<Text>(&code);
   sync.txt_transfer_status = Ref<ArabicText>(&status);
+  sync.status_ink = kMutedInk;
+  sync.good_ink = kGoodInk;
+  sync.refusal_ink = kRefusal;
   sync.input_transfer = Ref<InputField>(&input);
   sync.panel_revoked = Ref<GameObject>(&revoked);
 
