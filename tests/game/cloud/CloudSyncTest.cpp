@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/SyncMessages.h"
+#include "tests/game/Screenshots.h"
 #include "tests/game/cloud/CloudSaveFixture.h"
 
 namespace {
@@ -195,6 +196,8 @@ TEST_F(CloudSyncTest, ARevokedAccountKeepsItsProgressStopsSyncingAndSaysSoOnce) 
   syncNow();
   EXPECT_TRUE(coin_ledger::revoked(*world));
   EXPECT_TRUE(sync().panel_revoked->activeSelf());
+  world->advanceFrames(30);
+  Screenshots().shoot(*world, "cloud_revoked");
   EXPECT_EQ(balance(), 140);
   const auto requests = service.log().size();
   world->advanceFrames(60 * 600);
