@@ -28,9 +28,9 @@ struct Figures {
   std::size_t syncs = 0;
 };
 
-const std::vector<std::string> kServiceOptions = {"--max-connections", "4096",       "--max-per-address",
-                                                  "4096",              "--max-handshakes", "1024",
-                                                  "--accounts-per-hour", "100000", "--db-connections", "16"};
+const std::vector<std::string> kServiceOptions = {
+    "--max-connections",   "4096",   "--max-per-address", "4096", "--max-handshakes", "1024",
+    "--accounts-per-hour", "100000", "--db-connections",  "16"};
 
 struct Setup {
   Setup() {
@@ -44,8 +44,9 @@ struct Setup {
         R"({"frontier":4,"flags":{"review":0,"follow":0},"daily_won":[],"changes":[],"cursor":1,"total":10})";
     bare->Post("/v1/accounts", [](const httplib::Request&, httplib::Response& res) {
       res.status = 201;
-      res.set_content(R"({"account":"0000000000000000000000000A","secret":"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"})",
-                      "application/json");
+      res.set_content(
+          R"({"account":"0000000000000000000000000A","secret":"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"})",
+          "application/json");
     });
     bare->Post("/v1/sync", [constant](const httplib::Request&, httplib::Response& res) {
       res.set_content(constant, "application/json");
@@ -99,11 +100,12 @@ Figures load(int port, int clients) {
       int64_t cursor = 0;
       int n = 0;
       auto body = [&] {
-        return nlohmann::json{{"frontier", 1 + n / 10 % 299},
-                              {"flags", {{"review", 0}, {"follow", 0}}},
-                              {"daily_won", {"2027-01-01", "2027-01-02"}},
-                              {"changes", {{{"id", "bench-" + std::to_string(n++)}, {"amount", 10}, {"kind", "win"}}}},
-                              {"cursor", cursor}}
+        return nlohmann::json{
+            {"frontier", 1 + n / 10 % 299},
+            {"flags", {{"review", 0}, {"follow", 0}}},
+            {"daily_won", {"2027-01-01", "2027-01-02"}},
+            {"changes", {{{"id", "bench-" + std::to_string(n++)}, {"amount", 10}, {"kind", "win"}}}},
+            {"cursor", cursor}}
             .dump();
       };
       ++ready;
@@ -186,9 +188,9 @@ void postgres(benchmark::State& state, int instances) {
   // Behind the balancer as deployed: each connection names its client.
   if (instances > 1) options.push_back("--proxy-header");
   for (int i = 0; i < instances; ++i) {
-    services.push_back(std::make_unique<testtls::ServiceInstance>(setup().folder.path, "pg" + std::to_string(i),
-                                                                  database.uri(), setup().files.cert,
-                                                                  setup().files.key, options));
+    services.push_back(std::make_unique<testtls::ServiceInstance>(
+        setup().folder.path, "pg" + std::to_string(i), database.uri(), setup().files.cert, setup().files.key,
+        options));
     if (services.back()->port <= 0) {
       state.SkipWithError("the service did not start");
       return;
@@ -220,7 +222,8 @@ void BM_SyncPostgresThreeInstancesBehindHaproxy(benchmark::State& state) {
   postgres(state, 3);
 }
 
-#define CLIENTS Arg(1)->Arg(16)->Arg(64)->Arg(256)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond)
+#define CLIENTS \
+  Arg(1)->Arg(16)->Arg(64)->Arg(256)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_BareHttpsConstant)->CLIENTS;
 BENCHMARK(BM_SyncSqliteOneInstance)->CLIENTS;
 BENCHMARK(BM_SyncPostgresOneInstance)->CLIENTS;

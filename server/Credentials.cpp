@@ -27,8 +27,9 @@ std::string randomBytes(std::size_t count) {
 
 std::string base64url(std::string_view bytes) {
   std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  const int n =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                      reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
   out.resize(static_cast<std::size_t>(n));
   while (!out.empty() && out.back() == '=') out.pop_back();
   std::replace(out.begin(), out.end(), '+', '-');
@@ -71,8 +72,9 @@ std::string newTransferCode() {
 }
 
 bool isAccountId(std::string_view text) {
-  return text.size() == kAccountLength &&
-         std::all_of(text.begin(), text.end(), [](char c) { return kCrockford.find(c) != std::string_view::npos; });
+  return text.size() == kAccountLength && std::all_of(text.begin(), text.end(), [](char c) {
+           return kCrockford.find(c) != std::string_view::npos;
+         });
 }
 
 std::optional<std::string> secretBytes(std::string_view text) {

@@ -94,6 +94,15 @@ void GiftCodeServer::allowOrigin(const std::string& origin) {
     if (req.get_header_value("Origin") == origin) res.set_header("Access-Control-Allow-Origin", origin);
     res.set_header("Vary", "Origin");
   });
+  // A sync from the page carries JSON and its bearer, so the browser asks first whether it may; only
+  // that page is told yes.
+  server_->Options("/v1/.*", [origin](const httplib::Request& req, httplib::Response& res) {
+    res.status = 204;
+    if (req.get_header_value("Origin") != origin) return;
+    res.set_header("Access-Control-Allow-Methods", "POST");
+    res.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
+    res.set_header("Access-Control-Max-Age", "600");
+  });
 }
 
 int GiftCodeServer::bind(const std::string& host, int port) {

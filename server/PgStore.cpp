@@ -13,16 +13,19 @@ constexpr const char* kSteps[] = {
     "CREATE TABLE codes (code TEXT PRIMARY KEY, coins BIGINT NOT NULL, expires BIGINT,"
     " max_redemptions BIGINT NOT NULL DEFAULT 1, redemptions BIGINT NOT NULL DEFAULT 0,"
     " disabled SMALLINT NOT NULL DEFAULT 0);"
-    "CREATE TABLE answers (request TEXT PRIMARY KEY, code TEXT NOT NULL, coins BIGINT, answered BIGINT NOT NULL);"
+    "CREATE TABLE answers (request TEXT PRIMARY KEY, code TEXT NOT NULL, coins BIGINT, answered BIGINT NOT "
+    "NULL);"
     "CREATE INDEX answers_by_time ON answers (answered);",
 
-    "CREATE TABLE accounts (id TEXT PRIMARY KEY, created BIGINT NOT NULL, revoked SMALLINT NOT NULL DEFAULT 0,"
+    "CREATE TABLE accounts (id TEXT PRIMARY KEY, created BIGINT NOT NULL, revoked SMALLINT NOT NULL DEFAULT "
+    "0,"
     " synced BIGINT NOT NULL DEFAULT 0, frontier INTEGER NOT NULL DEFAULT 1,"
     " review SMALLINT NOT NULL DEFAULT 0, follow SMALLINT NOT NULL DEFAULT 0,"
     " last_seq BIGINT NOT NULL DEFAULT 0, total BIGINT NOT NULL DEFAULT 0);"
     "CREATE TABLE devices (account TEXT NOT NULL REFERENCES accounts (id), secret_hash TEXT NOT NULL,"
     " created BIGINT NOT NULL, PRIMARY KEY (account, secret_hash));"
-    "CREATE TABLE changes (account TEXT NOT NULL, id TEXT NOT NULL, seq BIGINT NOT NULL, amount BIGINT NOT NULL,"
+    "CREATE TABLE changes (account TEXT NOT NULL, id TEXT NOT NULL, seq BIGINT NOT NULL, amount BIGINT NOT "
+    "NULL,"
     " kind TEXT NOT NULL, PRIMARY KEY (account, id), UNIQUE (account, seq));"
     "CREATE TABLE daily_won (account TEXT NOT NULL, day TEXT NOT NULL, PRIMARY KEY (account, day));"
     "CREATE TABLE transfer_codes (name TEXT PRIMARY KEY, account TEXT NOT NULL, code_hash TEXT NOT NULL,"
@@ -34,11 +37,13 @@ constexpr const char* kSteps[] = {
 
 constexpr std::pair<const char*, const char*> kStatements[] = {
     {"add_code",
-     "INSERT INTO codes (code, coins, expires, max_redemptions, redemptions, disabled) VALUES ($1, $2, $3, $4, 0, 0)"
+     "INSERT INTO codes (code, coins, expires, max_redemptions, redemptions, disabled) VALUES ($1, $2, $3, "
+     "$4, 0, 0)"
      " ON CONFLICT (code) DO UPDATE SET coins = EXCLUDED.coins, expires = EXCLUDED.expires,"
      " max_redemptions = EXCLUDED.max_redemptions, redemptions = 0, disabled = 0"},
     {"disable_code", "UPDATE codes SET disabled = 1 WHERE code = $1"},
-    {"list_codes", "SELECT code, coins, expires, max_redemptions, redemptions, disabled FROM codes ORDER BY code"},
+    {"list_codes",
+     "SELECT code, coins, expires, max_redemptions, redemptions, disabled FROM codes ORDER BY code"},
     // Checks and counts in one statement: the row lock makes a second redemption wait and then see the
     // first one's count, so a limit is exact across instances.
     {"count_code",
@@ -47,7 +52,8 @@ constexpr std::pair<const char*, const char*> kStatements[] = {
      " RETURNING coins"},
     // A second request with the same id waits here for the first one's transaction, then finds its answer.
     {"claim_answer",
-     "INSERT INTO answers (request, code, coins, answered) VALUES ($1, $2, NULL, $3) ON CONFLICT (request) DO NOTHING"},
+     "INSERT INTO answers (request, code, coins, answered) VALUES ($1, $2, NULL, $3) ON CONFLICT (request) "
+     "DO NOTHING"},
     {"find_answer", "SELECT code, coins FROM answers WHERE request = $1"},
     {"set_answer", "UPDATE answers SET coins = $2 WHERE request = $1"},
     {"prune_answers", "DELETE FROM answers WHERE answered < $1"},
@@ -58,32 +64,40 @@ constexpr std::pair<const char*, const char*> kStatements[] = {
      " (SELECT COUNT(*) FROM changes WHERE account = $1), (SELECT COUNT(*) FROM daily_won WHERE account = $1)"
      " FROM accounts WHERE id = $1"},
     {"device_hashes", "SELECT secret_hash FROM devices WHERE account = $1"},
-    {"account_state", "SELECT revoked FROM accounts WHERE id = $1"},
+    // One round trip for a request's check: the account's state beside each of its devices' hashes.
+    {"credentials",
+     "SELECT a.revoked, d.secret_hash FROM accounts a LEFT JOIN devices d ON d.account = a.id WHERE a.id = $1"},
     {"lock_account", "SELECT revoked, last_seq FROM accounts WHERE id = $1 FOR UPDATE"},
     {"revoke", "UPDATE accounts SET revoked = 1 WHERE id = $1"},
     // The changes not stored before (the first of any id sent twice at once), numbered on from last_seq;
     // the account's row lock keeps every other sync of it out meanwhile.
     {"add_changes",
-     "WITH sent AS (SELECT * FROM unnest($3::text[], $4::bigint[], $5::text[]) WITH ORDINALITY AS c (id, amount, kind, n)),"
+     "WITH sent AS (SELECT * FROM unnest($3::text[], $4::bigint[], $5::text[]) WITH ORDINALITY AS c (id, "
+     "amount, kind, n)),"
      " fresh AS (SELECT DISTINCT ON (id) id, amount, kind, n FROM sent"
-     "  WHERE NOT EXISTS (SELECT 1 FROM changes WHERE changes.account = $1 AND changes.id = sent.id) ORDER BY id, n),"
+     "  WHERE NOT EXISTS (SELECT 1 FROM changes WHERE changes.account = $1 AND changes.id = sent.id) ORDER "
+     "BY id, n),"
      " stored AS (INSERT INTO changes (account, id, seq, amount, kind)"
-     "  SELECT $1, id, $2::bigint + row_number() OVER (ORDER BY n), amount, kind FROM fresh RETURNING seq, amount)"
+     "  SELECT $1, id, $2::bigint + row_number() OVER (ORDER BY n), amount, kind FROM fresh RETURNING seq, "
+     "amount)"
      " SELECT COALESCE(MAX(seq), $2::bigint), COALESCE(SUM(amount), 0) FROM stored"},
     {"add_days",
-     "INSERT INTO daily_won (account, day) SELECT $1, unnest($2::text[]) ON CONFLICT (account, day) DO NOTHING"},
+     "INSERT INTO daily_won (account, day) SELECT $1, unnest($2::text[]) ON CONFLICT (account, day) DO "
+     "NOTHING"},
     {"merge_account",
      "UPDATE accounts SET frontier = GREATEST(frontier, $2), review = GREATEST(review, $3),"
      " follow = GREATEST(follow, $4), last_seq = $5, total = total + $6, synced = $7 WHERE id = $1"
      " RETURNING frontier, review, follow, last_seq, total"},
-    {"changes_after", "SELECT id, amount, kind, seq FROM changes WHERE account = $1 AND seq > $2 ORDER BY seq LIMIT $3"},
+    {"changes_after",
+     "SELECT id, amount, kind, seq FROM changes WHERE account = $1 AND seq > $2 ORDER BY seq LIMIT $3"},
     {"days", "SELECT day FROM daily_won WHERE account = $1 ORDER BY day"},
     {"drop_transfers_of", "DELETE FROM transfer_codes WHERE account = $1"},
     {"drop_expired", "DELETE FROM transfer_codes WHERE expires <= $1"},
     {"add_transfer",
      "INSERT INTO transfer_codes (name, account, code_hash, expires, wrong_tries) VALUES ($1, $2, $3, $4, 0)"
      " ON CONFLICT (name) DO NOTHING"},
-    {"find_transfer", "SELECT account, code_hash, expires, wrong_tries FROM transfer_codes WHERE name = $1 FOR UPDATE"},
+    {"find_transfer",
+     "SELECT account, code_hash, expires, wrong_tries FROM transfer_codes WHERE name = $1 FOR UPDATE"},
     {"drop_transfer", "DELETE FROM transfer_codes WHERE name = $1"},
     {"wrong_try", "UPDATE transfer_codes SET wrong_tries = wrong_tries + 1 WHERE name = $1"},
     {"attempt",
@@ -168,8 +182,8 @@ bool migrate(PGconn* c, std::string& error) {
     for (; at < newest; ++at) {
       if (!plain(c, kSteps[at])) return false;
     }
-    const std::string mark = "DELETE FROM schema_version; INSERT INTO schema_version VALUES (" +
-                             std::to_string(newest) + ")";
+    const std::string mark =
+        "DELETE FROM schema_version; INSERT INTO schema_version VALUES (" + std::to_string(newest) + ")";
     return plain(c, mark.c_str());
   });
   if (!done) error = PQerrorMessage(c);
@@ -195,7 +209,8 @@ class PgStore::Lease {
   PGconn* c_;
 };
 
-PgStore::PgStore(const std::string& where, int connections) : where_(where), capacity_(std::max(1, connections)) {
+PgStore::PgStore(const std::string& where, int connections)
+    : where_(where), capacity_(std::max(1, connections)) {
   PGconn* first = connect();
   if (!first) return;
   std::string error;
@@ -285,8 +300,9 @@ void PgStore::release(PGconn* c) {
 bool PgStore::add(const GiftCode& code) {
   Lease c(*this);
   if (!c) return false;
-  const Result r = run(c.get(), "add_code",
-                       {code.code, code.coins, code.expires ? Param(*code.expires) : Param(std::nullopt), code.limit});
+  const Result r =
+      run(c.get(), "add_code",
+          {code.code, code.coins, code.expires ? Param(*code.expires) : Param(std::nullopt), code.limit});
   if (good(r)) return true;
   std::lock_guard lock(mutex_);
   error_ = PQerrorMessage(c.get());
@@ -403,14 +419,14 @@ AccountRecord PgStore::credentialsOf(const std::string& account) {
   AccountRecord record;
   Lease c(*this);
   if (!c) return record;
-  const Result row = run(c.get(), "account_state", {account});
-  const Result devices = run(c.get(), "device_hashes", {account});
-  if (!good(row) || !good(devices)) return record;
+  const Result rows = run(c.get(), "credentials", {account});
+  if (!good(rows)) return record;
   record.ok = true;
-  record.found = PQntuples(row.get()) == 1;
-  if (!record.found) return record;
-  record.revoked = integer(row, 0, 0) != 0;
-  for (int i = 0; i < PQntuples(devices.get()); ++i) record.deviceHashes.push_back(text(devices, i, 0));
+  record.found = PQntuples(rows.get()) > 0;
+  for (int i = 0; i < PQntuples(rows.get()); ++i) {
+    record.revoked = integer(rows, i, 0) != 0;
+    if (!PQgetisnull(rows.get(), i, 1)) record.deviceHashes.push_back(text(rows, i, 1));
+  }
   return record;
 }
 
@@ -433,20 +449,21 @@ SyncReply PgStore::sync(const std::string& account, const SyncPush& push, int64_
     int64_t lastSeq = integer(locked, 0, 1);
     int64_t added = 0;
     if (!push.changes.empty()) {
-      const Result stored = run(
-          c.get(), "add_changes",
-          {account, lastSeq, arrayOf(push.changes, [](const LedgerChange& x) { return x.id; }),
-           arrayOf(push.changes, [](const LedgerChange& x) { return std::to_string(x.amount); }),
-           arrayOf(push.changes, [](const LedgerChange& x) { return x.kind; })});
+      const Result stored =
+          run(c.get(), "add_changes",
+              {account, lastSeq, arrayOf(push.changes, [](const LedgerChange& x) { return x.id; }),
+               arrayOf(push.changes, [](const LedgerChange& x) { return std::to_string(x.amount); }),
+               arrayOf(push.changes, [](const LedgerChange& x) { return x.kind; })});
       if (!good(stored)) return false;
       lastSeq = integer(stored, 0, 0);
       added = integer(stored, 0, 1);
     }
     if (!push.dailyWon.empty() &&
-        !good(run(c.get(), "add_days", {account, arrayOf(push.dailyWon, [](const std::string& d) { return d; })})))
+        !good(run(c.get(), "add_days",
+                  {account, arrayOf(push.dailyWon, [](const std::string& d) { return d; })})))
       return false;
-    const Result merged =
-        run(c.get(), "merge_account", {account, push.frontier, push.review, push.follow, lastSeq, added, now});
+    const Result merged = run(c.get(), "merge_account",
+                              {account, push.frontier, push.review, push.follow, lastSeq, added, now});
     if (!good(merged) || PQntuples(merged.get()) != 1) return false;
     reply.frontier = static_cast<int>(integer(merged, 0, 0));
     reply.review = static_cast<int>(integer(merged, 0, 1));
@@ -457,7 +474,8 @@ SyncReply PgStore::sync(const std::string& account, const SyncPush& push, int64_
     const Result days = run(c.get(), "days", {account});
     if (!good(changes) || !good(days)) return false;
     for (int i = 0; i < PQntuples(changes.get()); ++i)
-      reply.changes.push_back({text(changes, i, 0), integer(changes, i, 1), text(changes, i, 2), integer(changes, i, 3)});
+      reply.changes.push_back(
+          {text(changes, i, 0), integer(changes, i, 1), text(changes, i, 2), integer(changes, i, 3)});
     for (int i = 0; i < PQntuples(days.get()); ++i) reply.dailyWon.push_back(text(days, i, 0));
     return true;
   });
@@ -497,7 +515,8 @@ JoinAnswer PgStore::join(const std::string& name, const std::string& codeHash, c
     }
     answer.account = text(found, 0, 0);
     answer.wrongTries = static_cast<int>(integer(found, 0, 3));
-    const TransferVerdict verdict = judgeTransfer(text(found, 0, 1), integer(found, 0, 2), codeHash, now, answer);
+    const TransferVerdict verdict =
+        judgeTransfer(text(found, 0, 1), integer(found, 0, 2), codeHash, now, answer);
     if (verdict.drop && !good(run(c.get(), "drop_transfer", {name}))) return false;
     if (verdict.countWrong && !good(run(c.get(), "wrong_try", {name}))) return false;
     if (answer.outcome != JoinAnswer::Outcome::Joined) return true;

@@ -20,13 +20,15 @@ std::optional<ProxySource> parseProxyLine(const std::string& line, const ProxySo
   words >> proxy >> family;
   if (proxy != "PROXY") return std::nullopt;
   if (family == "UNKNOWN") return peer;
-  if (!(words >> source >> destination >> sourcePort >> destinationPort) || (words >> extra)) return std::nullopt;
+  if (!(words >> source >> destination >> sourcePort >> destinationPort) || (words >> extra))
+    return std::nullopt;
   unsigned char bytes[16];
   const int af = family == "TCP4" ? AF_INET : family == "TCP6" ? AF_INET6 : -1;
   if (af < 0 || inet_pton(af, source.c_str(), bytes) != 1 || inet_pton(af, destination.c_str(), bytes) != 1)
     return std::nullopt;
   for (const std::string* p : {&sourcePort, &destinationPort})
-    if (p->empty() || p->size() > 5 || p->find_first_not_of("0123456789") != std::string::npos || std::stoi(*p) > 65535)
+    if (p->empty() || p->size() > 5 || p->find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(*p) > 65535)
       return std::nullopt;
   return ProxySource{source, std::stoi(sourcePort)};
 }
@@ -45,7 +47,8 @@ std::optional<ProxySource> readProxyHeader(int fd, std::chrono::steady_clock::ti
     }
     if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return std::nullopt;
     const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+            .count();
     if (left <= 0) return std::nullopt;
     pollfd ready{fd, POLLIN, 0};
     if (::poll(&ready, 1, static_cast<int>(left)) < 0 && errno != EINTR) return std::nullopt;

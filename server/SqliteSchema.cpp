@@ -14,7 +14,8 @@ constexpr const char* kSteps[] = {
     " answered INTEGER NOT NULL) WITHOUT ROWID;"
     "CREATE INDEX IF NOT EXISTS answers_by_time ON answers (answered);",
 
-    "CREATE TABLE accounts (id TEXT PRIMARY KEY, created INTEGER NOT NULL, revoked INTEGER NOT NULL DEFAULT 0,"
+    "CREATE TABLE accounts (id TEXT PRIMARY KEY, created INTEGER NOT NULL, revoked INTEGER NOT NULL DEFAULT "
+    "0,"
     " synced INTEGER NOT NULL DEFAULT 0, frontier INTEGER NOT NULL DEFAULT 1,"
     " review INTEGER NOT NULL DEFAULT 0, follow INTEGER NOT NULL DEFAULT 0,"
     " last_seq INTEGER NOT NULL DEFAULT 0, total INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;"

@@ -10,7 +10,7 @@ using engine::SqlStatement;
 using engine::StatementUse;
 
 struct SqliteStore::Statements {
-  SqlStatement begin, commit, rollback;
+  SqlStatement begin, commit, rollback, savepoint, release, rollbackTo;
   SqlStatement newAccount, newDevice, accountState, accountRow, deviceHashes, countChanges, countDays, revoke;
   SqlStatement addChange, addDay, mergeAccount, changesAfter, days;
   SqlStatement dropTransfersOf, findTransfer, dropTransfer, addTransfer, wrongTry, dropExpired;
@@ -21,10 +21,14 @@ struct SqliteStore::Statements {
         {&begin, "BEGIN IMMEDIATE"},
         {&commit, "COMMIT"},
         {&rollback, "ROLLBACK"},
+        {&savepoint, "SAVEPOINT one_sync"},
+        {&release, "RELEASE one_sync"},
+        {&rollbackTo, "ROLLBACK TO one_sync"},
         {&newAccount, "INSERT INTO accounts (id, created) VALUES (?1, ?2)"},
         {&newDevice, "INSERT INTO devices (account, secret_hash, created) VALUES (?1, ?2, ?3)"},
         {&accountRow,
-         "SELECT revoked, created, synced, frontier, review, follow, last_seq, total FROM accounts WHERE id = ?1"},
+         "SELECT revoked, created, synced, frontier, review, follow, last_seq, total FROM accounts WHERE id "
+         "= ?1"},
         {&deviceHashes, "SELECT secret_hash FROM devices WHERE account = ?1"},
         {&accountState, "SELECT revoked FROM accounts WHERE id = ?1"},
         {&countChanges, "SELECT COUNT(*) FROM changes WHERE account = ?1"},
@@ -33,18 +37,22 @@ struct SqliteStore::Statements {
         {&addChange,
          "INSERT INTO changes (account, id, seq, amount, kind) VALUES (?1, ?2, ?3, ?4, ?5)"
          " ON CONFLICT (account, id) DO NOTHING"},
-        {&addDay, "INSERT INTO daily_won (account, day) VALUES (?1, ?2) ON CONFLICT (account, day) DO NOTHING"},
+        {&addDay,
+         "INSERT INTO daily_won (account, day) VALUES (?1, ?2) ON CONFLICT (account, day) DO NOTHING"},
         {&mergeAccount,
-         "UPDATE accounts SET frontier = MAX(frontier, ?2), review = MAX(review, ?3), follow = MAX(follow, ?4),"
+         "UPDATE accounts SET frontier = MAX(frontier, ?2), review = MAX(review, ?3), follow = MAX(follow, "
+         "?4),"
          " last_seq = ?5, total = total + ?6, synced = ?7 WHERE id = ?1"},
         {&changesAfter,
          "SELECT id, amount, kind, seq FROM changes WHERE account = ?1 AND seq > ?2 ORDER BY seq LIMIT ?3"},
         {&days, "SELECT day FROM daily_won WHERE account = ?1 ORDER BY day"},
         {&dropTransfersOf, "DELETE FROM transfer_codes WHERE account = ?1"},
-        {&findTransfer, "SELECT account, code_hash, expires, wrong_tries FROM transfer_codes WHERE name = ?1"},
+        {&findTransfer,
+         "SELECT account, code_hash, expires, wrong_tries FROM transfer_codes WHERE name = ?1"},
         {&dropTransfer, "DELETE FROM transfer_codes WHERE name = ?1"},
         {&addTransfer,
-         "INSERT INTO transfer_codes (name, account, code_hash, expires, wrong_tries) VALUES (?1, ?2, ?3, ?4, 0)"},
+         "INSERT INTO transfer_codes (name, account, code_hash, expires, wrong_tries) VALUES (?1, ?2, ?3, "
+         "?4, 0)"},
         {&wrongTry, "UPDATE transfer_codes SET wrong_tries = wrong_tries + 1 WHERE name = ?1"},
         {&dropExpired, "DELETE FROM transfer_codes WHERE expires <= ?1"},
         {&attempt,
@@ -145,7 +153,8 @@ AccountRecord SqliteStore::account(const std::string& account) {
     record.follow = static_cast<int>(r.integer(5));
     record.total = r.integer(7);
   }
-  for (auto [statement, field] : {std::pair{&s_->countChanges, &record.changes}, {&s_->countDays, &record.dailyWon}}) {
+  for (auto [statement, field] :
+       {std::pair{&s_->countChanges, &record.changes}, {&s_->countDays, &record.dailyWon}}) {
     StatementUse use(*statement);
     statement->bind(1, account);
     if (statement->step() != SQLITE_ROW) return {};
@@ -177,7 +186,8 @@ bool SqliteStore::readDevices(const std::string& account, AccountRecord& record)
   StatementUse use(s_->deviceHashes);
   s_->deviceHashes.bind(1, account);
   int rc = SQLITE_ROW;
-  while ((rc = s_->deviceHashes.step()) == SQLITE_ROW) record.deviceHashes.push_back(s_->deviceHashes.text(0));
+  while ((rc = s_->deviceHashes.step()) == SQLITE_ROW)
+    record.deviceHashes.push_back(s_->deviceHashes.text(0));
   return rc == SQLITE_DONE;
 }
 
@@ -196,88 +206,105 @@ bool SqliteStore::revoke(const std::string& account) {
 }
 
 SyncReply SqliteStore::sync(const std::string& account, const SyncPush& push, int64_t now) {
-  std::lock_guard lock(mutex_);
-  SyncReply reply;
-  const bool committed = transaction([&] {
-    int64_t lastSeq = 0;
-    {
-      StatementUse use(s_->accountRow);
-      s_->accountRow.bind(1, account);
-      if (s_->accountRow.step() != SQLITE_ROW || s_->accountRow.integer(0) != 0) return false;
-      lastSeq = s_->accountRow.integer(6);
-    }
-    int64_t added = 0;
-    for (const LedgerChange& change : push.changes) {
-      StatementUse use(s_->addChange);
-      s_->addChange.bind(1, account);
-      s_->addChange.bind(2, change.id);
-      s_->addChange.bind(3, lastSeq + 1);
-      s_->addChange.bind(4, change.amount);
-      s_->addChange.bind(5, change.kind);
-      if (s_->addChange.step() != SQLITE_DONE) return false;
-      // Stored before: the first time counted, this one is not.
-      if (sqlite3_changes(db_) == 1) {
-        ++lastSeq;
-        added += change.amount;
-      }
-    }
-    for (const std::string& day : push.dailyWon) {
-      StatementUse use(s_->addDay);
-      s_->addDay.bind(1, account);
-      s_->addDay.bind(2, day);
-      if (s_->addDay.step() != SQLITE_DONE) return false;
-    }
-    {
-      SqlStatement& m = s_->mergeAccount;
-      StatementUse use(m);
-      m.bind(1, account);
-      m.bind(2, static_cast<int64_t>(push.frontier));
-      m.bind(3, static_cast<int64_t>(push.review));
-      m.bind(4, static_cast<int64_t>(push.follow));
-      m.bind(5, lastSeq);
-      m.bind(6, added);
-      m.bind(7, now);
-      if (m.step() != SQLITE_DONE) return false;
-    }
-    {
-      StatementUse use(s_->accountRow);
-      s_->accountRow.bind(1, account);
-      if (s_->accountRow.step() != SQLITE_ROW) return false;
-      reply.frontier = static_cast<int>(s_->accountRow.integer(3));
-      reply.review = static_cast<int>(s_->accountRow.integer(4));
-      reply.follow = static_cast<int>(s_->accountRow.integer(5));
-      reply.cursor = s_->accountRow.integer(6);
-      reply.total = s_->accountRow.integer(7);
-    }
-    {
-      SqlStatement& c = s_->changesAfter;
-      StatementUse use(c);
-      c.bind(1, account);
-      c.bind(2, push.cursor);
-      c.bind(3, static_cast<int64_t>(kMaxChangesPerReply + 1));
-      int rc = SQLITE_ROW;
-      while ((rc = c.step()) == SQLITE_ROW)
-        reply.changes.push_back({c.text(0), c.integer(1), c.text(2), c.integer(3)});
-      if (rc != SQLITE_DONE) return false;
-    }
-    StatementUse use(s_->days);
-    s_->days.bind(1, account);
-    int rc = SQLITE_ROW;
-    while ((rc = s_->days.step()) == SQLITE_ROW) reply.dailyWon.push_back(s_->days.text(0));
-    return rc == SQLITE_DONE;
-  });
-  if (!committed) return {};
+  PendingSync pending{account, push, now, {}};
+  syncs_.submit(pending, [this](const std::vector<PendingSync*>& batch) { commitSyncs(batch); });
+  SyncReply& reply = pending.reply;
+  if (!reply.ok) return {};
   if (reply.changes.size() > static_cast<std::size_t>(kMaxChangesPerReply)) {
     reply.changes.resize(kMaxChangesPerReply);
     reply.cursor = reply.changes.back().seq;
     reply.more = true;
   }
-  reply.ok = true;
   return reply;
 }
 
-bool SqliteStore::addTransfer(const std::string& account, const std::string& name, const std::string& codeHash,
-                              int64_t expires, int64_t now) {
+void SqliteStore::commitSyncs(const std::vector<PendingSync*>& batch) {
+  std::lock_guard lock(mutex_);
+  // One transaction, one sync of the file, for the whole batch; each sync in its own savepoint, so a
+  // failing one undoes only itself.
+  if (!db_ || !done(s_->begin)) return;
+  for (PendingSync* each : batch) {
+    if (!done(s_->savepoint)) continue;
+    each->reply.ok = syncOne(each->account, each->push, each->now, each->reply);
+    if (!each->reply.ok) done(s_->rollbackTo);
+    done(s_->release);
+  }
+  if (done(s_->commit)) return;
+  if (!sqlite3_get_autocommit(db_)) done(s_->rollback);
+  for (PendingSync* each : batch) each->reply = {};
+}
+
+bool SqliteStore::syncOne(const std::string& account, const SyncPush& push, int64_t now, SyncReply& reply) {
+  int64_t lastSeq = 0;
+  {
+    StatementUse use(s_->accountRow);
+    s_->accountRow.bind(1, account);
+    if (s_->accountRow.step() != SQLITE_ROW || s_->accountRow.integer(0) != 0) return false;
+    lastSeq = s_->accountRow.integer(6);
+  }
+  int64_t added = 0;
+  for (const LedgerChange& change : push.changes) {
+    StatementUse use(s_->addChange);
+    s_->addChange.bind(1, account);
+    s_->addChange.bind(2, change.id);
+    s_->addChange.bind(3, lastSeq + 1);
+    s_->addChange.bind(4, change.amount);
+    s_->addChange.bind(5, change.kind);
+    if (s_->addChange.step() != SQLITE_DONE) return false;
+    // Stored before: the first time counted, this one is not.
+    if (sqlite3_changes(db_) == 1) {
+      ++lastSeq;
+      added += change.amount;
+    }
+  }
+  for (const std::string& day : push.dailyWon) {
+    StatementUse use(s_->addDay);
+    s_->addDay.bind(1, account);
+    s_->addDay.bind(2, day);
+    if (s_->addDay.step() != SQLITE_DONE) return false;
+  }
+  {
+    SqlStatement& m = s_->mergeAccount;
+    StatementUse use(m);
+    m.bind(1, account);
+    m.bind(2, static_cast<int64_t>(push.frontier));
+    m.bind(3, static_cast<int64_t>(push.review));
+    m.bind(4, static_cast<int64_t>(push.follow));
+    m.bind(5, lastSeq);
+    m.bind(6, added);
+    m.bind(7, now);
+    if (m.step() != SQLITE_DONE) return false;
+  }
+  {
+    StatementUse use(s_->accountRow);
+    s_->accountRow.bind(1, account);
+    if (s_->accountRow.step() != SQLITE_ROW) return false;
+    reply.frontier = static_cast<int>(s_->accountRow.integer(3));
+    reply.review = static_cast<int>(s_->accountRow.integer(4));
+    reply.follow = static_cast<int>(s_->accountRow.integer(5));
+    reply.cursor = s_->accountRow.integer(6);
+    reply.total = s_->accountRow.integer(7);
+  }
+  {
+    SqlStatement& c = s_->changesAfter;
+    StatementUse use(c);
+    c.bind(1, account);
+    c.bind(2, push.cursor);
+    c.bind(3, static_cast<int64_t>(kMaxChangesPerReply + 1));
+    int rc = SQLITE_ROW;
+    while ((rc = c.step()) == SQLITE_ROW)
+      reply.changes.push_back({c.text(0), c.integer(1), c.text(2), c.integer(3)});
+    if (rc != SQLITE_DONE) return false;
+  }
+  StatementUse use(s_->days);
+  s_->days.bind(1, account);
+  int rc = SQLITE_ROW;
+  while ((rc = s_->days.step()) == SQLITE_ROW) reply.dailyWon.push_back(s_->days.text(0));
+  return rc == SQLITE_DONE;
+}
+
+bool SqliteStore::addTransfer(const std::string& account, const std::string& name,
+                              const std::string& codeHash, int64_t expires, int64_t now) {
   std::lock_guard lock(mutex_);
   return transaction([&] {
     {
@@ -300,8 +327,8 @@ bool SqliteStore::addTransfer(const std::string& account, const std::string& nam
   });
 }
 
-JoinAnswer SqliteStore::join(const std::string& name, const std::string& codeHash, const std::string& deviceHash,
-                             int64_t now) {
+JoinAnswer SqliteStore::join(const std::string& name, const std::string& codeHash,
+                             const std::string& deviceHash, int64_t now) {
   std::lock_guard lock(mutex_);
   JoinAnswer answer;
   const bool committed = transaction([&] {

@@ -1,13 +1,14 @@
 // SqliteStore: the service's storage in one SQLite file for one host. Gift codes go through
 // GiftCodeBook (group commit, an exact limit); accounts, the ledger, transfer codes and attempt counts
-// through a second connection to the same file, one transaction at a time. WAL with a full sync: an
-// answer goes out only once what it says is on the disk.
+// through a second connection to the same file; syncs that arrive together share one commit. WAL with a full
+// sync: an answer goes out only once what it says is on the disk.
 #pragma once
 
 #include <memory>
 #include <mutex>
 #include <string>
 
+#include "server/CommitQueue.h"
 #include "server/GiftCodeBook.h"
 #include "server/ServiceStore.h"
 
@@ -44,10 +45,19 @@ class SqliteStore : public ServiceStore {
 
  private:
   struct Statements;
+  struct PendingSync {
+    const std::string& account;
+    const SyncPush& push;
+    int64_t now;
+    SyncReply reply;
+  };
   // Runs `body` in one write transaction: committed when it returns true, rolled back otherwise.
   template <typename Body>
   bool transaction(Body&& body);
   void close();
+  void commitSyncs(const std::vector<PendingSync*>& batch);
+  // One sync inside the batch's transaction; false (its work to be undone) when a statement failed.
+  bool syncOne(const std::string& account, const SyncPush& push, int64_t now, SyncReply& reply);
   bool readDevices(const std::string& account, AccountRecord& record);
 
   GiftCodeBook codes_;
@@ -55,4 +65,6 @@ class SqliteStore : public ServiceStore {
   std::unique_ptr<Statements> s_;
   std::string error_;
   std::mutex mutex_;
+  // Syncs waiting for the next commit.
+  CommitQueue<PendingSync> syncs_;
 };

@@ -13,8 +13,8 @@ constexpr std::size_t kMaxDailyDates = 20000;
 
 bool isChangeId(const std::string& id) {
   return !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
-           return std::isalnum(c) || c == '-' || c == '_';
-         });
+    return std::isalnum(c) || c == '-' || c == '_';
+  });
 }
 
 // A 0 or 1 flag, absent meaning 0.
@@ -32,9 +32,9 @@ int64_t changeLimit(std::string_view kind) {
   // Coins bought, given by a code or carried over from before the first sync can be many; a play's
   // reward or cost never is.
   static constexpr std::pair<std::string_view, int64_t> kLimits[] = {
-      {"win", 1000},      {"hint", 1000},      {"video", 1000},  {"daily", 1000},
-      {"bonus", 1000},    {"follow", 1000},    {"review", 1000}, {"other", 1000},
-      {"gift", 100000},   {"purchase", 100000}, {"opening", 100000},
+      {"win", 1000},    {"hint", 1000},       {"video", 1000},     {"daily", 1000},
+      {"bonus", 1000},  {"follow", 1000},     {"review", 1000},    {"other", 1000},
+      {"gift", 100000}, {"purchase", 100000}, {"opening", 100000},
   };
   for (const auto& [name, limit] : kLimits)
     if (name == kind) return limit;
@@ -62,12 +62,14 @@ std::optional<std::string> readSyncBody(std::string_view body, SyncPush& push) {
   if (doc.is_discarded() || !doc.is_object()) return "bad_json";
 
   const auto frontier = doc.find("frontier");
-  if (frontier == doc.end() || !frontier->is_number_integer() || *frontier < 1 || *frontier > kHighestFrontier)
+  if (frontier == doc.end() || !frontier->is_number_integer() || *frontier < 1 ||
+      *frontier > kHighestFrontier)
     return "bad_frontier";
   push.frontier = frontier->get<int>();
 
   if (const auto flags = doc.find("flags"); flags != doc.end()) {
-    if (!flags->is_object() || !readFlag(*flags, "review", push.review) || !readFlag(*flags, "follow", push.follow))
+    if (!flags->is_object() || !readFlag(*flags, "review", push.review) ||
+        !readFlag(*flags, "follow", push.follow))
       return "bad_field";
   }
 
@@ -91,13 +93,14 @@ std::optional<std::string> readSyncBody(std::string_view body, SyncPush& push) {
       const auto id = change.find("id");
       const auto amount = change.find("amount");
       const auto kind = change.find("kind");
-      if (id == change.end() || !id->is_string() || !isChangeId(id->get<std::string>()) || amount == change.end() ||
-          !amount->is_number_integer() || kind == change.end() || !kind->is_string())
+      if (id == change.end() || !id->is_string() || !isChangeId(id->get<std::string>()) ||
+          amount == change.end() || !amount->is_number_integer() || kind == change.end() ||
+          !kind->is_string())
         return "bad_field";
       const int64_t limit = changeLimit(kind->get<std::string>());
       if (limit == 0) return "bad_field";
-      // An amount past int64 is a number the parser keeps unsigned or as a double: implausible all the same.
-      if (!amount->is_number_integer() || (amount->is_number_unsigned() && amount->get<uint64_t>() > uint64_t(limit)))
+      // An amount past int64 is kept unsigned by the parser: implausible, and never to be wrapped.
+      if (amount->is_number_unsigned() && amount->get<uint64_t>() > static_cast<uint64_t>(limit))
         return "implausible_change";
       const int64_t value = amount->get<int64_t>();
       if (value > limit || value < -limit) return "implausible_change";

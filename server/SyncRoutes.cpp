@@ -37,7 +37,8 @@ bool isJson(const httplib::Request& req) {
 }
 
 // The account of a request's bearer, or nothing (the refusal already in `res`).
-std::optional<std::string> authenticate(ServiceStore& store, const httplib::Request& req, httplib::Response& res) {
+std::optional<std::string> authenticate(ServiceStore& store, const httplib::Request& req,
+                                        httplib::Response& res) {
   const auto bearer = credentials::readBearer(req.get_header_value("Authorization"));
   if (!bearer) {
     refuse(res, 401, "unauthorized");
@@ -50,7 +51,8 @@ std::optional<std::string> authenticate(ServiceStore& store, const httplib::Requ
   }
   // Every device's hash is compared, whichever matches, so the time taken tells nothing about any.
   bool known = false;
-  for (const std::string& hash : record.deviceHashes) known |= credentials::sameHash(hash, bearer->secretHash);
+  for (const std::string& hash : record.deviceHashes)
+    known |= credentials::sameHash(hash, bearer->secretHash);
   if (!record.found || !known) {
     refuse(res, 401, "unauthorized");
     return std::nullopt;
@@ -120,8 +122,8 @@ void newTransfer(ServiceStore& store, const Log& log, const httplib::Request& re
   // A name already taken by a live code is drawn again; 30^4 names leave room for many at once.
   for (int draw = 0; draw < 20; ++draw) {
     const std::string code = credentials::newTransferCode();
-    if (store.addTransfer(*account, code.substr(0, credentials::kTransferNameLength), credentials::sha256Hex(code),
-                          now + kTransferSeconds, now)) {
+    if (store.addTransfer(*account, code.substr(0, credentials::kTransferNameLength),
+                          credentials::sha256Hex(code), now + kTransferSeconds, now)) {
       log("transfer code made for account " + *account);
       answer(res, 200, {{"code", code}, {"expires_in", kTransferSeconds}});
       return;
@@ -148,23 +150,25 @@ void join(ServiceStore& store, const SyncLimits& limits, const Log& log, const h
     return;
   }
   const auto typed = doc.find("code");
-  const auto code = typed != doc.end() && typed->is_string() ? credentials::transferCode(typed->get<std::string>())
-                                                             : std::nullopt;
+  const auto code = typed != doc.end() && typed->is_string()
+                        ? credentials::transferCode(typed->get<std::string>())
+                        : std::nullopt;
   if (!code) {
     refuse(res, 400, "bad_code");
     return;
   }
   const std::string secret = credentials::newSecret();
-  const JoinAnswer joined = store.join(code->substr(0, credentials::kTransferNameLength), credentials::sha256Hex(*code),
-                                       credentials::sha256Hex(*credentials::secretBytes(secret)), now);
+  const JoinAnswer joined =
+      store.join(code->substr(0, credentials::kTransferNameLength), credentials::sha256Hex(*code),
+                 credentials::sha256Hex(*credentials::secretBytes(secret)), now);
   switch (joined.outcome) {
     case JoinAnswer::Outcome::Joined:
       log("device joined account " + joined.account + " from " + req.remote_addr);
       answer(res, 200, {{"account", joined.account}, {"secret", secret}});
       return;
     case JoinAnswer::Outcome::WrongCheck:
-      log("transfer code of account " + joined.account + ": wrong try " + std::to_string(joined.wrongTries) + " of " +
-          std::to_string(ServiceStore::kWrongTriesAllowed) + " from " + req.remote_addr +
+      log("transfer code of account " + joined.account + ": wrong try " + std::to_string(joined.wrongTries) +
+          " of " + std::to_string(ServiceStore::kWrongTriesAllowed) + " from " + req.remote_addr +
           (joined.died ? ", the code is dead" : ""));
       refuse(res, 400, "bad_code");
       return;
@@ -187,7 +191,8 @@ void addSyncRoutes(httplib::Server& server, ServiceStore& store, SyncLimits limi
   server.Post("/v1/accounts", [&store, limits, log](const httplib::Request& req, httplib::Response& res) {
     newAccount(store, limits, log, req, res);
   });
-  server.Post("/v1/sync", [&store](const httplib::Request& req, httplib::Response& res) { sync(store, req, res); });
+  server.Post("/v1/sync",
+              [&store](const httplib::Request& req, httplib::Response& res) { sync(store, req, res); });
   server.Post("/v1/transfer", [&store, log](const httplib::Request& req, httplib::Response& res) {
     newTransfer(store, log, req, res);
   });

@@ -3,10 +3,10 @@
 // only account ids, outcomes and addresses.
 #pragma once
 
+#include <httplib.h>
+
 #include <functional>
 #include <string>
-
-#include <httplib.h>
 
 class ServiceStore;
 

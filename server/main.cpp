@@ -123,10 +123,11 @@ int account(ServiceStore& store, const Args& args) {
     std::cerr << "no such account\n";
     return 1;
   }
-  std::cout << "account\t" << id << "\nstate\t" << (a.revoked ? "revoked" : "active") << "\ncreated\t" << a.created
-            << "\nlast sync\t" << a.synced << "\ndevices\t" << a.deviceHashes.size() << "\nfrontier\t" << a.frontier
-            << "\nreview\t" << a.review << "\nfollow\t" << a.follow << "\ndaily won\t" << a.dailyWon << "\nchanges\t"
-            << a.changes << "\ncoins changed\t" << a.total << "\n";
+  std::cout << "account\t" << id << "\nstate\t" << (a.revoked ? "revoked" : "active") << "\ncreated\t"
+            << a.created << "\nlast sync\t" << a.synced << "\ndevices\t" << a.deviceHashes.size()
+            << "\nfrontier\t" << a.frontier << "\nreview\t" << a.review << "\nfollow\t" << a.follow
+            << "\ndaily won\t" << a.dailyWon << "\nchanges\t" << a.changes << "\ncoins changed\t" << a.total
+            << "\n";
   return 0;
 }
 
@@ -172,6 +173,8 @@ int main(int argc, char** argv) {
     running = &server;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    // A client gone while its reply is written is that connection's failed write, not the service's end.
+    std::signal(SIGPIPE, SIG_IGN);
     server.serve();
     running = nullptr;
     return 0;

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!isDate(day)) std::abort();
   for (const LedgerChange& change : push.changes) {
     const int64_t limit = changeLimit(change.kind);
-    if (limit == 0 || change.amount > limit || change.amount < -limit || change.id.empty() || change.id.size() > 64)
+    if (limit == 0 || change.amount > limit || change.amount < -limit || change.id.empty() ||
+        change.id.size() > 64)
       std::abort();
   }
   return 0;

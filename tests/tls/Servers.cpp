@@ -25,13 +25,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// PostgreSQL will not run as root: as root, the program runs as nobody.
-std::vector<std::string> unprivileged(std::vector<std::string> argv) {
-  if (::geteuid() != 0) return argv;
-  const passwd* nobody = ::getpwnam("nobody");
-  if (!nobody) return argv;
-  std::vector<std::string> all = {"/usr/bin/setpriv", "--reuid=" + std::to_string(nobody->pw_uid),
-                                  "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups"};
+constexpr const char* kSetpriv = "/usr/bin/setpriv";
+
+// The command that runs `argv` as nobody when the test runs as root, and that kills it when the test
+// dies (a parent-death signal, set after the change of user, which would clear it).
+std::vector<std::string> wrapped(const std::vector<std::string>& argv, bool unprivileged) {
+  if (!std::filesystem::exists(kSetpriv)) return argv;
+  std::vector<std::string> all;
+  const passwd* nobody = unprivileged && ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+  if (nobody)
+    all = {kSetpriv, "--reuid=" + std::to_string(nobody->pw_uid), "--regid=" + std::to_string(nobody->pw_gid),
+           "--clear-groups"};
+  all.insert(all.end(), {kSetpriv, "--pdeathsig", "KILL"});
   all.insert(all.end(), argv.begin(), argv.end());
   return all;
 }
@@ -49,13 +54,15 @@ bool canConnect(int port) {
 
 }  // namespace
 
-Process::Process(const std::vector<std::string>& argv, const std::string& logFile) : logFile_(logFile) {
+Process::Process(const std::vector<std::string>& argv, const std::string& logFile, bool unprivileged)
+    : logFile_(logFile) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                   0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  std::vector<std::string> all = argv;
+  std::vector<std::string> all = wrapped(argv, unprivileged);
   std::vector<char*> args;
   for (auto& a : all) args.push_back(a.data());
   args.push_back(nullptr);
@@ -106,8 +113,8 @@ int freePort() {
   return port;
 }
 
-bool runToEnd(const std::vector<std::string>& argv, const std::string& logFile) {
-  Process p(argv, logFile);
+bool runToEnd(const std::vector<std::string>& argv, const std::string& logFile, bool unprivileged) {
+  Process p(argv, logFile, unprivileged);
   const int status = p.wait();
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -116,10 +123,10 @@ std::string serviceProgram() {
   return HURUF_BINARY_DIR "/huruf_service";
 }
 
-ServiceInstance::ServiceInstance(const std::filesystem::path& folder, const std::string& name, const std::string& db,
-                                 const std::string& cert, const std::string& key,
+ServiceInstance::ServiceInstance(const std::filesystem::path& folder, const std::string& name,
+                                 const std::string& db, const std::string& cert, const std::string& key,
                                  const std::vector<std::string>& extra) {
-  std::vector<std::string> argv = {serviceProgram(), "serve", "--db",   db,  "--cert", cert,
+  std::vector<std::string> argv = {serviceProgram(), "serve", "--db",   db,          "--cert", cert,
                                    "--key",          key,     "--host", "127.0.0.1", "--port", "0"};
   argv.insert(argv.end(), extra.begin(), extra.end());
   const std::filesystem::path logFile = folder / (name + ".log");
@@ -174,27 +181,45 @@ TestPostgres::TestPostgres(bool durable) {
   }
   const std::string data = (folder_ / "data").string();
   const std::string log = (folder_ / "postgres.log").string();
-  if (!runToEnd(unprivileged({bin + "/initdb", "-D", data, "-U", "huruf", "-A", "trust", "-E", "UTF8", "--no-sync"}),
-                log)) {
+  if (!runToEnd({bin + "/initdb", "-D", data, "-U", "huruf", "-A", "trust", "-E", "UTF8", "--no-sync"}, log,
+                true)) {
     error_ = "initdb failed";
     return;
   }
   const int port = freePort();
-  server_ = std::make_unique<Process>(
-      unprivileged({bin + "/postgres", "-D", data, "-k", folder_.string(), "-h", "127.0.0.1", "-p",
-                    std::to_string(port), "-c", "max_connections=300", "-c",
-                    std::string("fsync=") + (durable ? "on" : "off"), "-c",
-                    std::string("synchronous_commit=") + (durable ? "on" : "off")}),
-      log);
+  serverArgs_ = {bin + "/postgres",
+                 "-D",
+                 data,
+                 "-k",
+                 folder_.string(),
+                 "-h",
+                 "127.0.0.1",
+                 "-p",
+                 std::to_string(port),
+                 "-c",
+                 "max_connections=300",
+                 "-c",
+                 std::string("fsync=") + (durable ? "on" : "off"),
+                 "-c",
+                 std::string("synchronous_commit=") + (durable ? "on" : "off")};
   uri_ = "postgresql://huruf@/postgres?host=" + folder_.string() + "&port=" + std::to_string(port);
+  ok_ = startServer();
+}
+
+bool TestPostgres::startServer() {
+  server_ = std::make_unique<Process>(serverArgs_, (folder_ / "postgres.log").string(), true);
   for (int waited = 0; waited < 3000 && server_->started(); ++waited) {
-    if (PQping(uri_.c_str()) == PQPING_OK) {
-      ok_ = true;
-      return;
-    }
+    if (PQping(uri_.c_str()) == PQPING_OK) return true;
     std::this_thread::sleep_for(10ms);
   }
   error_ = "postgres did not start:\n" + server_->log();
+  return false;
+}
+
+bool TestPostgres::restart() {
+  server_->signal(SIGINT);
+  server_->wait();
+  return ok_ = startServer();
 }
 
 TestPostgres::~TestPostgres() {

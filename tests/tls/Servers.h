@@ -13,10 +13,11 @@
 namespace testtls {
 
 // A program run with its standard output and error appended to a file; stopped (SIGTERM, then SIGKILL
-// after 10 s) with the object.
+// after 10 s) with the object, and killed with the test should the test itself die first. `unprivileged`:
+// as nobody when the test runs as root (PostgreSQL will not run as root).
 class Process {
  public:
-  Process(const std::vector<std::string>& argv, const std::string& logFile);
+  Process(const std::vector<std::string>& argv, const std::string& logFile, bool unprivileged = false);
   ~Process();
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
@@ -36,7 +37,7 @@ class Process {
 int freePort();
 
 // Runs a program to its end; true when it exited with 0.
-bool runToEnd(const std::vector<std::string>& argv, const std::string& logFile);
+bool runToEnd(const std::vector<std::string>& argv, const std::string& logFile, bool unprivileged = false);
 
 // The service program of this build.
 std::string serviceProgram();
@@ -44,7 +45,8 @@ std::string serviceProgram();
 // `huruf_service serve` on 127.0.0.1 at a free port, its log in `folder`.
 struct ServiceInstance {
   ServiceInstance(const std::filesystem::path& folder, const std::string& name, const std::string& db,
-                  const std::string& cert, const std::string& key, const std::vector<std::string>& extra = {});
+                  const std::string& cert, const std::string& key,
+                  const std::vector<std::string>& extra = {});
   // -1 when it did not start listening within 10 s.
   int port = -1;
   std::unique_ptr<Process> process;
@@ -64,9 +66,13 @@ class TestPostgres {
   const std::string& error() const { return error_; }
   // A libpq URI for the cluster's database, through its unix socket.
   const std::string& uri() const { return uri_; }
+  // Stops the server (fast shutdown: sessions are cut) and starts it again on the same data and port.
+  bool restart();
 
  private:
+  bool startServer();
   std::filesystem::path folder_;
+  std::vector<std::string> serverArgs_;
   std::unique_ptr<Process> server_;
   std::string uri_;
   std::string error_;

@@ -64,7 +64,8 @@ Reply TestDevice::sync(const SyncLink& link) {
   if (r.status != 200) return r;
   for (const auto& c : r.body["changes"]) received_[c["id"].get<std::string>()] = c["amount"].get<int64_t>();
   // What came back is stored: no longer this device's to send.
-  std::erase_if(pending_, [&](const nlohmann::json& c) { return received_.count(c["id"].get<std::string>()) != 0; });
+  std::erase_if(pending_,
+                [&](const nlohmann::json& c) { return received_.count(c["id"].get<std::string>()) != 0; });
   frontier_ = std::max(frontier_, r.body["frontier"].get<int>());
   review_ = std::max(review_, r.body["flags"]["review"].get<int>());
   for (const auto& d : r.body["daily_won"]) dailyWon_.insert(d.get<std::string>());

@@ -17,7 +17,9 @@ struct Reply {
   // 0 when no answer came.
   int status = 0;
   nlohmann::json body;
-  std::string error() const { return body.is_object() && body.contains("error") ? body["error"].get<std::string>() : ""; }
+  std::string error() const {
+    return body.is_object() && body.contains("error") ? body["error"].get<std::string>() : "";
+  }
 };
 
 // Posts to the service at 127.0.0.1:port, trusting only the test CA.

@@ -95,8 +95,9 @@ TEST_F(ServiceClusterTest, TwoHundredRedemptionsAtOnceOfACodeLimitedToFiftyPayEx
     client.set_ca_cert_path(ca.caFile().c_str());
     client.enable_server_certificate_verification(true);
     for (int i = 0; i < 200; ++i) {
-      const auto r = client.Post("/check", "code=FIFTY&request_id=cluster-request-" + std::to_string(1000 + i),
-                                 "application/x-www-form-urlencoded");
+      const auto r =
+          client.Post("/check", "code=FIFTY&request_id=cluster-request-" + std::to_string(1000 + i),
+                      "application/x-www-form-urlencoded");
       ASSERT_TRUE(r);
       if (r->status == 200) break;
     }
@@ -109,7 +110,8 @@ TEST_F(ServiceClusterTest, SyncingAcrossInstancesMergesAndCountsAsOnOne) {
   syncscenarios::twoDevicesOfflineReachTheSameState(*link);
   syncscenarios::aChangeSentTwiceCountsOnce(*link);
   syncscenarios::fiveWrongTriesKillTheCode(*link);
-  for (const auto& instance : instances) EXPECT_NE(instance->process->log().find("POST /v1/sync 200"), std::string::npos);
+  for (const auto& instance : instances)
+    EXPECT_NE(instance->process->log().find("POST /v1/sync 200"), std::string::npos);
 }
 
 TEST_F(ServiceClusterTest, AnAccountRevokedByTheAdminIsRefusedByEveryInstance) {
@@ -124,14 +126,16 @@ TEST_F(ServiceClusterTest, AnAccountRevokedByTheAdminIsRefusedByEveryInstance) {
   EXPECT_NE(shown.find("devices\t2\n"), std::string::npos) << shown;
   EXPECT_NE(shown.find("frontier\t7\n"), std::string::npos) << shown;
   EXPECT_NE(shown.find("coins changed\t40\n"), std::string::npos) << shown;
-  EXPECT_FALSE(admin({"account", "show", "--db", postgres->uri(), "0000000000000000000000000Z"}, "missing.log"));
+  EXPECT_FALSE(
+      admin({"account", "show", "--db", postgres->uri(), "0000000000000000000000000Z"}, "missing.log"));
 }
 
 TEST_F(ServiceClusterTest, BehindTheBalancerTheLimitsCountEachClientByItsOwnAddress) {
   auto newAccount = [&](const std::string& from) {
     testtls::RawTlsClient client(ca.caFile(), haproxy->port, from);
     if (!client.handshake(std::chrono::seconds(3)) ||
-        !client.send("POST /v1/accounts HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"))
+        !client.send("POST /v1/accounts HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\nConnection: "
+                     "close\r\n\r\n"))
       return 0;
     const std::string reply = client.readUntilClosed(std::chrono::seconds(5));
     return reply.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(reply.c_str() + 9) : 0;

@@ -32,14 +32,16 @@ void killMidSyncs(const std::string& db) {
   testtls::TestCa ca(folder.path, "kill-test");
   const testtls::CertFiles files = ca.issue("service", {"127.0.0.1"});
   std::vector<std::unique_ptr<Player>> players;
-  for (const char* name : {"a1", "a2", "b1", "b2"}) players.push_back(std::make_unique<Player>(Player{testtls::TestDevice(name)}));
+  for (const char* name : {"a1", "a2", "b1", "b2"})
+    players.push_back(std::make_unique<Player>(Player{testtls::TestDevice(name)}));
   {
     testtls::ServiceInstance first(folder.path, "service", db, files.cert, files.key);
     ASSERT_GT(first.port, 0) << first.process->log();
     const testtls::SyncLink link(ca.caFile(), first.port);
     for (int account : {0, 2}) {
       ASSERT_TRUE(players[account]->device.signUp(link));
-      ASSERT_EQ(players[account + 1]->device.join(link, players[account]->device.transferCode(link)).status, 200);
+      ASSERT_EQ(players[account + 1]->device.join(link, players[account]->device.transferCode(link)).status,
+                200);
     }
   }
   std::mt19937 random(32);
@@ -65,7 +67,8 @@ void killMidSyncs(const std::string& db) {
         }
       });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(40, 250)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(40, 250)(random)));
     service.process->signal(SIGKILL);
     service.process->wait();
     stop = true;
@@ -102,6 +105,35 @@ TEST(ReliabilityServiceKill, KillsInTheMiddleOfSyncsLoseNothingAndDoubleNothingO
   testtls::TestPostgres postgres;
   ASSERT_TRUE(postgres.ok()) << postgres.error();
   killMidSyncs(postgres.uri());
+}
+
+TEST(ReliabilityServiceKill, AfterPostgresRestartsTheServiceSyncsAgainWithNothingLost) {
+  if (testtls::TestPostgres::binaries().empty()) GTEST_SKIP() << "PostgreSQL's server is not installed";
+  testtls::TempFolder folder;
+  testtls::TestCa ca(folder.path, "restart-test");
+  const testtls::CertFiles files = ca.issue("service", {"127.0.0.1"});
+  testtls::TestPostgres postgres;
+  ASSERT_TRUE(postgres.ok()) << postgres.error();
+  testtls::ServiceInstance service(folder.path, "service", postgres.uri(), files.cert, files.key);
+  ASSERT_GT(service.port, 0) << service.process->log();
+  const testtls::SyncLink link(ca.caFile(), service.port);
+  testtls::TestDevice device("restart");
+  ASSERT_TRUE(device.signUp(link));
+  device.change(25, "win");
+  ASSERT_EQ(device.sync(link).status, 200);
+  ASSERT_TRUE(postgres.restart()) << postgres.error();
+  // The session the service held is gone: that sync fails (503, nothing stored), the next ones reconnect.
+  device.change(35, "win");
+  int refused = 0;
+  testtls::Reply reply;
+  while ((reply = device.sync(link)).status != 200 && refused < 5) {
+    EXPECT_EQ(reply.error(), "unavailable");
+    ++refused;
+  }
+  ASSERT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body["total"], 60);
+  EXPECT_EQ(device.unconfirmed(), 0u);
+  for (int again = 0; again < 5; ++again) EXPECT_EQ(device.sync(link).status, 200);
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ inline void fiveWrongTriesKillTheCode(const SyncLink& link) {
 }
 
 // A revoked account's devices are refused with their own code, and the device keeps what it had.
-inline void aRevokedAccountIsRefused(const SyncLink& link, const std::function<void(const std::string&)>& revoke) {
+inline void aRevokedAccountIsRefused(const SyncLink& link,
+                                     const std::function<void(const std::string&)>& revoke) {
   TestDevice a("kept"), b("other");
   ASSERT_TRUE(a.signUp(link));
   ASSERT_EQ(b.join(link, a.transferCode(link)).status, 200);

@@ -1,6 +1,7 @@
 // Players' progress on the real service on 127.0.0.1 over TLS, stored in SQLite: the merge rules, a
 // change counted once, transfer codes and their bounds, revoked accounts, and every refusal with its code.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
@@ -17,8 +18,8 @@ using testtls::TestDevice;
 class SyncServiceTest : public ::testing::Test {
  protected:
   void start(SyncLimits limits = {}) {
-    service = std::make_unique<testtls::LoopbackGiftService>(ca, ServiceLimits{}, (folder.path / "service.db").string(),
-                                                             limits);
+    service = std::make_unique<testtls::LoopbackGiftService>(ca, ServiceLimits{},
+                                                             (folder.path / "service.db").string(), limits);
     ASSERT_GT(service->port, 0);
     link = std::make_unique<SyncLink>(ca.caFile(), service->port);
   }
@@ -46,7 +47,8 @@ TEST_F(SyncServiceTest, FiveWrongTriesKillATransferCode) {
 
 TEST_F(SyncServiceTest, ARevokedAccountIsRefused) {
   start();
-  syncscenarios::aRevokedAccountIsRefused(*link, [&](const std::string& id) { ASSERT_TRUE(service->book.revoke(id)); });
+  syncscenarios::aRevokedAccountIsRefused(
+      *link, [&](const std::string& id) { ASSERT_TRUE(service->book.revoke(id)); });
 }
 
 TEST_F(SyncServiceTest, ATransferCodeIsEightLettersWithoutLookAlikesTypedInAnyCase) {
@@ -81,7 +83,8 @@ TEST_F(SyncServiceTest, TriesOfCodesAndNewAccountsAreLimitedPerAddress) {
   for (int n = 0; n < 2; ++n) EXPECT_TRUE(TestDevice("n").signUp(*link));
   EXPECT_EQ(link->post("/v1/accounts").error(), "rate_limited");
   bool logged = false;
-  for (const std::string& line : service->log()) logged |= line.find("too many tries from 127.0.0.1") != std::string::npos;
+  for (const std::string& line : service->log())
+    logged |= line.find("too many tries from 127.0.0.1") != std::string::npos;
   EXPECT_TRUE(logged);
 }
 
@@ -89,8 +92,11 @@ TEST_F(SyncServiceTest, EveryRefusalHasItsCode) {
   start();
   TestDevice a("a");
   ASSERT_TRUE(a.signUp(*link));
-  const nlohmann::json good = {{"frontier", 3}, {"flags", {{"review", 0}, {"follow", 1}}},
-                               {"daily_won", {"2028-02-29"}}, {"changes", nlohmann::json::array()}, {"cursor", 0}};
+  const nlohmann::json good = {{"frontier", 3},
+                               {"flags", {{"review", 0}, {"follow", 1}}},
+                               {"daily_won", {"2028-02-29"}},
+                               {"changes", nlohmann::json::array()},
+                               {"cursor", 0}};
   auto with = [&](const char* key, nlohmann::json value) {
     nlohmann::json b = good;
     b[key] = std::move(value);
@@ -115,24 +121,33 @@ TEST_F(SyncServiceTest, EveryRefusalHasItsCode) {
       {"frontier past the last step", with("frontier", 301), 400, "bad_frontier"},
       {"frontier as text", with("frontier", "3"), 400, "bad_frontier"},
       {"a flag of 2", with("flags", {{"review", 2}}), 400, "bad_field"},
-      {"no cursor", [&] { nlohmann::json b = good; b.erase("cursor"); return b.dump(); }(), 400, "bad_field"},
+      {"no cursor",
+       [&] {
+         nlohmann::json b = good;
+         b.erase("cursor");
+         return b.dump();
+       }(),
+       400, "bad_field"},
       {"a negative cursor", with("cursor", -1), 400, "bad_field"},
       {"a day that is not in the calendar", with("daily_won", {"2027-02-29"}), 400, "bad_date"},
       {"a date written otherwise", with("daily_won", {"2027-1-01"}), 400, "bad_date"},
       {"an unknown kind", changes(1, 5, "lottery"), 400, "bad_field"},
-      {"an id with a space", with("changes", {{{"id", "a b"}, {"amount", 1}, {"kind", "win"}}}), 400, "bad_field"},
-      {"an id of 65 characters", with("changes", {{{"id", std::string(65, 'x')}, {"amount", 1}, {"kind", "win"}}}), 400,
+      {"an id with a space", with("changes", {{{"id", "a b"}, {"amount", 1}, {"kind", "win"}}}), 400,
        "bad_field"},
-      {"a fractional amount", with("changes", {{{"id", "f"}, {"amount", 1.5}, {"kind", "win"}}}), 400, "bad_field"},
+      {"an id of 65 characters",
+       with("changes", {{{"id", std::string(65, 'x')}, {"amount", 1}, {"kind", "win"}}}), 400, "bad_field"},
+      {"a fractional amount", with("changes", {{{"id", "f"}, {"amount", 1.5}, {"kind", "win"}}}), 400,
+       "bad_field"},
       {"501 changes", changes(501, 1, "win"), 400, "too_many_changes"},
       {"a win of 1001 coins", changes(1, 1001, "win"), 400, "implausible_change"},
       {"a hint costing 1001", changes(1, -1001, "hint"), 400, "implausible_change"},
       {"a purchase of 100001", changes(1, 100001, "purchase"), 400, "implausible_change"},
-      {"an amount past 64 bits", R"({"frontier":3,"cursor":0,"changes":[{"id":"x","amount":18446744073709551615,"kind":"win"}]})",
-       400, "implausible_change"},
-      {"a body over 64 KiB", with("daily_won", std::vector<std::string>(6000, "2027-01-01")), 400, "body_too_large"},
+      {"an amount past 64 bits",
+       R"({"frontier":3,"cursor":0,"changes":[{"id":"x","amount":18446744073709551615,"kind":"win"}]})", 400,
+       "implausible_change"},
       {"500 changes at their limits", changes(500, 1000, "win"), 200, ""},
-      {"a purchase of 100000", with("changes", {{{"id", "p"}, {"amount", 100000}, {"kind", "purchase"}}}), 200, ""},
+      {"a purchase of 100000", with("changes", {{{"id", "p"}, {"amount", 100000}, {"kind", "purchase"}}}),
+       200, ""},
   };
   for (const Case& c : cases) {
     const Reply r = link->post("/v1/sync", c.body, a.bearer());
@@ -157,6 +172,16 @@ TEST_F(SyncServiceTest, EveryRefusalHasItsCode) {
     EXPECT_EQ(refused.error(), "unauthorized") << name;
   }
   EXPECT_EQ(link->post("/v1/sync", good.dump(), a.bearer(), "text/plain").error(), "bad_json");
+  // Refused from its declared length, before a byte of it is read (so the test sends none).
+  testtls::RawTlsClient raw(ca.caFile(), service->port);
+  ASSERT_TRUE(raw.handshake(std::chrono::seconds(2)));
+  ASSERT_TRUE(
+      raw.send("POST /v1/sync HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+               "application/json\r\nAuthorization: Bearer " +
+               a.bearer() + "\r\nContent-Length: 65537\r\n\r\n"));
+  const std::string tooLarge = raw.readUntilClosed(std::chrono::seconds(3));
+  EXPECT_EQ(tooLarge.rfind("HTTP/1.1 400", 0), 0u) << tooLarge;
+  EXPECT_NE(tooLarge.find(R"({"error":"body_too_large"})"), std::string::npos) << tooLarge;
   EXPECT_EQ(link->post("/v1/join", R"({"code":"0OIL1234"})").error(), "bad_code");
 }
 
@@ -201,18 +226,43 @@ TEST_F(SyncServiceTest, NoSecretOrCodeIsLogged) {
     for (const std::string& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
+TEST_F(SyncServiceTest, OnlyTheBrowserVersionsPageMaySyncFromItsOrigin) {
+  start();
+  service->server->allowOrigin("https://play.example");
+  TestDevice a("page");
+  ASSERT_TRUE(a.signUp(*link));
+  httplib::SSLClient client("127.0.0.1", service->port);
+  client.set_ca_cert_path(ca.caFile().c_str());
+  client.enable_server_certificate_verification(true);
+  for (const std::string origin : {"https://play.example", "https://elsewhere.example"}) {
+    SCOPED_TRACE(origin);
+    const bool ours = origin == "https://play.example";
+    const auto asked = client.Options("/v1/sync", {{"Origin", origin}, {"Access-Control-Request-Method", "POST"},
+                                                   {"Access-Control-Request-Headers", "authorization,content-type"}});
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->status, 204);
+    EXPECT_EQ(asked->get_header_value("Access-Control-Allow-Headers"), ours ? "Authorization, Content-Type" : "");
+    const auto synced = client.Post("/v1/sync", {{"Origin", origin}, {"Authorization", "Bearer " + a.bearer()}},
+                                    R"({"frontier":2,"cursor":0})", "application/json");
+    ASSERT_TRUE(synced);
+    EXPECT_EQ(synced->status, 200);
+    EXPECT_EQ(synced->get_header_value("Access-Control-Allow-Origin"), ours ? origin : "");
+  }
+}
+
 TEST(SyncStoreTest, AGiftCodeFileFromBeforeTheAccountsIsMigratedWithItsCodes) {
   testtls::TempFolder folder;
   const std::string path = (folder.path / "old.db").string();
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE codes (code TEXT PRIMARY KEY, coins INTEGER NOT NULL, expires INTEGER,"
-                         " max_redemptions INTEGER NOT NULL DEFAULT 1, redemptions INTEGER NOT NULL DEFAULT 0,"
-                         " disabled INTEGER NOT NULL DEFAULT 0);"
-                         "INSERT INTO codes VALUES ('OLD', 25, NULL, 10, 3, 0);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db,
+                   "CREATE TABLE codes (code TEXT PRIMARY KEY, coins INTEGER NOT NULL, expires INTEGER,"
+                   " max_redemptions INTEGER NOT NULL DEFAULT 1, redemptions INTEGER NOT NULL DEFAULT 0,"
+                   " disabled INTEGER NOT NULL DEFAULT 0);"
+                   "INSERT INTO codes VALUES ('OLD', 25, NULL, 10, 3, 0);",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(db);
   for (int opening = 0; opening < 2; ++opening) {
     SqliteStore store(path);
