@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/store/Settings.h"
+#include "game/puzzles/BonusWords.h"
 #include "tests/game/cloud/CloudSaveFixture.h"
 
 namespace {
@@ -46,6 +47,13 @@ TEST_F(CoinLedgerTest, ProgressBeforeTheAccountIsItsOpeningAndEveryLaterChangeAn
   std::set<std::string> ids;
   for (const auto& change : coin_ledger::pending(*world)) ids.insert(change.id);
   EXPECT_EQ(ids.size(), 5u);
+}
+
+TEST_F(CoinLedgerTest, BonusWordCoinsPaidInsideTheirTransactionReachTheLedgerAtOnce) {
+  giveAccount();
+  ASSERT_TRUE(keepBonusWords(progress(), "bonus_words", BonusWords(), 10));
+  EXPECT_EQ(pendingKinds(), std::vector<std::string>{"bonus 10"});
+  for (const std::string& key : progress().keys()) EXPECT_NE(key.rfind("ledger_", 0), 0u) << key;
 }
 
 TEST_F(CoinLedgerTest, AChangeLeftInTheProgressStoreByAKillMovesOnceAtTheNextStart) {
