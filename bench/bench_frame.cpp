@@ -173,6 +173,8 @@ void runFrames(benchmark::State& state, GameScreen& screen, const std::function<
   OffscreenTarget target(kWidth, kHeight);
   Renderer renderer(target.renderer(), fontsDir());
   renderer.render(screen.world, ViewMapping::of(screen.world));
+  // What the first frame left to spare time (a landscape's tiles), done as the window loop does it.
+  screen.world.service<IdleWork>().run(renderer, ViewMapping::of(screen.world), 1e9);
   int frame = 0;
   for (auto _ : state) {
     beforeFrame(frame++);
