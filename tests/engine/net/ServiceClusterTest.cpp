@@ -95,9 +95,10 @@ TEST_F(ServiceClusterTest, TwoHundredRedemptionsAtOnceOfACodeLimitedToFiftyPayEx
     client.set_ca_cert_path(ca.caFile().c_str());
     client.enable_server_certificate_verification(true);
     for (int i = 0; i < 200; ++i) {
-      const auto r =
-          client.Post("/check", "code=FIFTY&request_id=cluster-request-" + std::to_string(1000 + i),
-                      "application/x-www-form-urlencoded");
+      // Appended in two steps: GCC 12's optimiser warns falsely about "literal" + std::string.
+      std::string body = "code=FIFTY&request_id=cluster-request-";
+      body += std::to_string(1000 + i);
+      const auto r = client.Post("/check", body, "application/x-www-form-urlencoded");
       ASSERT_TRUE(r);
       if (r->status == 200) break;
     }

@@ -104,8 +104,12 @@ TEST_F(SyncServiceTest, EveryRefusalHasItsCode) {
   };
   auto changes = [&](std::size_t count, int64_t amount, const std::string& kind) {
     nlohmann::json list = nlohmann::json::array();
-    for (std::size_t i = 0; i < count; ++i)
-      list.push_back({{"id", "c" + std::to_string(i)}, {"amount", amount}, {"kind", kind}});
+    for (std::size_t i = 0; i < count; ++i) {
+      // Appended in two steps: GCC 12's optimiser warns falsely about "literal" + std::string.
+      std::string id = "c";
+      id += std::to_string(i);
+      list.push_back({{"id", id}, {"amount", amount}, {"kind", kind}});
+    }
     return with("changes", list);
   };
   struct Case {
