@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/Script_main/StepRecords.h"
 #include "game/Script_main/WebsManger.h"
+#include "game/daily/DailyScene.h"
 #include "game/puzzles/PuzzleKindList.h"
 #include "game/scenes/FinshScene.h"
 #include "game/scenes/LearnTemplate.h"
@@ -29,4 +30,5 @@ void registerGameContent(engine::World& world) {
   registerPuzzleKinds(world);
   registerLearnTemplate(world);
   registerFinshScene(world);
+  registerDailyScene(world);
 }
