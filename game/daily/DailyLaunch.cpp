@@ -8,7 +8,7 @@
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/daily/DailyPuzzles.h"
-#include "game/daily/DailyRecord.h"
+#include "game/puzzles/connect_letters/DailyRecord.h"
 #include "game/puzzles/connect_letters/Manger3.h"
 
 int dailyToday(engine::World& world) {

@@ -6,7 +6,7 @@
 #include "engine/core/JsonRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/daily/DailyKeys.h"
+#include "game/puzzles/connect_letters/DailyKeys.h"
 #include "game/puzzles/connect_letters/ConnectValidation.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "game/Script_main/SoundsManger.h"
 #include "game/daily/DailyLaunch.h"
 #include "game/daily/DailyPuzzles.h"
-#include "game/daily/DailyRecord.h"
+#include "game/puzzles/connect_letters/DailyRecord.h"
 #include "game/scenes/SafeArea.h"
 #include "game/scenes/SceneBasics.h"
 #include "game/scenes/Widgets.h"

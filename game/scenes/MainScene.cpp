@@ -13,9 +13,9 @@
 #include "game/Script_main/MainBtns.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/StoredKeys.h"
-#include "game/daily/DailyButton.h"
 #include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/KeptObjects.h"
+#include "game/scenes/MainMenuExtras.h"
 #include "game/scenes/MapLandscape.h"
 #include "game/scenes/SafeArea.h"
 #include "game/scenes/SceneBasics.h"
@@ -148,7 +148,7 @@ void buildMain(World& world) {
   auto& menu = root.addComponent<MainBtns>();
   buildLogo(world, root);
   buildPlay(world, root, menu);
-  buildDailyButton(world, root, {0, -172});
+  for (const MainMenuExtras::Build& extra : world.service<MainMenuExtras>().buttons) extra(world, root, {0, -172});
   buildSecondaryButtons(world, root, menu);
   // Last on the menu, under its other buttons.
   buildFollowOffer(world, "follow_offer", root, kFollowOfferPosition + Vec2{0, bottomInset(world)});

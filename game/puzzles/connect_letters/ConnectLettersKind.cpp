@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"
-#include "game/daily/DailyScriptCommands.h"
+#include "game/puzzles/connect_letters/DailyScriptCommands.h"
 #include "game/puzzles/connect_letters/ConnectValidation.h"
 #include "game/puzzles/connect_letters/Game3Scene.h"
 #include "game/puzzles/connect_letters/Manger3.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/DrawList.h"
 #include "game/daily/DailyLaunch.h"
 #include "game/daily/DailyPuzzles.h"
-#include "game/daily/DailyRecord.h"
+#include "game/puzzles/connect_letters/DailyRecord.h"
 #include "game/puzzles/connect_letters/BonusWordList.h"
 #include "game/puzzles/connect_letters/Btn3.h"
 #include "game/puzzles/connect_letters/Manger3.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/store/TemporaryPrefs.h"
-#include "game/daily/DailyRecord.h"
+#include "game/puzzles/connect_letters/DailyRecord.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "game/daily/DailyRecord.h"
+#include "game/puzzles/connect_letters/DailyRecord.h"
 
 #include <algorithm>
 #include <set>
 #include <string>
 
 #include "engine/store/KeyValueStore.h"
-#include "game/daily/DailyKeys.h"
+#include "game/puzzles/connect_letters/DailyKeys.h"
 
 std::vector<int> DailyRecord::datesWon() const {
   std::vector<int> dates = daily::readNumbers(store_, daily::datesWonKey);

@@ -1,4 +1,4 @@
-#include "game/daily/DailyScriptCommands.h"
+#include "game/puzzles/connect_letters/DailyScriptCommands.h"
 
 #include "engine/core/LocalDate.h"
 #include "engine/core/World.h"

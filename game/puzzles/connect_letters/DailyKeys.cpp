@@ -1,4 +1,4 @@
-#include "game/daily/DailyKeys.h"
+#include "game/puzzles/connect_letters/DailyKeys.h"
 
 #include <charconv>
 
