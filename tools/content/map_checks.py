@@ -228,6 +228,32 @@ def crossword_pictures(placed, unambiguous, faults):
                               "give it its clue")
 
 
+def level_number(kind, level):
+    """A level's number in its kind: the crossword's picture set, a quick question's place in its list."""
+    if kind == "crossword":
+        return level.number
+    from content import quick_question
+
+    return quick_question.LEVELS.index(level) + 1 if level in quick_question.LEVELS else 0
+
+
+def clue_reviews(placed, reviewed, faults):
+    """Every crossword level that shows a clue and every quick question has its note in reviewed/clues.txt
+    (what was checked), and the list holds no level that is not one. reviewed: (kind, number) -> note."""
+    wanted = set()
+    for step, kind, _, level in placed:
+        if kind == "crossword" and not any(picture is None for *_, picture in level.words):
+            continue
+        if kind in ("crossword", "quick_question"):
+            key = (kind, level_number(kind, level))
+            wanted.add(key)
+            if key not in reviewed:
+                faults.append(f"step {step} ({kind} level {key[1]}): not in reviewed/clues.txt; read its "
+                              "questions and note what was checked")
+    for kind, number in sorted(set(reviewed) - wanted):
+        faults.append(f"reviewed/clues.txt: {kind} {number} is no level with a clue to read")
+
+
 def theme_words(placed, themes, faults, traceable):
     """Scattered letters: every grid's theme has its word list, and no word of it can be traced in the grid
     unless it is an answer. traceable(level, words) -> the words a path of the grid spells."""
@@ -288,6 +314,21 @@ def read_near_answers(faults):
     return out
 
 
+def read_clue_reviews(faults):
+    """"kind number | note" -> {(kind, number): note}."""
+    out = {}
+    for number, line in read_list("clues.txt"):
+        parts = split_note(line, "clues.txt", number, faults, 1)
+        if not parts:
+            continue
+        kind, _, level = parts[0].partition(" ")
+        if not level.isdigit():
+            faults.append(f"reviewed/clues.txt:{number}: expected 'kind number' before the first |")
+            continue
+        out[(kind, int(level))] = parts[1]
+    return out
+
+
 def read_pictures(faults):
     out = set()
     for number, line in read_list("pictures.txt"):
@@ -333,6 +374,7 @@ def check_map(placed, faults, only=None):
         "near_answers": lambda: near_answers(steps, read_near_answers(faults), faults,
                                              question_segments.keys_build),
         "pictures": lambda: crossword_pictures(steps, read_pictures(faults), faults),
+        "clue_reviews": lambda: clue_reviews(steps, read_clue_reviews(faults), faults),
         "themes": lambda: theme_words(steps, read_themes(faults), faults, scattered_letters.traceable),
     }
     for name, check in run.items():

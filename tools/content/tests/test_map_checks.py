@@ -5,7 +5,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 
-from content import map_checks, question_segments, scattered_letters  # noqa: E402
+from content import map_checks, question_segments, quick_question, scattered_letters  # noqa: E402
 from content.crossword import Level as CrosswordLevel  # noqa: E402
 from content.four_pictures import Level as PicturesLevel  # noqa: E402
 from content.question_segments_levels import Level as SegmentsLevel  # noqa: E402
@@ -133,6 +133,27 @@ class CrosswordPictures(unittest.TestCase):
         faults = []
         map_checks.crossword_pictures([step(174, "crossword", [], level)], {("كركدن", "1f98f")}, faults)
         self.assertEqual(faults, [])
+
+
+class ClueReviews(unittest.TestCase):
+    CLUED = CrosswordLevel(9, 5, 5, [(0, 0, "h", "كركدن", "حيوان بقرن على أنفه", None)])
+    PICTURED = CrosswordLevel(10, 5, 5, [(0, 0, "h", "كرة", "", "26bd")])
+
+    def test_every_clued_crossword_and_quick_question_is_reviewed_and_nothing_else(self):
+        quick = quick_question.LEVELS[0]
+        placed = [step(174, "crossword", [], self.CLUED), step(175, "crossword", [], self.PICTURED),
+                  step(33, "quick_question", [], quick)]
+        full = {("crossword", 9): "checked", ("quick_question", 1): "checked"}
+        cases = [("all read", full, 0),
+                 ("a quick question left out", {("crossword", 9): "checked"}, 1),
+                 ("a clued crossword left out", {("quick_question", 1): "checked"}, 1),
+                 # A level shown by pictures alone has no clue to read; its entry is a note about nothing.
+                 ("a pictures-only crossword listed", {**full, ("crossword", 10): "checked"}, 1)]
+        for name, reviewed, expected in cases:
+            with self.subTest(name):
+                faults = []
+                map_checks.clue_reviews(placed, reviewed, faults)
+                self.assertEqual(len(faults), expected, faults)
 
 
 class ThemeWords(unittest.TestCase):
