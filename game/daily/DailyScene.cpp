@@ -79,7 +79,7 @@ void buildCalendar(World& world, GameObject& canvas, const LocalDate& today, con
   auto columnX = [](int weekday) { return (3 - static_cast<float>(weekday)) * kCellPitch; };
   for (int d = 0; d < 7; ++d)
     label(world, std::string("weekday") + std::to_string(d), card, {columnX(d), top - 72}, {kCellPitch, 28},
-          kWeekdays[static_cast<size_t>(d)], kBodyText.withSize(14));
+          kWeekdays[static_cast<size_t>(d)], kBodyText.withSize(16));
   const LocalDate first{today.year, today.month, 1};
   const int firstDay = first.dayNumber();
   const int offset = first.weekday();

@@ -231,8 +231,8 @@ void buildTutorial(World& world, GameObject& canvas, Manger3& manger) {
 void buildWonPanel(World& world, GameObject& canvas, Manger3& manger) {
   GameObject& panel = modal(world, "panel_daily_won", canvas, "أحسنت!", "", {360, 380});
   GameObject& card = cardOf(panel);
-  picture(node(world, "icon", &card, {0, 96}, {72, 72}), emoji(world, "1f3c6"));
-  manger.txt_reward = Ref<ArabicText>(&label(world, "txt_reward", card, {0, 34}, {320, 48}, "", kTitleText.withColor(kAccent)));
+  picture(node(world, "icon", &card, {0, 82}, {60, 60}), emoji(world, "1f3c6"));
+  manger.txt_reward = Ref<ArabicText>(&label(world, "txt_reward", card, {0, 26}, {320, 48}, "", kTitleText.withColor(kAccent)));
   GameObject& streak = node(world, "streak", &card, {0, -18}, {320, 44});
   picture(node(world, "icon", &streak, {118, 0}, {36, 36}), emoji(world, "1f525"));
   manger.txt_streak = Ref<ArabicText>(&label(world, "txt_streak", streak, {-10, 0}, {240, 40}, "", kBodyText.withColor(kInk)));
