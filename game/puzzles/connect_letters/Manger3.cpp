@@ -135,6 +135,13 @@ void Manger3::checkAns() {
         return;
       }
       break;
+    case ConnectBoard::Spelled::TooShort:
+      // A tap on one tile is no attempt at a word: it goes quietly.
+      if (r.path.size() == 1) {
+        hidePreview(false);
+        return;
+      }
+      break;
     default:
       break;
   }

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/AdsManger.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/StoredKeys.h"
 #include "tests/game/connect_letters/ConnectFixture.h"
@@ -186,6 +187,31 @@ TEST_F(DailyPlayTest, TheFirstDailyPuzzleShowsItsTutorialOnce) {
   setToday("2027-01-03");
   openDaily();
   EXPECT_FALSE(controller().daily_tutorial->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A step of the map may carry a connect-letters record too: it plays the same board and ends through the
+// frame's won, as every kind's step does, leaving the daily record alone.
+TEST_F(DailyPlayTest, AStepOfTheMapEndsThroughTheFramesWin) {
+  DailyPool pool;
+  ASSERT_EQ(readDailyPool(testfiles::readFile(fixtureFile("daily_puzzles.json")), pool), "");
+  ConnectHandOver& given = HandOver::in(*world).of<ConnectHandOver>();
+  given.web = pool.intro[0];
+  given.daily = false;
+  frame().now_step = stored::frontier(*world);
+  world->loadScene("Game3");
+  world->advanceFrames(3);
+  EXPECT_FALSE(controller().daily_tutorial->activeSelf());
+  ASSERT_TRUE(trace("كتاب"));
+  EXPECT_EQ(store().getInt("Game3_word0", 0), 1) << "the frontier step's found word";
+  ASSERT_TRUE(trace("كتب"));
+  ASSERT_TRUE(trace("بيت"));
+  world->advanceFrames(2);
+  EXPECT_EQ(stored::frontier(*world), 2);
+  EXPECT_TRUE(record().datesWon().empty());
 }
 
 }  // namespace
