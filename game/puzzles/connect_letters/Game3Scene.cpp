@@ -161,6 +161,7 @@ void buildTiles(World& world, GameObject& canvas, Manger3& manger) {
     GameObject& face = fill(world, "face", &tile);
     auto& anim = face.addComponent<Animation>();
     anim.addClip(scaleClip("pop", {{0, both(1)}, {0.08f, both(1.22f)}, {0.18f, both(1.08f)}}));
+    anim.addClip(scaleClip("settle", {{0, both(1.08f)}, {0.12f, both(1)}}));
     AnimationClip shake = shakeClip({0, 0});
     shake.scale = {{0, both(1)}};
     anim.addClip(std::move(shake));

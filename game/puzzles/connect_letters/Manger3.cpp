@@ -113,6 +113,9 @@ void Manger3::clickTile(int id) {
 void Manger3::checkAns() {
   if (!built_ || board_.path().empty()) return;
   const ConnectBoard::Release r = board_.release();
+  // The lifted tiles come down; a refused word shakes them instead, below.
+  for (int index : r.path)
+    if (Btn3* tile = tileAt(index); tile && tile->anim) tile->anim->play("settle");
   showWheel();
   if (trace) trace->pathChanged();
   switch (r.spelled) {
