@@ -106,6 +106,7 @@ void buildGrid(World& world, GameObject& canvas, Manger3& manger) {
       text.color = Color::white();
       text.wrap = false;
       square.text = Ref<Text>(&text);
+      square.letter_anim = Ref<Animation>(&letter.addComponent<Animation>());
       auto& anim = cell.addComponent<Animation>();
       anim.addClip(scaleClip("flash", {{0, both(1)}, {0.1f, both(1.2f)}, {0.2f, both(1)}, {0.3f, both(1.2f)}, {0.4f, both(1)}}));
       anim.addClip(scaleClip("hint", {{0, both(1)}, {0.14f, both(1.3f)}, {0.34f, both(1)}}));

@@ -112,6 +112,10 @@ void Manger3::clickTile(int id) {
 
 void Manger3::checkAns() {
   if (!built_ || board_.path().empty()) return;
+  // Which cells of each word showed before this release, so that only new letters fly in.
+  std::vector<std::vector<bool>> shownBefore(board_.wordCount());
+  for (size_t i = 0; i < board_.wordCount(); ++i)
+    for (int k : board_.wordCells(i)) shownBefore[i].push_back(board_.cell(k).shown);
   const ConnectBoard::Release r = board_.release();
   // The lifted tiles come down; a refused word shakes them instead, below.
   for (int index : r.path)
@@ -120,7 +124,7 @@ void Manger3::checkAns() {
   if (trace) trace->pathChanged();
   switch (r.spelled) {
     case ConnectBoard::Spelled::Found:
-      flyLetters(r.word);
+      flyLetters(r.word, shownBefore[static_cast<size_t>(r.word)]);
       hidePreview(false);
       showCells();
       withSounds([](SoundsManger& s) { s.run_true_effect(); });
@@ -350,7 +354,7 @@ void Manger3::showJar(bool pop) {
   if (pop && jar_anim) jar_anim->play("pop");
 }
 
-void Manger3::flyLetters(int word) {
+void Manger3::flyLetters(int word, const std::vector<bool>& wasShown) {
   if (word < 0 || !fly_layer) return;
   const std::vector<int>& cells = board_.wordCells(static_cast<size_t>(word));
   const Vec2 from = previewCentre();
@@ -376,6 +380,14 @@ void Manger3::flyLetters(int word) {
                       {delay + flightSeconds + 0.24f, {1, 1}}};
       squares[k].anim->addClip(std::move(arrive));
       squares[k].anim->play("arrive");
+    }
+    // A letter shown before (a crossing word, a hint) stays; a new one waits for its flying copy.
+    if (squares[k].letter_anim && !wasShown[i]) {
+      engine::AnimationClip appear;
+      appear.name = "appear";
+      appear.alpha = {{0, {0}}, {delay + flightSeconds - 0.02f, {0}}, {delay + flightSeconds + 0.04f, {1}}};
+      squares[k].letter_anim->addClip(std::move(appear));
+      squares[k].letter_anim->play("appear");
     }
   }
 }

@@ -43,6 +43,8 @@ struct Square3 {
   engine::Ref<engine::Text> text;
   // "arrive" (the flying letter lands), "flash" (found before), "hint".
   engine::Ref<engine::Animation> anim;
+  // The letter fades in as its flying copy lands.
+  engine::Ref<engine::Animation> letter_anim;
 };
 
 class Manger3 : public engine::Component {
@@ -114,7 +116,8 @@ class Manger3 : public engine::Component {
   void showPreview();
   void hidePreview(bool refused);
   void showJar(bool pop);
-  void flyLetters(int word);
+  // The word's letters fly from above the wheel to its cells; `wasShown` per cell, before the word was found.
+  void flyLetters(int word, const std::vector<bool>& wasShown);
   void flashWord(int word);
   void addBonus(const std::string& word);
   void checkWon();
