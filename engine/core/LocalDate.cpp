@@ -53,8 +53,8 @@ int LocalDate::weekday() const {
 }
 
 int LocalDate::daysInMonth() const {
-  const auto last = std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
-                    std::chrono::last;
+  const auto last =
+      std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last;
   return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 

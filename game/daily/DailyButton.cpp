@@ -14,12 +14,13 @@ using namespace engine;
 using namespace widgets;
 
 void buildDailyButton(World& world, GameObject& parent, Vec2 position) {
-  Button& daily = button(world, "btn_daily", parent, position, {250, 60}, "لغز اليوم", kAccent,
-                         [&world] {
-                           if (SoundsManger::instance) SoundsManger::instance->clickSquare();
-                           world.loadScene("Daily");
-                         },
-                         28);
+  Button& daily = button(
+      world, "btn_daily", parent, position, {250, 60}, "لغز اليوم", kAccent,
+      [&world] {
+        if (SoundsManger::instance) SoundsManger::instance->clickSquare();
+        world.loadScene("Daily");
+      },
+      28);
   GameObject& object = daily.gameObject();
   // The calendar leads the words, on their right where Arabic starts.
   if (GameObject* caption = object.childNamed("label")) caption->rect().anchoredPosition = {-18, 4};

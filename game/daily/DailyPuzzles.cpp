@@ -6,8 +6,8 @@
 #include "engine/core/JsonRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/puzzles/connect_letters/DailyKeys.h"
 #include "game/puzzles/connect_letters/ConnectValidation.h"
+#include "game/puzzles/connect_letters/DailyKeys.h"
 
 namespace {
 

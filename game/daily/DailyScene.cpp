@@ -25,7 +25,7 @@ using namespace widgets;
 namespace {
 
 constexpr std::array<const char*, 12> kMonths = {"يناير", "فبراير", "مارس",   "أبريل",  "مايو",   "يونيو",
-                                                 "يوليو", "أغسطس", "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"};
+                                                 "يوليو", "أغسطس",  "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"};
 // Sunday first, on the right, as an Arabic calendar reads.
 constexpr std::array<const char*, 7> kWeekdays = {"أحد", "إثنين", "ثلاثاء", "أربعاء", "خميس", "جمعة", "سبت"};
 constexpr float kCellPitch = 50;
@@ -63,8 +63,8 @@ void buildStreak(World& world, GameObject& canvas, int streak, int reward, bool 
   picture(node(world, "icon", &card, {150, 0}, {64, 64}), emoji(world, "1f525"));
   label(world, "txt_streak", card, {-20, 20}, {300, 40}, "سلسلة الأيام: " + std::to_string(streak),
         kTitleText.withSize(28));
-  const std::string line = wonToday ? "حللت لغز اليوم، عُد غداً"
-                                    : "جائزة اليوم: " + std::to_string(reward) + " عملة";
+  const std::string line =
+      wonToday ? "حللت لغز اليوم، عُد غداً" : "جائزة اليوم: " + std::to_string(reward) + " عملة";
   label(world, "txt_reward", card, {-20, -24}, {300, 36}, line, kBodyText.withSize(22));
 }
 
@@ -93,11 +93,15 @@ void buildCalendar(World& world, GameObject& canvas, const LocalDate& today, con
     // "_won" in the name lets the automation dump and the tests read which dates show as won.
     GameObject& cell = node(world, "day" + std::to_string(day) + (won ? "_won" : ""), &days, at, {42, 42});
     const bool isToday = number == todayNumber;
-    if (isToday) image(node(world, "ring", &cell, {}, {48, 48}), dotSprite(), kAccent, false).raycastTarget = false;
+    if (isToday)
+      image(node(world, "ring", &cell, {}, {48, 48}), dotSprite(), kAccent, false).raycastTarget = false;
     const Color disc = won ? kWon : number < todayNumber ? kMissed : Color{1, 1, 1, 1};
     image(node(world, "disc", &cell, {}, {42, 42}), dotSprite(), disc, false).raycastTarget = false;
     auto& text = label(world, "text", cell, {0, 1}, {42, 42}, std::to_string(day), 20,
-                       won ? Color::white() : number > todayNumber ? kMutedInk : kInk, FontStyle::Bold);
+                       won                    ? Color::white()
+                       : number > todayNumber ? kMutedInk
+                                              : kInk,
+                       FontStyle::Bold);
     text.label().wrap = false;
   }
 }
@@ -107,12 +111,13 @@ void buildPlay(World& world, GameObject& canvas, bool wonToday, bool available) 
   holder.rect().anchorMin = holder.rect().anchorMax = {0.5f, 0};
   aboveBottomInset(holder);
   const std::string caption = !available ? "لا لغز اليوم" : wonToday ? "عرض لغز اليوم" : "العب لغز اليوم";
-  Button& play = button(world, "btn_play_daily", holder, {}, {300, 88}, caption, wonToday ? kPrimary : kGood,
-                        [&world] {
-                          click();
-                          openDailyPuzzle(world);
-                        },
-                        32);
+  Button& play = button(
+      world, "btn_play_daily", holder, {}, {300, 88}, caption, wonToday ? kPrimary : kGood,
+      [&world] {
+        click();
+        openDailyPuzzle(world);
+      },
+      32);
   play.interactable = available;
 }
 

@@ -46,7 +46,8 @@ std::string traceWords(const engine::Json& puzzle) {
 }
 
 const engine::Json& pool() {
-  static const engine::Json json = testfiles::readJsonFile(HURUF_SOURCE_DIR "/assets/game_data/daily_puzzles.json");
+  static const engine::Json json =
+      testfiles::readJsonFile(HURUF_SOURCE_DIR "/assets/game_data/daily_puzzles.json");
   return json;
 }
 
@@ -71,12 +72,15 @@ TEST(DailyE2e, SolvedByDragsFromTheMenuPaysAndKeepsTheStreak) {
   int coins = 100;
   for (const Day& day : days) {
     SCOPED_TRACE(day.date);
-    ASSERT_EQ(run.play(playToday(pool()["intro"][size_t(day.intro)]), "--screen 414x896 --date " + day.date), 0)
+    ASSERT_EQ(run.play(playToday(pool()["intro"][size_t(day.intro)]), "--screen 414x896 --date " + day.date),
+              0)
         << run.errors();
     const engine::Json won = run.dump("won.json");
     EXPECT_EQ(won["scene"], "Game3");
-    EXPECT_EQ(e2e::readingText(e2e::findInDump(won, "txt_reward")), "+" + std::to_string(day.reward) + " عملة");
-    EXPECT_EQ(e2e::readingText(e2e::findInDump(won, "txt_streak")), "سلسلة الأيام: " + std::to_string(day.streak));
+    EXPECT_EQ(e2e::readingText(e2e::findInDump(won, "txt_reward")),
+              "+" + std::to_string(day.reward) + " عملة");
+    EXPECT_EQ(e2e::readingText(e2e::findInDump(won, "txt_streak")),
+              "سلسلة الأيام: " + std::to_string(day.streak));
     coins += day.reward;
     auto progress = engine::KeyValueStore::open(run.file("data/progress.db"));
     ASSERT_TRUE(progress);
@@ -84,8 +88,10 @@ TEST(DailyE2e, SolvedByDragsFromTheMenuPaysAndKeepsTheStreak) {
     // Back on the daily screen: the streak, and today marked won on the calendar.
     const engine::Json daily = run.dump("daily.json");
     EXPECT_EQ(daily["scene"], "Daily");
-    EXPECT_EQ(e2e::readingText(e2e::findInDump(daily, "txt_streak")), "سلسلة الأيام: " + std::to_string(day.streak));
-    EXPECT_NE(e2e::findInDump(daily, "day" + std::to_string(std::stoi(day.date.substr(8))) + "_won"), nullptr);
+    EXPECT_EQ(e2e::readingText(e2e::findInDump(daily, "txt_streak")),
+              "سلسلة الأيام: " + std::to_string(day.streak));
+    EXPECT_NE(e2e::findInDump(daily, "day" + std::to_string(std::stoi(day.date.substr(8))) + "_won"),
+              nullptr);
   }
   const engine::Json daily = run.dump("daily.json");
   EXPECT_EQ(e2e::findInDump(daily, "day4_won"), nullptr) << "the day skipped";
@@ -96,9 +102,10 @@ TEST(DailyE2e, SolvedByDragsFromTheMenuPaysAndKeepsTheStreak) {
 
 TEST(DailyE2e, TheScriptMovesTheDateAndTheBadgeFollowsToday) {
   e2e::HeadlessRun run;
-  const std::string script = playToday(pool()["intro"][0]) +
-                             "tap btn_back\nframes 3\ndump solved.json\ndate 2027-01-03\ntap btn_daily\nframes 3\n"
-                             "tap btn_back\nframes 3\ndump next.json\n";
+  const std::string script =
+      playToday(pool()["intro"][0]) +
+      "tap btn_back\nframes 3\ndump solved.json\ndate 2027-01-03\ntap btn_daily\nframes 3\n"
+      "tap btn_back\nframes 3\ndump next.json\n";
   ASSERT_EQ(run.play(script, "--screen 414x896 --date 2027-01-02"), 0) << run.errors();
   const auto badge = [](const engine::Json& dump) {
     const engine::Json* b = e2e::findInDump(dump, "badge");

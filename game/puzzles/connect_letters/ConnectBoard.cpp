@@ -123,7 +123,8 @@ void ConnectBoard::find(std::size_t i) {
 }
 
 void ConnectBoard::revealCell(int k) {
-  if (k < 0 || static_cast<size_t>(k) >= cells_.size() || cells_[static_cast<size_t>(k)].letter.empty()) return;
+  if (k < 0 || static_cast<size_t>(k) >= cells_.size() || cells_[static_cast<size_t>(k)].letter.empty())
+    return;
   Cell& cell = cells_[static_cast<size_t>(k)];
   if (!cell.shown) cell.revealed = true;
   cell.shown = true;
@@ -133,7 +134,8 @@ std::vector<int> ConnectBoard::findCompleted() {
   std::vector<int> newly;
   for (size_t i = 0; i < words_.size(); ++i) {
     if (found_[i]) continue;
-    if (std::all_of(words_[i].begin(), words_[i].end(), [&](int k) { return cells_[static_cast<size_t>(k)].shown; })) {
+    if (std::all_of(words_[i].begin(), words_[i].end(),
+                    [&](int k) { return cells_[static_cast<size_t>(k)].shown; })) {
       find(i);
       newly.push_back(static_cast<int>(i));
     }

@@ -75,14 +75,17 @@ void buildGrid(World& world, GameObject& canvas, Manger3& manger) {
   const float bottom = kGridBottom + bottomInset(world);
   const int rows = std::max(1, web.rows), cols = std::max(1, web.cols);
   const float width = std::min(visible.x, kColumnWidth) - 2 * kGridSideMargin;
-  const float pitch = std::min({width / static_cast<float>(cols), (top - bottom) / static_cast<float>(rows), kMaxPitch});
+  const float pitch =
+      std::min({width / static_cast<float>(cols), (top - bottom) / static_cast<float>(rows), kMaxPitch});
   const Vec2 centre{0, (top + bottom) / 2};
   GameObject& grid = node(world, "grid", &canvas, {}, {0, 0});
   manger.squares.assign(static_cast<size_t>(rows * cols), Square3{});
   // The cells the words run through; the rest of the rectangle stays empty.
   std::vector<bool> used(manger.squares.size(), false);
   for (const Word3& w : web.words) {
-    const int length = static_cast<int>(std::count_if(w.word.begin(), w.word.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+    const int length = static_cast<int>(std::count_if(w.word.begin(), w.word.end(), [](char ch) {
+      return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
     for (int k = 0; k < length; ++k) {
       const int r = w.row + (w.dir == "down" ? k : 0), c = w.col + (w.dir == "down" ? 0 : k);
       if (r >= 0 && c >= 0 && r < rows && c < cols) used[static_cast<size_t>(r * cols + c)] = true;
@@ -108,7 +111,8 @@ void buildGrid(World& world, GameObject& canvas, Manger3& manger) {
       square.text = Ref<Text>(&text);
       square.letter_anim = Ref<Animation>(&letter.addComponent<Animation>());
       auto& anim = cell.addComponent<Animation>();
-      anim.addClip(scaleClip("flash", {{0, both(1)}, {0.1f, both(1.2f)}, {0.2f, both(1)}, {0.3f, both(1.2f)}, {0.4f, both(1)}}));
+      anim.addClip(scaleClip(
+          "flash", {{0, both(1)}, {0.1f, both(1.2f)}, {0.2f, both(1)}, {0.3f, both(1.2f)}, {0.4f, both(1)}}));
       anim.addClip(scaleClip("hint", {{0, both(1)}, {0.14f, both(1.3f)}, {0.34f, both(1)}}));
       square.anim = Ref<Animation>(&anim);
     }
@@ -125,8 +129,8 @@ void buildPreview(World& world, GameObject& wheel, Manger3& manger) {
   GameObject& pill = node(world, "trace_word", &wheel, {0, kPreviewLift}, kPreviewSize);
   manger.preview_background = Ref<Image>(&image(pill, panelSprite(), Color::white()));
   manger.preview_background->raycastTarget = false;
-  auto& shown = label(world, "text", pill, {0, 2}, {kPreviewSize.x - 24, kPreviewSize.y}, "", 30, Color::white(),
-                      FontStyle::Bold);
+  auto& shown = label(world, "text", pill, {0, 2}, {kPreviewSize.x - 24, kPreviewSize.y}, "", 30,
+                      Color::white(), FontStyle::Bold);
   shown.label().wrap = false;
   shown.label().bestFit = true;
   shown.label().minFontSize = 16;
@@ -150,7 +154,8 @@ void buildTiles(World& world, GameObject& canvas, Manger3& manger) {
   const size_t n = manger.web.letters.size();
   for (size_t i = 0; i < n; ++i) {
     // The first letter on top, the rest around the circle as Arabic reads, right to left.
-    const float angle = std::numbers::pi_v<float> / 2 - 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
+    const float angle = std::numbers::pi_v<float> / 2 -
+                        2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
     GameObject& tile = node(world, "tile" + std::to_string(i), &wheel,
                             {kTileRadius * std::cos(angle), kTileRadius * std::sin(angle)}, both(kTileSize));
     auto& btn = tile.addComponent<Btn3>();
@@ -182,8 +187,8 @@ void buildTiles(World& world, GameObject& canvas, Manger3& manger) {
 }
 
 void buildKeys(World& world, GameObject& wheel, Manger3& manger) {
-  buildHintKey(world, "btn_help_char", wheel, {-kKeysX, 64}, 64, "1f4a1", std::to_string(Manger3::hintPrice), true,
-               onController(world, [](Manger3& m) { m.useCoins(); }));
+  buildHintKey(world, "btn_help_char", wheel, {-kKeysX, 64}, 64, "1f4a1", std::to_string(Manger3::hintPrice),
+               true, onController(world, [](Manger3& m) { m.useCoins(); }));
   Button& video = buildHintKey(world, "btn_video", wheel, {-kKeysX, -20}, 64, "1f3ac", "مجاناً", false,
                                onController(world, [](Manger3& m) { m.useVideo(); }));
   addVideoReadyBadge(world, video.gameObject());
@@ -234,10 +239,12 @@ void buildWonPanel(World& world, GameObject& canvas, Manger3& manger) {
   GameObject& panel = modal(world, "panel_daily_won", canvas, "أحسنت!", "", {360, 380});
   GameObject& card = cardOf(panel);
   picture(node(world, "icon", &card, {0, 82}, {60, 60}), emoji(world, "1f3c6"));
-  manger.txt_reward = Ref<ArabicText>(&label(world, "txt_reward", card, {0, 26}, {320, 48}, "", kTitleText.withColor(kAccent)));
+  manger.txt_reward = Ref<ArabicText>(
+      &label(world, "txt_reward", card, {0, 26}, {320, 48}, "", kTitleText.withColor(kAccent)));
   GameObject& streak = node(world, "streak", &card, {0, -18}, {320, 44});
   picture(node(world, "icon", &streak, {118, 0}, {36, 36}), emoji(world, "1f525"));
-  manger.txt_streak = Ref<ArabicText>(&label(world, "txt_streak", streak, {-10, 0}, {240, 40}, "", kBodyText.withColor(kInk)));
+  manger.txt_streak = Ref<ArabicText>(
+      &label(world, "txt_streak", streak, {-10, 0}, {240, 40}, "", kBodyText.withColor(kInk)));
   label(world, "txt_tomorrow", card, {0, -66}, {320, 40}, "عُد غداً للغز جديد", kBodyText);
   button(world, "btn_menu", card, {0, -136}, {260, 64}, "القائمة الرئيسية", kGood,
          onController(world, [](Manger3& m) { m.goToMenu(); }), 26);
@@ -258,7 +265,8 @@ void buildGame3Scene(World& world) {
   buildPuzzleTopBar(world, canvas, kTopBarHeight);
   // The daily puzzle goes back to the daily screen (the frame's return_scene), shown by its calendar.
   if (manger.daily)
-    if (GameObject* icon = canvas.childNamed("btn_back") ? canvas.childNamed("btn_back")->childNamed("icon") : nullptr)
+    if (GameObject* icon =
+            canvas.childNamed("btn_back") ? canvas.childNamed("btn_back")->childNamed("icon") : nullptr)
       if (auto* shown = icon->getComponent<Image>()) shown->sprite = emoji(world, "1f4c5");
   buildGrid(world, canvas, manger);
   GameObject& wheel = bottomGroup(world, "wheel_base", canvas);

@@ -14,12 +14,12 @@
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
-#include "game/puzzles/connect_letters/DailyKeys.h"
-#include "game/puzzles/connect_letters/DailyRecord.h"
 #include "game/puzzles/PuzzleController.h"
 #include "game/puzzles/connect_letters/BonusWordList.h"
 #include "game/puzzles/connect_letters/Btn3.h"
 #include "game/puzzles/connect_letters/ConnectValidation.h"
+#include "game/puzzles/connect_letters/DailyKeys.h"
+#include "game/puzzles/connect_letters/DailyRecord.h"
 #include "game/puzzles/connect_letters/WheelTrace.h"
 #include "game/scenes/Widgets.h"
 
@@ -79,7 +79,8 @@ void Manger3::start() {
   showJar(false);
   if (trace) trace->pathChanged();
   engine::KeyValueStore& store = dailyStore(world());
-  const bool tutorial = daily && daily_tutorial && store.getInt(daily::tutorialKey, 0) != 1 && !board_.allFound();
+  const bool tutorial =
+      daily && daily_tutorial && store.getInt(daily::tutorialKey, 0) != 1 && !board_.allFound();
   if (daily_tutorial) daily_tutorial->setActive(tutorial);
   if (tutorial) {
     // Shown once, whether or not the player follows it to the end.
@@ -164,7 +165,8 @@ void Manger3::addBonus(const std::string& word) {
   if (preview && jar && fly_layer) {
     GameObject& flyer = widgets::node(world(), "bonus_flyer", fly_layer.get(), previewCentre(), {160, 44});
     widgets::image(flyer, widgets::panelSprite(), kPreviewBonus).raycastTarget = false;
-    widgets::label(world(), "text", flyer, {0, 2}, {150, 40}, word, 26, Color::white(), engine::FontStyle::Bold);
+    widgets::label(world(), "text", flyer, {0, 2}, {150, 40}, word, 26, Color::white(),
+                   engine::FontStyle::Bold);
     widgets::addClip(flyer, flightClip(previewCentre(), jar->worldRect().center(), 0)).play("fly");
     startRoutine(removeLater(world(), engine::Ref<GameObject>(&flyer), flightSeconds + 0.1));
   }
@@ -194,7 +196,8 @@ void Manger3::shuffle() {
   for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(i);
   // A shuffle that leaves every letter in place would look like a dead button.
   for (int attempt = 0; attempt < 8; ++attempt) {
-    for (size_t i = n; i > 1; --i) std::swap(order[i - 1], order[static_cast<size_t>(random_.range(0, static_cast<int>(i)))]);
+    for (size_t i = n; i > 1; --i)
+      std::swap(order[i - 1], order[static_cast<size_t>(random_.range(0, static_cast<int>(i)))]);
     if (!std::is_sorted(order.begin(), order.end())) break;
   }
   const std::vector<Vec2> centres = tileCentres();
@@ -309,9 +312,10 @@ void Manger3::showCells() {
     const ConnectBoard::Cell& cell = board_.cell(static_cast<int>(k));
     Square3& square = squares[k];
     if (cell.letter.empty()) continue;
-    if (square.background) square.background->color = cell.revealed && !cell.shown ? kCellRevealed
-                                                       : cell.shown ? (cell.revealed ? kCellRevealed : kCellShown)
-                                                                    : kCellEmpty;
+    if (square.background)
+      square.background->color = cell.revealed && !cell.shown ? kCellRevealed
+                                 : cell.shown                 ? (cell.revealed ? kCellRevealed : kCellShown)
+                                                              : kCellEmpty;
     if (square.text) square.text->text = cell.shown ? cell.letter : "";
   }
   // A revealed cell turns green once a found word runs through it.
@@ -326,7 +330,8 @@ void Manger3::showWheel() {
   for (size_t i = 0; i < btns.size() && i < board_.wheelSize(); ++i)
     if (Btn3* tile = btns[i].get()) {
       if (tile->text) tile->text->text = board_.wheelLetter(i);
-      const bool inPath = std::find(board_.path().begin(), board_.path().end(), static_cast<int>(i)) != board_.path().end();
+      const bool inPath =
+          std::find(board_.path().begin(), board_.path().end(), static_cast<int>(i)) != board_.path().end();
       if (tile->background) tile->background->color = inPath ? kTileSelected : kTile;
     }
 }
@@ -376,7 +381,9 @@ void Manger3::flyLetters(int word, const std::vector<bool>& wasShown) {
     if (squares[k].anim) {
       engine::AnimationClip arrive;
       arrive.name = "arrive";
-      arrive.scale = {{0, {1, 1}}, {delay + flightSeconds, {1, 1}}, {delay + flightSeconds + 0.1f, {1.18f, 1.18f}},
+      arrive.scale = {{0, {1, 1}},
+                      {delay + flightSeconds, {1, 1}},
+                      {delay + flightSeconds + 0.1f, {1.18f, 1.18f}},
                       {delay + flightSeconds + 0.24f, {1, 1}}};
       squares[k].anim->addClip(std::move(arrive));
       squares[k].anim->play("arrive");
@@ -403,7 +410,8 @@ void Manger3::flashWord(int word) {
 
 void Manger3::saveStepData() {
   if (!daily) {
-    puzzle::saveStepFlags(world(), kWordPrefix, board_.wordCount(), [this](size_t i) { return board_.found(i); });
+    puzzle::saveStepFlags(world(), kWordPrefix, board_.wordCount(),
+                          [this](size_t i) { return board_.found(i); });
     return;
   }
   engine::KeyValueStore& store = dailyStore(world());
@@ -445,7 +453,8 @@ Btn3* Manger3::tileAt(int index) const {
 
 std::vector<Vec2> Manger3::tileCentres() const {
   std::vector<Vec2> centres;
-  for (const engine::Ref<Btn3>& tile : btns) centres.push_back(tile ? tile->gameObject().worldRect().center() : Vec2{});
+  for (const engine::Ref<Btn3>& tile : btns)
+    centres.push_back(tile ? tile->gameObject().worldRect().center() : Vec2{});
   return centres;
 }
 

@@ -26,7 +26,8 @@ void WheelTrace::pathChanged() {
   for (size_t i = stretches; i < segments_.size(); ++i)
     if (segments_[i]) segments_[i]->setActive(false);
   if (!tail_) {
-    tail_ = engine::Ref<GameObject>(&widgets::node(world(), "tail", &gameObject(), {}, {lineWidth, lineWidth}));
+    tail_ =
+        engine::Ref<GameObject>(&widgets::node(world(), "tail", &gameObject(), {}, {lineWidth, lineWidth}));
     widgets::image(*tail_, nullptr, lineColor).raycastTarget = false;
   }
   tail_->setActive(false);

@@ -15,11 +15,11 @@ TEST(LocalDate, DayNumbersWeekdaysAndMonthLengths) {
     int monthDays;
   };
   const Case cases[] = {
-      {{1970, 1, 1}, 0, 4, 31},        // a Thursday
-      {{1969, 12, 31}, -1, 3, 31},     // before the epoch
-      {{2024, 2, 29}, 19782, 4, 29},   // a leap day
-      {{2027, 1, 2}, 20820, 6, 31},    // a Saturday
-      {{2100, 2, 28}, 47540, 0, 28},   // a century that is no leap year
+      {{1970, 1, 1}, 0, 4, 31},       // a Thursday
+      {{1969, 12, 31}, -1, 3, 31},    // before the epoch
+      {{2024, 2, 29}, 19782, 4, 29},  // a leap day
+      {{2027, 1, 2}, 20820, 6, 31},   // a Saturday
+      {{2100, 2, 28}, 47540, 0, 28},  // a century that is no leap year
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date.text());

@@ -38,17 +38,24 @@ TEST_P(RecordFaults, AreRefusedWithTheirReason) {
 INSTANTIATE_TEST_SUITE_P(
     Connect, RecordFaults,
     ::testing::Values(
-        FaultCase{"ShortWheel", [](web_item3& w) { w.letters.resize(4); }, "its wheel has 4 letters, not 5 to 7"},
+        FaultCase{"ShortWheel", [](web_item3& w) { w.letters.resize(4); },
+                  "its wheel has 4 letters, not 5 to 7"},
         FaultCase{"LongWheel", [](web_item3& w) { w.letters.resize(8, "م"); }, "its wheel has 8 letters"},
-        FaultCase{"NotALetter", [](web_item3& w) { w.letters[4] = "x"; }, "wheel letter 4 'x' is not a letter"},
+        FaultCase{"NotALetter", [](web_item3& w) { w.letters[4] = "x"; },
+                  "wheel letter 4 'x' is not a letter"},
         FaultCase{"BigGrid", [](web_item3& w) { w.cols = 9; }, "not within 1..8 x 1..8"},
         FaultCase{"TwoWords", [](web_item3& w) { w.words.pop_back(); }, "it has 2 words, not 3 to 8"},
         FaultCase{"ShortWord", [](web_item3& w) { w.words[2].word = "بي"; }, "has fewer than 3 letters"},
-        FaultCase{"Repeated", [](web_item3& w) { w.words[1] = {"كتاب", 0, 0, "down"}; }, "is in the grid twice"},
+        FaultCase{"Repeated",
+                  [](web_item3& w) {
+                    w.words[1] = {"كتاب", 0, 0, "down"};
+                  },
+                  "is in the grid twice"},
         FaultCase{"Direction", [](web_item3& w) { w.words[2].dir = "up"; }, "runs 'up', not across or down"},
         FaultCase{"NotOnTheWheel", [](web_item3& w) { w.words[2].word = "بيس"; },
                   "needs more 'س' than the wheel has, so it cannot be traced"},
-        FaultCase{"LetterTwice", [](web_item3& w) { w.words[2].word = "بيب"; }, "needs more 'ب' than the wheel has"},
+        FaultCase{"LetterTwice", [](web_item3& w) { w.words[2].word = "بيب"; },
+                  "needs more 'ب' than the wheel has"},
         FaultCase{"OffTheGrid", [](web_item3& w) { w.words[2].row = 1; }, "runs off the 3 x 4 grid"},
         FaultCase{"Clash", [](web_item3& w) { w.words[2].word = "ايت"; }, "with a different letter"},
         FaultCase{"Apart",

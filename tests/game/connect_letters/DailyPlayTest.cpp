@@ -146,7 +146,11 @@ TEST_F(DailyPlayTest, WinningPaysTheRewardShowsTheStreakAndGoesBackToTheMenu) {
   solve();
   EXPECT_EQ(coins(), before + 25 + 30);
   EXPECT_EQ(controller().txt_streak->text(), "سلسلة الأيام: 2");
-  controller().panel_daily_won->childNamed("card")->childNamed("btn_menu")->getComponent<engine::Button>()->click();
+  controller()
+      .panel_daily_won->childNamed("card")
+      ->childNamed("btn_menu")
+      ->getComponent<engine::Button>()
+      ->click();
   world->advanceFrames(2);
   EXPECT_EQ(world->activeSceneName(), "Main");
 }

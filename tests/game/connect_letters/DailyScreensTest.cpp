@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
-#include "game/puzzles/connect_letters/ConnectValidation.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Text.h"
+#include "game/puzzles/connect_letters/ConnectValidation.h"
 #include "tests/game/Screenshots.h"
 #include "tests/game/connect_letters/ConnectFixture.h"
 
@@ -48,7 +48,9 @@ TEST_F(DailyScreensTest, TheDailyScreenTheWheelTheJarAndTheWinAtThreeSizes) {
     restartGame();
     // The shipped puzzles and words, as a player meets them.
     DailyPool shipped;
-    ASSERT_EQ(readDailyPool(testfiles::readFile(HURUF_SOURCE_DIR "/assets/game_data/daily_puzzles.json"), shipped), "");
+    ASSERT_EQ(
+        readDailyPool(testfiles::readFile(HURUF_SOURCE_DIR "/assets/game_data/daily_puzzles.json"), shipped),
+        "");
     useDailyPool(*world, std::move(shipped));
     const std::string words = testfiles::readFile(HURUF_SOURCE_DIR "/assets/game_data/bonus_words.txt");
     world->service<BonusWordList>().read(words);
@@ -92,8 +94,10 @@ TEST_F(DailyScreensTest, TheDailyScreenTheWheelTheJarAndTheWinAtThreeSizes) {
     std::string bonus;
     std::istringstream lines(words);
     for (std::string line; bonus.empty() && std::getline(lines, line);) {
-      const bool inGrid = std::any_of(web.words.begin(), web.words.end(), [&](const Word3& w) { return w.word == line; });
-      if (line[0] != '#' && !inGrid && lettersOf(line).size() >= 3 && !m.board().tilesSpelling(line).empty()) bonus = line;
+      const bool inGrid =
+          std::any_of(web.words.begin(), web.words.end(), [&](const Word3& w) { return w.word == line; });
+      if (line[0] != '#' && !inGrid && lettersOf(line).size() >= 3 && !m.board().tilesSpelling(line).empty())
+        bonus = line;
     }
     ASSERT_FALSE(bonus.empty()) << "no bonus word for " << web.id;
     ASSERT_TRUE(trace(bonus));
@@ -106,7 +110,8 @@ TEST_F(DailyScreensTest, TheDailyScreenTheWheelTheJarAndTheWinAtThreeSizes) {
     shoot("won", name);
     EXPECT_TRUE(m.panel_daily_won->activeSelf());
     const float half = world->canvasSize().y / 2;
-    for (const auto& tile : m.btns) EXPECT_GT(rectOf(tile->gameObject()).y, -half) << "the wheel is on the screen";
+    for (const auto& tile : m.btns)
+      EXPECT_GT(rectOf(tile->gameObject()).y, -half) << "the wheel is on the screen";
   }
 }
 
