@@ -137,7 +137,7 @@ def main():
     readme = open(README, encoding="utf-8").read()
     counted = with_table(readme, table([(step, kind, answers, level) for step, kind, answers, _, level in placed],
                                        bonus))
-    counted = with_table(counted, daily.table(pool), daily.TABLE_BEGIN, daily.TABLE_END)
+    counted = with_table(counted, daily.table(pool, bonus), daily.TABLE_BEGIN, daily.TABLE_END)
     if args.write and not faults[:record_faults]:
         with open(STEPS, "w", encoding="utf-8") as f:
             f.write(text)

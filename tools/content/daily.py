@@ -17,6 +17,7 @@ import argparse
 import json
 import os
 import random
+import statistics
 import sys
 from collections import Counter
 
@@ -345,20 +346,27 @@ def read_pool(path=POOL):
 TABLE_BEGIN, TABLE_END = "<!-- daily table: written by tools/build_steps.py -->", "<!-- end of daily table -->"
 
 
-def table(pool):
-    """The daily pool in figures: puzzles per difficulty, letters per wheel, words per grid."""
+def table(pool, bonus):
+    """The daily pool in figures: puzzles per difficulty, letters per wheel, words per grid, and the bonus
+    words a wheel spells beside its grid's words."""
     puzzles = pool["days"] + pool["intro"]
+    extra = [sum(1 for w in bonus if spellable(w, p["letters"]) and w not in {x["word"] for x in p["words"]})
+             for p in puzzles]
 
-    def counted(values, unit):
-        return ", ".join(f"{unit} {n}: {count}" for n, count in sorted(Counter(values).items()))
-    lines = ["| | the daily puzzles (" + f"{len(pool['days'])} days and {len(pool['intro'])} intro ones) |",
+    def counted(values, label):
+        return ", ".join(f"{label.format(n)}: {count}" for n, count in sorted(Counter(values).items()))
+    names = ("Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday")
+    week = [(SATURDAY + k) % 7 for k in range(7)]
+    lines = [f"| | the daily puzzles ({len(pool['days'])} days and {len(pool['intro'])} intro ones) |",
              "|---|---|",
-             "| puzzles per difficulty | " + counted((p["difficulty"] for p in puzzles), "difficulty") + " |",
-             "| letters per wheel | " + counted((len(p["letters"]) for p in puzzles), "of") + " |",
-             "| words per grid | " + counted((len(p["words"]) for p in puzzles), "of") + " |",
+             "| puzzles per difficulty | " + counted((p["difficulty"] for p in puzzles), "difficulty {}") + " |",
+             "| difficulty by weekday | " + ", ".join(f"{names[w]} {DIFFICULTY[w]}" for w in week) + " |",
+             "| letters per wheel | " + counted((len(p["letters"]) for p in puzzles), "{} letters") + " |",
+             "| words per grid | " + counted((len(p["words"]) for p in puzzles), "{} words") + " |",
              "| grids (rows×columns) | " + f"{min(p['rows'] for p in puzzles)} to {max(p['rows'] for p in puzzles)} rows, "
              f"{min(p['cols'] for p in puzzles)} to {max(p['cols'] for p in puzzles)} columns |",
-             "| distinct grid words | " + str(len({w["word"] for p in puzzles for w in p["words"]})) + " |"]
+             "| distinct grid words | " + str(len({w["word"] for p in puzzles for w in p["words"]})) + " |",
+             f"| bonus words a wheel spells (median per puzzle) | {statistics.median(extra):g} |"]
     return "\n".join(lines) + "\n"
 
 

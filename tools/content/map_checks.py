@@ -99,10 +99,19 @@ def repeats(placed, exceptions, faults):
         faults.append(f"reviewed/repeats.txt: {key!r} repeats no more; take it off the list")
 
 
+def bare(word):
+    """A clue word without the preposition or conjunction joined to its article: "بالمحرار" -> "محرار"."""
+    for joined in ("وبال", "بال", "وال", "فال", "كال", "لل"):
+        if word.startswith(joined) and len(word) - len(joined) >= 3:
+            return word[len(joined):]
+    return without_article(word)
+
+
 def names(clue, answer):
-    """Whether a clue names the answer as a whole word or words (the article set aside)."""
+    """Whether a clue names the answer as a whole word or words (the article and what is joined to it set
+    aside)."""
     target = [without_article(w) for w in answer.split()]
-    words = [without_article(w) for w in words_of(clue)]
+    words = [bare(w) for w in words_of(clue)]
     return any(words[i:i + len(target)] == target for i in range(len(words) - len(target) + 1))
 
 
@@ -122,7 +131,7 @@ def facts(placed, linked, faults):
             by_first[without_article(answer.split()[0])].append(n)
     named = []
     for _, _, clue, _ in questions:
-        words = {without_article(w) for w in words_of(clue)}
+        words = {bare(w) for w in words_of(clue)}
         named.append({n for word in words for n in by_first.get(word, ()) if names(clue, questions[n][3])})
     reported = set()
     for n, (step, kind, clue, answer) in enumerate(questions):
@@ -158,16 +167,31 @@ def openings(placed, faults):
         faults.append(f"the map: {count} of {total} clues open with {start!r}; at most {allowed}")
 
 
+def answer_roots(core):
+    """The skeletons an answer may share with a clue word: its own, and the one left once the letters of a
+    derived form are taken off (احتباس -> حبس, استقبال -> قبل, مكتبة -> كتب, تسارع -> سرع)."""
+    bases = [core]
+    if core.startswith("است") and len(core) >= 6:
+        bases.append(core[3:])
+    if core.startswith("ان") and len(core) >= 5:
+        bases.append(core[2:])
+    if core.startswith("ا") and len(core) >= 5 and core[2] in "تطد":
+        bases.append(core[1] + core[3:])
+    if core.startswith(("ت", "م")) and len(core) >= 4:
+        bases.append(core[1:])
+    return {root for root in map(skeleton, bases) if len(root) >= 3}
+
+
 def gives_away(clue, answer):
     """The clue word that holds the answer or its stem, or None."""
     for word in answer.split():
         core = without_article(word)
         if len(core) < 3:
             continue
-        root = skeleton(core)
+        roots = answer_roots(core)
         for clue_word in words_of(clue):
             bare = without_article(clue_word)
-            if core in bare or (len(root) >= 3 and root in stems(clue_word)):
+            if core in bare or roots & stems(clue_word):
                 return clue_word
     return None
 

@@ -1,7 +1,7 @@
 """The bonus words (assets/game_data/bonus_words.txt): the words a player may trace beside a level's answers
 and be paid for. Built from our own lists of common words (reviewed/common_words.txt, bonus_only_words.txt,
-dictionary_words.txt and the forms of reviewed/sound_verbs.txt) and the single-word
-answers of our levels that Debian's Arabic hunspell dictionary knows, less the reviewed rejects
+dictionary_words.txt and the forms of reviewed/sound_verbs.txt) and the single-word answers of our levels
+that Debian's Arabic hunspell dictionary knows, less the reviewed rejects
 (reviewed/rejected_words.txt: names, places, bound forms, rare words). Every word is checked against the
 dictionary and spelled with the game's letters, three letters at least, without marks.
 
@@ -29,8 +29,8 @@ DICTIONARY_WORDS = os.path.join(REVIEWED, "dictionary_words.txt")
 NOT_SOUND = set("اأإآءئؤوىية")
 REJECTED = os.path.join(REVIEWED, "rejected_words.txt")
 SHORTEST = 3
-HEADER = ("# The bonus words: built by tools/content/words.py from tools/content/reviewed/common_words.txt and\n"
-          "# the levels' answers, less tools/content/reviewed/rejected_words.txt. One word a line, by code point.\n")
+HEADER = ("# The bonus words: built by tools/content/words.py from the word lists in tools/content/reviewed/ and\n"
+          "# the levels' answers, less the reviewed rejects. One word a line, by code point.\n")
 
 
 def words_of(path):
@@ -147,8 +147,8 @@ def build(faults):
     answers, accepted = level_answers()
     forms, imperatives, verb_faults = verb_forms()
     faults.extend(verb_faults)
-    return bonus_words(words_of(COMMON) + words_of(BONUS_ONLY) + words_of(DICTIONARY_WORDS) + forms + imperatives, answers, accepted, rejected, alphabet(),
-                       Dictionary(), faults)
+    ours = words_of(COMMON) + words_of(BONUS_ONLY) + words_of(DICTIONARY_WORDS) + forms + imperatives
+    return bonus_words(ours, answers, accepted, rejected, alphabet(), Dictionary(), faults)
 
 
 def grid_words(bonus):

@@ -52,6 +52,12 @@ class Facts(unittest.TestCase):
                           step(2, "crossword", [("ماء مالح واسع", "بحر")])], [], faults)
         self.assertEqual(faults, [])
 
+    def test_an_answer_named_behind_a_joined_preposition_is_named(self):
+        faults = []
+        map_checks.facts([step(172, "crossword", [("نقيسها بالمحرار حين نمرض", "حرارة")]),
+                          step(40, "question_segments", [("يقيس درجة الحرارة", "محرار")])], [], faults)
+        self.assertEqual(len(faults), 1)
+
     def test_both_ends_of_a_reviewed_linked_pair_are_refused(self):
         faults = []
         map_checks.facts([step(3, "crossword", [("صاحب كتاب الأغاني", "أبو الفرج")]),
@@ -80,6 +86,11 @@ class CluesHoldingAnswers(unittest.TestCase):
         ("حيوان بأذنين طويلتين يحب الجزر", "أرنب", False),
         ("ملك الغابة", "أسد", False),
         ("البحر الأبيض", "بحر", True),
+        # Derived answers share their root with the clue once the letters of their form are taken off.
+        ("ارتفاع حرارة الأرض بغازات تحبس الحرارة", "احتباس", True),
+        ("مكان تعار فيه الكتب", "مكتبة", True),
+        ("تغير السرعة مع الزمن", "تسارع", True),
+        ("مكان نستعير منه ما نقرؤه", "مكتبة", False),
     ]
 
     def test_the_answer_or_its_stem_in_the_clue_is_refused(self):

@@ -76,6 +76,19 @@ class Verbs(unittest.TestCase):
                     words.conjugated(verb)
 
 
+class GridWords(unittest.TestCase):
+    def test_a_grid_lays_no_small_word_imperative_or_dictionary_pick(self):
+        bonus = words.read_bonus_words()
+        grid = set(words.grid_words(bonus))
+        _, imperatives, _ = words.verb_forms()
+        for name, kept_out in (("small words", words.words_of(words.BONUS_ONLY)), ("imperatives", imperatives),
+                               ("dictionary picks", words.words_of(words.DICTIONARY_WORDS))):
+            with self.subTest(name):
+                common = set(words.words_of(words.COMMON))
+                self.assertEqual(grid & (set(kept_out) - common), set())
+        self.assertTrue(grid <= bonus)
+
+
 class TraceableBonusWords(unittest.TestCase):
     def test_answers_and_words_under_three_letters_are_no_bonus(self):
         # ب ا ب across the top, م ر in the row below: باب is the answer; بر is too short; رب too.
