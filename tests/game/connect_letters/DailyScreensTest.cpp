@@ -96,14 +96,17 @@ TEST_F(DailyScreensTest, TheDailyScreenTheWheelTheJarAndTheWinAtThreeSizes) {
     for (std::string line; bonus.empty() && std::getline(lines, line);) {
       const bool inGrid =
           std::any_of(web.words.begin(), web.words.end(), [&](const Word3& w) { return w.word == line; });
-      if (line[0] != '#' && !inGrid && lettersOf(line).size() >= 3 && !m.board().tilesSpelling(line).empty())
+      const bool inJar = std::count(m.bonusFound().begin(), m.bonusFound().end(), line) > 0;
+      if (line[0] != '#' && !inGrid && !inJar && lettersOf(line).size() >= 3 &&
+          !m.board().tilesSpelling(line).empty())
         bonus = line;
     }
     ASSERT_FALSE(bonus.empty()) << "no bonus word for " << web.id;
+    const size_t inJar = m.bonusFound().size();
     ASSERT_TRUE(trace(bonus));
     world->advanceSeconds(0.12);
     shoot("bonus", name);
-    EXPECT_EQ(m.jar_count->text, "1");
+    EXPECT_EQ(m.jar_count->text, std::to_string(inJar + 1));
 
     for (const Word3& w : web.words) ASSERT_TRUE(trace(w.word));
     world->advanceSeconds(Manger3::wonDelay + 0.4);
