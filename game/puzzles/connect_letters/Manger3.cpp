@@ -15,7 +15,7 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
-#include "game/puzzles/connect_letters/BonusWordList.h"
+#include "game/puzzles/connect_letters/WheelBonusList.h"
 #include "game/puzzles/connect_letters/Btn3.h"
 #include "game/puzzles/connect_letters/ConnectValidation.h"
 #include "game/puzzles/connect_letters/DailyKeys.h"
@@ -138,7 +138,7 @@ void Manger3::checkAns() {
       withSounds([](SoundsManger& s) { s.clickSquare(); });
       return;
     case ConnectBoard::Spelled::NotInGrid:
-      if (BonusWordList::of(world()).contains(r.text)) {
+      if (WheelBonusList::of(world()).contains(r.text)) {
         addBonus(r.text);
         return;
       }
@@ -185,8 +185,8 @@ void Manger3::addBonus(const std::string& word) {
   });
   showJar(true);
   withSounds([](SoundsManger& s) { s.collect_help_sound(); });
-  if (inJar % BonusWordList::wordsPerPay == 0 && CoinsManger::instance)
-    CoinsManger::instance->addCoins(BonusWordList::pay);
+  if (inJar % WheelBonusList::wordsPerPay == 0 && CoinsManger::instance)
+    CoinsManger::instance->addCoins(WheelBonusList::pay);
 }
 
 void Manger3::shuffle() {

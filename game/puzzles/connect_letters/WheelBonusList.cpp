@@ -1,11 +1,11 @@
-#include "game/puzzles/connect_letters/BonusWordList.h"
+#include "game/puzzles/connect_letters/WheelBonusList.h"
 
 #include "engine/app/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
-const BonusWordList& BonusWordList::of(engine::World& world) {
-  BonusWordList& list = world.service<BonusWordList>();
+const WheelBonusList& WheelBonusList::of(engine::World& world) {
+  WheelBonusList& list = world.service<WheelBonusList>();
   if (!list.loaded_) {
     list.loaded_ = true;
     if (auto text = world.service<engine::Resources>().text(path))
@@ -16,7 +16,7 @@ const BonusWordList& BonusWordList::of(engine::World& world) {
   return list;
 }
 
-void BonusWordList::read(const std::string& text) {
+void WheelBonusList::read(const std::string& text) {
   loaded_ = true;
   size_t start = 0;
   while (start < text.size()) {

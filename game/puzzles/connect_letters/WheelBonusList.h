@@ -1,4 +1,4 @@
-// BonusWordList: the reviewed list of words a wheel accepts beside its grid's (game_data/bonus_words.txt:
+// WheelBonusList: the reviewed list of words a wheel accepts beside its grid's (game_data/bonus_words.txt:
 // one word a line, '#' starts a comment), read once per world on first use. A missing list accepts nothing,
 // with one log line.
 #pragma once
@@ -10,14 +10,14 @@ namespace engine {
 class World;
 }
 
-class BonusWordList {
+class WheelBonusList {
  public:
   static constexpr const char* path = "game_data/bonus_words.txt";
   // Every 5 bonus words pay this much.
   static constexpr int wordsPerPay = 5;
   static constexpr int pay = 10;
 
-  static const BonusWordList& of(engine::World& world);
+  static const WheelBonusList& of(engine::World& world);
   bool contains(const std::string& word) const { return words_.count(word) != 0; }
   std::size_t size() const { return words_.size(); }
   void read(const std::string& text);
