@@ -23,7 +23,7 @@ class Screenshots {
  public:
   using Pixel = std::array<int, 4>;  // RGBA, 0..255
 
-  // At the design's size, or at a screen of `width` x `height` pixels (the world's platform screen too).
+  // At the design's size unless told another screen's (the world's platform screen should match it).
   explicit Screenshots(int width = 414, int height = 896) : target_{width, height} {
     std::filesystem::create_directories(folder);
   }

@@ -1,6 +1,7 @@
 #include "game/puzzles/connect_letters/Manger3.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -185,7 +186,9 @@ void Manger3::addBonus(const std::string& word) {
   });
   showJar(true);
   withSounds([](SoundsManger& s) { s.collect_help_sound(); });
-  if (inJar % WheelBonusList::wordsPerPay == 0 && CoinsManger::instance)
+  // A date before the last one won (the clock moved back) plays, but pays nothing.
+  const std::optional<int> last = DailyRecord(store).lastWon();
+  if (inJar % WheelBonusList::wordsPerPay == 0 && CoinsManger::instance && (!last || date >= *last))
     CoinsManger::instance->addCoins(WheelBonusList::pay);
 }
 

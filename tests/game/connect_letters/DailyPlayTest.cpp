@@ -84,6 +84,16 @@ TEST_F(DailyPlayTest, BonusWordsGoInTheJarOnceAndEveryFifthPays) {
   EXPECT_EQ(dailyStore().getInt("daily_jar", 0), 5);
 }
 
+TEST_F(DailyPlayTest, ADateBeforeTheLastOneWonPlaysButPaysNothing) {
+  record().addDates({today() + 3});
+  openDaily();
+  const int before = coins();
+  solve();
+  EXPECT_EQ(coins(), before);
+  EXPECT_EQ(controller().txt_reward->text(), "حللت لغز اليوم");
+  EXPECT_FALSE(record().won(today())) << "the calendar keeps the dates as they were won";
+}
+
 TEST_F(DailyPlayTest, TheLetterHintPaysOncePerLetterAndNeverWhenNothingIsLeft) {
   openDaily();
   const int before = coins();
