@@ -53,11 +53,6 @@ engine::AnimationClip flightClip(Vec2 from, Vec2 to, float delay) {
   return clip;
 }
 
-engine::Routine removeLater(engine::World& world, engine::Ref<GameObject> object, double seconds) {
-  co_await engine::seconds(seconds);
-  if (object) world.destroy(*object);
-}
-
 engine::KeyValueStore& dailyStore(engine::World& world) {
   return engine::settings(world);
 }
@@ -169,7 +164,7 @@ void Manger3::addBonus(const std::string& word) {
     widgets::label(world(), "text", flyer, {0, 2}, {150, 40}, word, 26, Color::white(),
                    engine::FontStyle::Bold);
     widgets::addClip(flyer, flightClip(previewCentre(), jar->worldRect().center(), 0)).play("fly");
-    startRoutine(removeLater(world(), engine::Ref<GameObject>(&flyer), flightSeconds + 0.1));
+    startRoutine(removeLater(engine::Ref<GameObject>(&flyer), flightSeconds + 0.1));
   }
   if (preview) preview->setActive(false);
   if (!counted) {
@@ -265,6 +260,11 @@ void Manger3::checkWon() {
   engine::log::info("Daily puzzle " + web.id + " won: reward " + std::to_string(win.reward) + ", streak " +
                     std::to_string(win.streak));
   startRoutine(wonLater());
+}
+
+engine::Routine Manger3::removeLater(engine::Ref<GameObject> object, double seconds) {
+  co_await engine::seconds(seconds);
+  if (object) world().destroy(*object);
 }
 
 engine::Routine Manger3::wonLater() {
@@ -380,7 +380,7 @@ void Manger3::flyLetters(int word, const std::vector<bool>& wasShown) {
     text.fontStyle = engine::FontStyle::Bold;
     text.color = Color::white();
     widgets::addClip(flyer, flightClip(from, target.center(), delay)).play("fly");
-    startRoutine(removeLater(world(), engine::Ref<GameObject>(&flyer), delay + flightSeconds + 0.1));
+    startRoutine(removeLater(engine::Ref<GameObject>(&flyer), delay + flightSeconds + 0.1));
     if (squares[k].anim) {
       engine::AnimationClip arrive;
       arrive.name = "arrive";

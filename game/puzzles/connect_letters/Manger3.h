@@ -122,6 +122,7 @@ class Manger3 : public engine::Component {
   void addBonus(const std::string& word);
   void checkWon();
   engine::Routine wonLater();
+  engine::Routine removeLater(engine::Ref<engine::GameObject> object, double seconds);
   engine::Routine handLoop();
   void endTutorial();
   engine::Vec2 previewCentre() const;
