@@ -20,16 +20,6 @@ std::vector<std::string> split(const std::string& text, char by) {
   return parts;
 }
 
-template <class T>
-std::string join(const std::vector<T>& items, char by, std::string (*asText)(const T&)) {
-  std::string text;
-  for (const T& item : items) {
-    if (!text.empty()) text += by;
-    text += asText(item);
-  }
-  return text;
-}
-
 }  // namespace
 
 std::vector<int> readNumbers(const engine::KeyValueStore& store, const char* key) {
@@ -44,15 +34,9 @@ std::vector<int> readNumbers(const engine::KeyValueStore& store, const char* key
 }
 
 void writeNumbers(engine::KeyValueStore& store, const char* key, const std::vector<int>& numbers) {
-  store.setString(key, join<int>(numbers, ',', [](const int& n) { return std::to_string(n); }));
-}
-
-std::vector<std::string> readWords(const engine::KeyValueStore& store, const char* key) {
-  return split(store.getString(key, ""), ' ');
-}
-
-void writeWords(engine::KeyValueStore& store, const char* key, const std::vector<std::string>& words) {
-  store.setString(key, join<std::string>(words, ' ', [](const std::string& w) { return w; }));
+  std::string text;
+  for (int n : numbers) text += (text.empty() ? "" : ",") + std::to_string(n);
+  store.setString(key, text);
 }
 
 }  // namespace daily

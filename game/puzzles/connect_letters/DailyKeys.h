@@ -1,5 +1,5 @@
 // The daily puzzle's stored keys, all in the settings store (engine::settings), where the wipe at a
-// frontier win cannot reach them; and the lists of numbers or words some of them hold, as text.
+// frontier win cannot reach them; and the lists of numbers some of them hold, as text.
 #pragma once
 
 #include <string>
@@ -23,12 +23,8 @@ inline constexpr const char* revealedKey = "daily_revealed";
 inline constexpr const char* bonusKey = "daily_bonus";
 // 1 once the first daily puzzle's tutorial was shown.
 inline constexpr const char* tutorialKey = "daily_tutorial";
-// Bonus words put in the jar, over all days; every fifth pays.
-inline constexpr const char* jarKey = "daily_jar";
 
 std::vector<int> readNumbers(const engine::KeyValueStore& store, const char* key);
 void writeNumbers(engine::KeyValueStore& store, const char* key, const std::vector<int>& numbers);
-std::vector<std::string> readWords(const engine::KeyValueStore& store, const char* key);
-void writeWords(engine::KeyValueStore& store, const char* key, const std::vector<std::string>& words);
 
 }  // namespace daily

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
+#include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
@@ -16,7 +17,6 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
-#include "game/puzzles/connect_letters/WheelBonusList.h"
 #include "game/puzzles/connect_letters/Btn3.h"
 #include "game/puzzles/connect_letters/ConnectValidation.h"
 #include "game/puzzles/connect_letters/DailyKeys.h"
@@ -42,6 +42,7 @@ constexpr Color kPreviewBonus{0.55f, 0.36f, 0.85f, 1};
 // The letters of a word leave one after another: a wave along the word.
 constexpr float kLetterStagger = 0.05f;
 constexpr const char* kWordPrefix = "Game3_word";
+constexpr const char* kStepBonusKey = "Game3_bonus";
 
 engine::AnimationClip flightClip(Vec2 from, Vec2 to, float delay) {
   const float t = Manger3::flightSeconds;
@@ -68,6 +69,9 @@ void Manger3::start() {
     return;
   }
   board_ = ConnectBoard(web);
+  std::vector<std::string> answers;
+  for (const Word3& w : web.words) answers.push_back(w.word);
+  bonus_ = BonusWords(BonusWordList::of(world()), std::move(answers));
   built_ = true;
   restoreStepData();
   showCells();
@@ -134,10 +138,7 @@ void Manger3::checkAns() {
       withSounds([](SoundsManger& s) { s.clickSquare(); });
       return;
     case ConnectBoard::Spelled::NotInGrid:
-      if (WheelBonusList::of(world()).contains(r.text)) {
-        addBonus(r.text);
-        return;
-      }
+      if (offerBonus(r.text)) return;
       break;
     case ConnectBoard::Spelled::TooShort:
       // A tap on one tile is no attempt at a word: it goes quietly.
@@ -155,8 +156,9 @@ void Manger3::checkAns() {
   withSounds([](SoundsManger& s) { s.run_false_effect(); });
 }
 
-void Manger3::addBonus(const std::string& word) {
-  const bool counted = std::find(bonus_.begin(), bonus_.end(), word) == bonus_.end();
+bool Manger3::offerBonus(const std::string& word) {
+  const BonusWords::Outcome outcome = bonus_.offer(word);
+  if (outcome.verdict == BonusWords::Verdict::NotBonus) return false;
   // The word flies from above the wheel into the jar, counted or not, so the player sees where it went.
   if (preview && jar && fly_layer) {
     GameObject& flyer = widgets::node(world(), "bonus_flyer", fly_layer.get(), previewCentre(), {160, 44});
@@ -167,24 +169,23 @@ void Manger3::addBonus(const std::string& word) {
     startRoutine(removeLater(engine::Ref<GameObject>(&flyer), flightSeconds + 0.1));
   }
   if (preview) preview->setActive(false);
-  if (!counted) {
+  if (outcome.verdict == BonusWords::Verdict::AlreadyFound) {
     if (jar_anim) jar_anim->play("full");
-    return;
-  }
-  bonus_.push_back(word);
-  engine::KeyValueStore& store = dailyStore(world());
-  const int inJar = store.getInt(daily::jarKey, 0) + 1;
-  store.transaction([&] {
-    store.setInt(daily::jarKey, inJar);
-    saveStepData();
     return true;
-  });
+  }
+  if (daily) {
+    // A date before the last one won (the clock moved back) plays, but pays nothing.
+    const std::optional<int> last = DailyRecord(dailyStore(world())).lastWon();
+    const bool pays = !last || date >= *last;
+    keepBonusWords(dailyStore(world()), daily::bonusKey, bonus_, pays ? outcome.coins : 0);
+    saveStepData();
+  } else if (puzzle::onFrontierStep(world())) {
+    // As the found words: kept and paid on the frontier step only, so a replayed step cannot be farmed.
+    keepBonusWords(engine::prefs(world()), kStepBonusKey, bonus_, outcome.coins);
+  }
   showJar(true);
   withSounds([](SoundsManger& s) { s.collect_help_sound(); });
-  // A date before the last one won (the clock moved back) plays, but pays nothing.
-  const std::optional<int> last = DailyRecord(store).lastWon();
-  if (inJar % WheelBonusList::wordsPerPay == 0 && CoinsManger::instance && (!last || date >= *last))
-    CoinsManger::instance->addCoins(WheelBonusList::pay);
+  return true;
 }
 
 void Manger3::shuffle() {
@@ -358,7 +359,7 @@ void Manger3::hidePreview(bool refused) {
 }
 
 void Manger3::showJar(bool pop) {
-  if (jar_count) jar_count->text = std::to_string(bonus_.size());
+  if (jar_count) jar_count->text = std::to_string(bonus_.count());
   if (pop && jar_anim) jar_anim->play("pop");
 }
 
@@ -428,7 +429,7 @@ void Manger3::saveStepData() {
     store.setString(daily::playIdKey, web.id);
     daily::writeNumbers(store, daily::foundKey, found);
     daily::writeNumbers(store, daily::revealedKey, revealed);
-    daily::writeWords(store, daily::bonusKey, bonus_);
+    store.setString(daily::bonusKey, bonus_.saved());
     return true;
   });
 }
@@ -436,6 +437,7 @@ void Manger3::saveStepData() {
 void Manger3::restoreStepData() {
   if (!daily) {
     puzzle::restoreStepFlags(world(), kWordPrefix, board_.wordCount(), [this](size_t i) { board_.find(i); });
+    if (puzzle::onFrontierStep(world())) bonus_.restore(engine::prefs(world()).getString(kStepBonusKey));
     return;
   }
   const engine::KeyValueStore& store = dailyStore(world());
@@ -444,7 +446,7 @@ void Manger3::restoreStepData() {
   for (int i : daily::readNumbers(store, daily::foundKey))
     if (i >= 0 && static_cast<size_t>(i) < board_.wordCount()) board_.find(static_cast<size_t>(i));
   for (int k : daily::readNumbers(store, daily::revealedKey)) board_.revealCell(k);
-  bonus_ = daily::readWords(store, daily::bonusKey);
+  bonus_.restore(store.getString(daily::bonusKey));
 }
 
 // --- Helpers

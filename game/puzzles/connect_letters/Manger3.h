@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "game/puzzles/BonusWords.h"
 #include "game/puzzles/connect_letters/ConnectBoard.h"
 #include "game/puzzles/connect_letters/web_item3.h"
 
@@ -95,13 +96,14 @@ class Manger3 : public engine::Component {
   // Back to the main menu from the won panel.
   void goToMenu();
   // The daily puzzle's play is kept in the settings store under its date (the words found, the cells
-  // revealed, the bonus words); a step's found words as "Game3_word<index>" = 1, on the frontier step.
+  // revealed, the bonus words); a step's found words as "Game3_word<index>" = 1 and its bonus words under
+  // "Game3_bonus", on the frontier step.
   void saveStepData();
   void restoreStepData();
 
   bool hasLetterToReveal() const { return board_.hasLetterToReveal(); }
   const ConnectBoard& board() const { return board_; }
-  const std::vector<std::string>& bonusFound() const { return bonus_; }
+  const std::vector<std::string>& bonusFound() const { return bonus_.found(); }
   Btn3* tileAt(int index) const;
   // Every tile's place on the wheel, in canvas units.
   std::vector<engine::Vec2> tileCentres() const;
@@ -119,7 +121,8 @@ class Manger3 : public engine::Component {
   // The word's letters fly from above the wheel to its cells; `wasShown` per cell, before the word was found.
   void flyLetters(int word, const std::vector<bool>& wasShown);
   void flashWord(int word);
-  void addBonus(const std::string& word);
+  // A word of the bonus list: into the jar, counted once, every fifth paying. False for any other word.
+  bool offerBonus(const std::string& word);
   void checkWon();
   engine::Routine wonLater();
   engine::Routine removeLater(engine::Ref<engine::GameObject> object, double seconds);
@@ -128,7 +131,7 @@ class Manger3 : public engine::Component {
   engine::Vec2 previewCentre() const;
 
   ConnectBoard board_;
-  std::vector<std::string> bonus_;
+  BonusWords bonus_;
   engine::Random random_;
   bool built_ = false;
   bool wonShown_ = false;

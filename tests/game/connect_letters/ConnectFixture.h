@@ -15,7 +15,7 @@
 #include "engine/ui/DrawList.h"
 #include "game/daily/DailyLaunch.h"
 #include "game/daily/DailyPuzzles.h"
-#include "game/puzzles/connect_letters/WheelBonusList.h"
+#include "game/puzzles/BonusWords.h"
 #include "game/puzzles/connect_letters/Btn3.h"
 #include "game/puzzles/connect_letters/DailyRecord.h"
 #include "game/puzzles/connect_letters/Manger3.h"
@@ -95,6 +95,6 @@ class ConnectFixture : public RestartableGameFixture {
     DailyPool pool;
     ASSERT_EQ(readDailyPool(testfiles::readFile(fixtureFile("daily_puzzles.json")), pool), "");
     useDailyPool(*world, std::move(pool));
-    world->service<WheelBonusList>().read(testfiles::readFile(fixtureFile("bonus_words.txt")));
+    world->service<BonusWordList>() = BonusWordList::parse(testfiles::readFile(fixtureFile("bonus_words.txt")));
   }
 };

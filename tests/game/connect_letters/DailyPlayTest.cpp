@@ -72,22 +72,22 @@ TEST_F(DailyPlayTest, BonusWordsGoInTheJarOnceAndEveryFifthPays) {
   ASSERT_TRUE(trace("تاب"));
   ASSERT_TRUE(trace("تاب"));
   EXPECT_EQ(jarCount(), "1") << "counted once";
-  ASSERT_TRUE(trace("كاتب"));
-  EXPECT_EQ(jarCount(), "2");
+  EXPECT_TRUE(controller().jar_anim->isPlaying("full")) << "the word again only shakes the jar";
+  for (const char* word : {"كاتب", "بات", "كبت"}) ASSERT_TRUE(trace(word));
+  EXPECT_EQ(jarCount(), "4");
   EXPECT_EQ(coins(), before);
-  // Three more words in the jar from other days: the fifth pays 10 coins.
-  dailyStore().setInt("daily_jar", 4);
-  setToday("2027-01-03");
-  openDaily();
-  ASSERT_TRUE(trace("عمر"));
-  EXPECT_EQ(coins(), before + 10);
-  EXPECT_EQ(dailyStore().getInt("daily_jar", 0), 5);
+  ASSERT_TRUE(trace("يكتب"));
+  EXPECT_EQ(coins(), before + 10) << "the fifth pays";
+  // A grid word is never a bonus word, even when the list holds it.
+  ASSERT_TRUE(trace("كتب"));
+  EXPECT_EQ(jarCount(), "5");
 }
 
 TEST_F(DailyPlayTest, ADateBeforeTheLastOneWonPlaysButPaysNothing) {
   record().addDates({today() + 3});
   openDaily();
   const int before = coins();
+  for (const char* word : {"تاب", "كاتب", "بات", "كبت", "يكتب"}) ASSERT_TRUE(trace(word));
   solve();
   EXPECT_EQ(coins(), before);
   EXPECT_EQ(controller().txt_reward->text(), "حللت لغز اليوم");

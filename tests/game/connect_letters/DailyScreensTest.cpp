@@ -53,7 +53,7 @@ TEST_F(DailyScreensTest, TheDailyScreenTheWheelTheJarAndTheWinAtThreeSizes) {
         "");
     useDailyPool(*world, std::move(shipped));
     const std::string words = testfiles::readFile(HURUF_SOURCE_DIR "/assets/game_data/bonus_words.txt");
-    world->service<WheelBonusList>().read(words);
+    world->service<BonusWordList>() = BonusWordList::parse(words);
     useScreen(size.width, size.height);
     // Two days won before this one, with a day missed between them.
     const engine::LocalDate today{2027, 1, day};
