@@ -29,6 +29,7 @@
 #include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/GiftCodePanel.h"
 #include "game/scenes/SafeArea.h"
+#include "game/scenes/TransferPanel.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -166,28 +167,30 @@ Manger_base& buildFrame(World& world) {
   hideOnClick(button(world, "btn_ok", cardOf(noVideo), {0, -90}, {180, 64}, "حسناً", kPrimary, nullptr), noVideo);
   frame.panel_no_video = Ref<GameObject>(&noVideo);
 
-  GameObject& settings = modal(world, "panel_settings", root, "الإعدادات", "", {360, 420});
+  GameObject& settings = modal(world, "panel_settings", root, "الإعدادات", "", {360, 500});
   auto& switches = settings.addComponent<SettingsPanel>();
   auto onSwitches = [ref = Ref<SettingsPanel>(&switches)](void (SettingsPanel::*toggle)()) {
     return [ref, toggle] {
       if (ref) ((*ref).*toggle)();
     };
   };
-  Button& effects = button(world, "btn_sound", cardOf(settings), {0, 86}, {300, 64}, "", kPrimary,
+  Button& effects = button(world, "btn_sound", cardOf(settings), {0, 126}, {300, 64}, "", kPrimary,
                            onSwitches(&SettingsPanel::toggleEffects), 24);
   switches.txt_effects = Ref<ArabicText>(effects.gameObject().child(0).getComponent<ArabicText>());
-  Button& music = button(world, "btn_music", cardOf(settings), {0, 10}, {300, 64}, "", kPrimary,
+  Button& music = button(world, "btn_music", cardOf(settings), {0, 50}, {300, 64}, "", kPrimary,
                          onSwitches(&SettingsPanel::toggleMusic), 24);
   switches.txt_music = Ref<ArabicText>(music.gameObject().child(0).getComponent<ArabicText>());
   // Shown while the advertising manager offers privacy options (SettingsPanel::onEnable).
-  Button& privacy = button(world, "btn_privacy", cardOf(settings), {0, -66}, {300, 64}, "خيارات الخصوصية",
+  Button& privacy = button(world, "btn_privacy", cardOf(settings), {0, -102}, {300, 64}, "خيارات الخصوصية",
                            kQuiet, onSwitches(&SettingsPanel::privacyOptions), 24);
   privacy.gameObject().setActive(false);
   switches.btn_privacy = Ref<GameObject>(&privacy.gameObject());
   hideOnClick(
-      button(world, "btn_close", cardOf(settings), {0, -150}, {160, 48}, "إغلاق", kQuiet, nullptr, 24),
+      button(world, "btn_close", cardOf(settings), {0, -190}, {160, 48}, "إغلاق", kQuiet, nullptr, 24),
       settings);
   frame.panel_settings = Ref<GameObject>(&settings);
+  // Between the sound switches and the privacy options: moving progress is a setting players look for.
+  buildCloudSync(world, cardOf(settings), {0, -26});
 
   GameObject& loading = modal(world, "panel_loading", root, "جارٍ التحميل…", "", {300, 160});
   frame.panel_loading = Ref<GameObject>(&loading);
