@@ -13,6 +13,7 @@
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Script_main/CoinLedger.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
@@ -254,7 +255,7 @@ void Manger3::checkWon() {
   // Recorded and paid the moment the grid is full, so leaving during the celebration keeps it.
   DailyRecord record(dailyStore(world()));
   const DailyRecord::Win win = record.win(date);
-  if (win.reward > 0 && CoinsManger::instance) CoinsManger::instance->addCoins(win.reward);
+  if (win.reward > 0 && CoinsManger::instance) CoinsManger::instance->addCoins(win.reward, CoinKind::daily);
   if (txt_reward)
     txt_reward->setText(win.counted ? "+" + std::to_string(win.reward) + " عملة" : "حللت لغز اليوم");
   if (txt_streak) txt_streak->setText("سلسلة الأيام: " + std::to_string(win.streak));
