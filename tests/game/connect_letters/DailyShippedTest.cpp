@@ -11,7 +11,7 @@ namespace {
 
 class DailyShippedTest : public RestartableGameFixture {};
 
-TEST_F(DailyShippedTest, EveryPuzzleOfThePoolIsTracedToTheWin) {
+TEST_F(DailyShippedTest, EveryShippedPuzzleIsTracedToTheWin) {
   const DailyPool* pool = dailyPool(*world);
   ASSERT_NE(pool, nullptr) << "the shipped pool is missing or refused (see the log)";
   EXPECT_EQ(pool->intro.size(), static_cast<size_t>(kIntroDates));
