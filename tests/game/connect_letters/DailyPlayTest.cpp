@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/AdsManger.h"
+#include "game/Script_main/CoinLedger.h"
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/StoredKeys.h"
@@ -163,6 +164,17 @@ TEST_F(DailyPlayTest, WinningPaysTheRewardShowsTheStreakAndGoesBackToTheMenu) {
       ->click();
   world->advanceFrames(2);
   EXPECT_EQ(world->activeSceneName(), "Main");
+}
+
+TEST_F(DailyPlayTest, TheRewardAndTheBonusCoinsGoIntoTheCoinLedgerByKind) {
+  coin_ledger::adoptAccount(*world, {"account", "secret"});
+  openDaily();
+  for (const char* word : {"تاب", "كاتب", "بات", "كبت", "يكتب"}) ASSERT_TRUE(trace(word));
+  solve();
+  std::vector<std::string> kinds;
+  for (const coin_ledger::Change& change : coin_ledger::pending(*world))
+    kinds.push_back(change.kind + ":" + std::to_string(change.amount));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"bonus:10", "daily:25"}));
 }
 
 TEST_F(DailyPlayTest, TheDaysPlayComesBackAfterARestartAndOutlivesAFrontierWin) {
