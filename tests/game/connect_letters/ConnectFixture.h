@@ -95,6 +95,7 @@ class ConnectFixture : public RestartableGameFixture {
     DailyPool pool;
     ASSERT_EQ(readDailyPool(testfiles::readFile(fixtureFile("daily_puzzles.json")), pool), "");
     useDailyPool(*world, std::move(pool));
-    world->service<BonusWordList>() = BonusWordList::parse(testfiles::readFile(fixtureFile("bonus_words.txt")));
+    world->service<BonusWordList>() =
+        BonusWordList::parse(testfiles::readFile(fixtureFile("bonus_words.txt")));
   }
 };
