@@ -85,6 +85,13 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The stores are open. Opening them makes their files and tables, nothing a player could see as done:
+  // no frame waits for that copy (it still goes out).
+  huruf_storage_opened__deps: ['$PageStorage'],
+  huruf_storage_opened: function() {
+    PageStorage.waitingSince = 0;
+  },
+
   huruf_storage_holds_frames__deps: ['$PageStorage'],
   huruf_storage_holds_frames: function() {
     var since = PageStorage.waitingSince;
