@@ -17,7 +17,7 @@ add_compile_options(-Wno-braced-scalar-init -Wno-deprecated-experimental-corouti
 
 # JSON errors are reported through exceptions, as on the desktop: WebAssembly's own (every browser that
 # runs the page has them), not Emscripten's emulation, which sends each call that may throw out through
-# JavaScript and made the start-up code markedly slower.
+# JavaScript and slowed the start-up code down.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
