@@ -1,7 +1,9 @@
 // The game's data folder in IndexedDB; see PageStorage.h.
 mergeInto(LibraryManager.library, {
   $PageStorage__deps: ['$FS', '$IDBFS', '$MEMFS'],
-  $PageStorage__postset: 'addOnPreRun(PageStorage.start);',
+  // Started as the program's script loads, so that reading IndexedDB overlaps the wasm's instantiation
+  // (the game's main waits for it, as a run dependency).
+  $PageStorage__postset: 'PageStorage.start();',
   $PageStorage: {
     // The folder the page passes to the game as --data-dir.
     folder: '/huruf-data',
