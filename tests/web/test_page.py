@@ -274,6 +274,17 @@ def next_build(folder, into):
     return version, new
 
 
+def worker_states(page):
+    """The status of each service worker version the browser reported to the page's session."""
+    page.evaluate("0")
+    states = {}
+    for e in page.events:
+        if e["method"] == "ServiceWorker.workerVersionUpdated":
+            for v in e["params"]["versions"]:
+                states[v["versionId"]] = v["status"]
+    return states
+
+
 # Where the page gives the hidden input the focus: inside which event's handler ("none" outside any).
 FOCUS_WATCH = """
   window.__keyboardFocusedIn = [];
@@ -499,8 +510,15 @@ class BrowserPage(unittest.TestCase):
         self.page.evaluate("document.querySelector('#update .later').click()")
         self.assertFalse(self.page.evaluate(offered))
         fresh = self.browser.new_page()
+        fresh.send("ServiceWorker.enable")
         self.browser.close_page(self.page)
         BrowserPage.page = fresh
+        # The waiting worker activates soon after the old build's last tab is gone, not at once.
+        settled = lambda states: "activated" in states and set(states) <= {"activated", "redundant"}
+        deadline = time.time() + 20
+        while time.time() < deadline and not settled(worker_states(fresh).values()):
+            time.sleep(0.1)
+        self.assertTrue(settled(worker_states(fresh).values()), "the new build still waits: %s" % worker_states(fresh))
         fresh.count_frames()
         fresh.send("Emulation.setDeviceMetricsOverride",
                    {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": True})
