@@ -23,10 +23,12 @@
 #include "game/Script_main/SoundsManger.h"
 #include "game/Script_main/TrackingPermission.h"
 #include "game/Script_main/WonCelebration.h"
+#include "game/scenes/CardRows.h"
 #include "game/scenes/CoinPacks.h"
 #include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/GiftCodePanel.h"
 #include "game/scenes/SafeArea.h"
+#include "game/scenes/TransferPanel.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -164,28 +166,30 @@ Manger_base& buildFrame(World& world) {
   hideOnClick(button(world, "btn_ok", cardOf(noVideo), {0, -90}, {180, 64}, "حسناً", kPrimary, nullptr), noVideo);
   frame.panel_no_video = Ref<GameObject>(&noVideo);
 
-  GameObject& settings = modal(world, "panel_settings", root, "الإعدادات", "", {360, 420});
+  GameObject& settings = modal(world, "panel_settings", root, "الإعدادات", "", {360, 500});
   auto& switches = settings.addComponent<SettingsPanel>();
   auto onSwitches = [ref = Ref<SettingsPanel>(&switches)](void (SettingsPanel::*toggle)()) {
     return [ref, toggle] {
       if (ref) ((*ref).*toggle)();
     };
   };
-  Button& effects = button(world, "btn_sound", cardOf(settings), {0, 86}, {300, 64}, "", kPrimary,
+  Button& effects = button(world, "btn_sound", cardOf(settings), {0, 126}, {300, 64}, "", kPrimary,
                            onSwitches(&SettingsPanel::toggleEffects), 24);
   switches.txt_effects = Ref<ArabicText>(effects.gameObject().child(0).getComponent<ArabicText>());
-  Button& music = button(world, "btn_music", cardOf(settings), {0, 10}, {300, 64}, "", kPrimary,
+  Button& music = button(world, "btn_music", cardOf(settings), {0, 50}, {300, 64}, "", kPrimary,
                          onSwitches(&SettingsPanel::toggleMusic), 24);
   switches.txt_music = Ref<ArabicText>(music.gameObject().child(0).getComponent<ArabicText>());
   // Shown while the advertising manager offers privacy options (SettingsPanel::onEnable).
-  Button& privacy = button(world, "btn_privacy", cardOf(settings), {0, -66}, {300, 64}, "خيارات الخصوصية",
+  Button& privacy = button(world, "btn_privacy", cardOf(settings), {0, -102}, {300, 64}, "خيارات الخصوصية",
                            kQuiet, onSwitches(&SettingsPanel::privacyOptions), 24);
   privacy.gameObject().setActive(false);
   switches.btn_privacy = Ref<GameObject>(&privacy.gameObject());
   hideOnClick(
-      button(world, "btn_close", cardOf(settings), {0, -150}, {160, 48}, "إغلاق", kQuiet, nullptr, 24),
+      button(world, "btn_close", cardOf(settings), {0, -190}, {160, 48}, "إغلاق", kQuiet, nullptr, 24),
       settings);
   frame.panel_settings = Ref<GameObject>(&settings);
+  // Between the sound switches and the privacy options: moving progress is a setting players look for.
+  buildCloudSync(world, cardOf(settings), {0, -26});
 
   GameObject& loading = modal(world, "panel_loading", root, "جارٍ التحميل…", "", {300, 160});
   frame.panel_loading = Ref<GameObject>(&loading);
@@ -240,7 +244,7 @@ void buildWallet(World& world, Manger_base& frame) {
   wallet.txt_buy_title = Ref<ArabicText>(card.child(0).getComponent<ArabicText>());
   wallet.txt_buy_balance =
       Ref<ArabicText>(&label(world, "balance", card, {0, 212}, {340, 30}, "", kBodyText.withSize(22)));
-  buildCoinPacks(world, card, root);
+  GameObject* restore = buildCoinPacks(world, card, root);
   GameObject& videoOffer = node(world, "video_offer", &card, {0, -110}, {300, 64});
   button(world, "btn_video", videoOffer, {}, {300, 64}, "شاهد إعلاناً: تلميح مجاني", kAccent, [] {
     if (CoinsManger::instance) CoinsManger::instance->watchVideoOffer();
@@ -249,7 +253,14 @@ void buildWallet(World& world, Manger_base& frame) {
   Button& code = button(world, "BtnPanelCode", card, {0, -184}, {300, 56}, "لديك رمز هدية؟", kGood, nullptr, 24);
   wallet.BtnPanelCode = Ref<GameObject>(&code.gameObject());
   buildGiftCodePanel(world, root, code);
-  hideOnClick(button(world, "btn_close", card, {0, -248}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), buy);
+  Button& close = button(world, "btn_close", card, {0, -248}, {160, 48}, "إغلاق", kQuiet, nullptr, 24);
+  hideOnClick(close, buy);
+  // The restore button (Apple's stores only), the video offer (only in a level whose kind gives a video
+  // hint) and the gift code (only under 50 coins) come and go: the rows close up over a missing one.
+  auto& rows = card.addComponent<CardRows>();
+  rows.top = kPacksBottom - rows.spacing;
+  rows.rows = {Ref<GameObject>(restore), Ref<GameObject>(&videoOffer), Ref<GameObject>(&code.gameObject()),
+               Ref<GameObject>(&close.gameObject())};
   wallet.panel_buy_coins = Ref<GameObject>(&buy);
   // The frame's follow offer stands under the shop's card, where a player looks for coins.
   frame.panel_price_follow = Ref<GameObject>(&buildFollowOffer(world, "panel_price_follow", buy));

@@ -23,7 +23,10 @@ class Screenshots {
  public:
   using Pixel = std::array<int, 4>;  // RGBA, 0..255
 
-  Screenshots() { std::filesystem::create_directories(folder); }
+  // At the design's size unless told another screen's (the world's platform screen should match it).
+  explicit Screenshots(int width = 414, int height = 896) : target_{width, height} {
+    std::filesystem::create_directories(folder);
+  }
 
   // Renders the world as it stands and saves it as <name>.png.
   void shoot(engine::World& world, const std::string& name) {
@@ -76,7 +79,7 @@ class Screenshots {
   const std::string folder = HURUF_BINARY_DIR "/screenshots";
 
  private:
-  engine::OffscreenTarget target_{414, 896};
+  engine::OffscreenTarget target_;
   engine::Renderer renderer_{target_.renderer(), HURUF_SOURCE_DIR "/assets/fonts"};
   engine::ViewMapping mapping_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/Script_main/LearnManger.h"
+#include "game/puzzles/scattered_letters/TraceView.h"
 #include "tests/game/scattered_letters/ScatteredFixture.h"
 
 namespace {
@@ -108,7 +109,21 @@ TEST_F(ScatteredPlayTest, SavedWordsComeBackInWordOrderColoursAndTheCycleGoesOnF
   EXPECT_TRUE(tile(3).isBtnSolved);
   trace({2, 5, 8});
   EXPECT_EQ(background(2), cycle(2));
+  world->advanceSeconds(1);
   EXPECT_TRUE(frame().won_panel->activeSelf());
+}
+
+TEST_F(ScatteredPlayTest, LeavingWhileTheLastWordLandsKeepsTheWinAndShowsNoWonPanel) {
+  store().setInt("step", 30);
+  open(threeWords(), 30);
+  trace({0, 1, 4});
+  trace({2, 5, 8});
+  trace({3, 6, 7});
+  frame().Qut_btn(true);
+  world->advanceSeconds(6);
+  EXPECT_EQ(world->activeSceneName(), "Map");
+  EXPECT_EQ(store().getInt("step"), 31);
+  EXPECT_FALSE(frame().won_panel->activeSelf()) << "the level was left before its panel came";
 }
 
 TEST_F(ScatteredPlayTest, BelowTheFrontierNothingIsSavedOrRestored) {
@@ -205,12 +220,18 @@ TEST_F(ScatteredPlayTest, WinningTheFrontierStepWipesItsWordsAndMovesTheFrontier
   EXPECT_EQ(store().getInt("panel_Words1"), 1);
   const int coins = wallet().coins;
   trace({3, 6, 7});
-  EXPECT_TRUE(frame().won_panel->activeSelf());
+  // The win is kept at once, so leaving now keeps it; the won panel's burst waits until the last word has
+  // landed on its label, in sight.
   EXPECT_EQ(store().getInt("step"), 31);
   for (const char* key : {"panel_Words0", "panel_Words1", "panel_Words2"})
     EXPECT_FALSE(store().hasKey(key)) << key;
   EXPECT_GE(wallet().coins, coins + 10);
   EXPECT_LE(wallet().coins, coins + 29);
+  EXPECT_FALSE(frame().won_panel->activeSelf());
+  world->advanceSeconds(TraceView::landedSeconds);
+  EXPECT_FALSE(frame().won_panel->activeSelf()) << "the word has only just landed";
+  world->advanceSeconds(0.5);
+  EXPECT_TRUE(frame().won_panel->activeSelf());
 }
 
 TEST_F(ScatteredPlayTest, ALevelSavedWhollyFoundEndsAsSoonAsItOpens) {
