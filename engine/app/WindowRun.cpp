@@ -109,7 +109,6 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
       SDL_PushEvent(&wake);
     });
     SDL_StartTextInput();
-    world.platform().showsFramesToAPlayer = true;
     startGame(world, options, setup);
 
     bool keptAwake = !SDL_IsScreenSaverEnabled();

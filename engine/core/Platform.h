@@ -38,10 +38,6 @@ struct Platform {
   bool quitRequested = false;
   // A text field took or lost the focus since the app last looked (a phone's keyboard follows it).
   bool textFocusChanged = false;
-  // A window (or a page) shows the frames to a player, whose first screen should come up as soon as it
-  // can: work it does not show (decoding sounds) waits until after it. Headless runs and tests do that
-  // work at once.
-  bool showsFramesToAPlayer = false;
 
   void quit() { quitRequested = true; }
   bool isAndroid() const { return platform == RuntimePlatform::Android; }

@@ -1,16 +1,11 @@
 #include "game/scenes/KeptObjects.h"
 
 #include <cmath>
-#include <iterator>
-#include <memory>
 #include <string>
-#include <utility>
 
-#include "engine/app/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/IdleWork.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
@@ -279,32 +274,6 @@ void buildSounds(World& world) {
   auto& music = world.createObject("music", &root).addComponent<AudioSource>();
   music.setVolume(0.5f);
   sounds.musicSource = Ref<AudioSource>(&music);
-  // Every clip by its file under sounds/.
-  using Clip = std::shared_ptr<const AudioClip> SoundsManger::*;
-  static const std::pair<Clip, const char*> clips[] = {
-      {&SoundsManger::start_web, "start_web"},       {&SoundsManger::click_square, "click_square"},
-      {&SoundsManger::start_btn, "start_btn"},       {&SoundsManger::collect_help, "collect_help"},
-      {&SoundsManger::collect_hint, "collect_hint"}, {&SoundsManger::collect_coins, "collect_coins"},
-      {&SoundsManger::true_effect, "true_effect"},   {&SoundsManger::false_effect, "false_effect"},
-      {&SoundsManger::click_btn, "click_btn"},       {&SoundsManger::old_effect, "old_effect"},
-      {&SoundsManger::music_loop, "music_loop"}};
-  const auto load = [&world](SoundsManger& into, const std::pair<Clip, const char*>& clip) {
-    into.*clip.first = world.service<Resources>().audioClip(std::string("sounds/") + clip.second);
-  };
-  if (!world.platform().showsFramesToAPlayer) {
-    for (const auto& clip : clips) load(sounds, clip);
-    return;
-  }
-  // In a window the first screen comes up first (the audio device opens after it too): the clips are
-  // decoded one a slice in the spare time after it, the music started once its clip is there.
-  world.service<IdleWork>().add("sounds", [ref = Ref<SoundsManger>(&sounds), load, next = size_t(0)](
-                                              Renderer&, const ViewMapping&) mutable {
-    if (!ref) return false;
-    load(*ref, clips[next++]);
-    if (next < std::size(clips)) return true;
-    ref->playMusicIfOn();
-    return false;
-  });
 }
 
 }  // namespace

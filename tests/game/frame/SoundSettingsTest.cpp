@@ -5,13 +5,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/IdleWork.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/Renderer.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/DrawList.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -93,27 +89,6 @@ TEST_F(SoundSettingsTest, EveryLevelHasTheSettingsButton) {
     click("Canvas/btn_settings");
     EXPECT_TRUE(frame().panel_settings->activeSelf());
   }
-}
-
-// In a window the first screen comes up before the sounds are decoded: they come one at a time in the
-// spare time after it, and the music starts once its clip is there.
-TEST_F(SoundSettingsTest, InAWindowTheSoundsAreDecodedAfterTheFirstScreen) {
-  world.platform().showsFramesToAPlayer = true;
-  startGame();
-  EXPECT_FALSE(sounds().music_loop);
-  EXPECT_FALSE(sounds().click_btn);
-  EXPECT_FALSE(sounds().musicSource->isPlaying());
-  auto& idle = world.service<engine::IdleWork>();
-  ASSERT_TRUE(idle.has("sounds"));
-  engine::OffscreenTarget target(414, 896);
-  engine::Renderer renderer(target.renderer(), HURUF_SOURCE_DIR "/assets/fonts");
-  // One clip a slice, not all in one.
-  idle.run(renderer, engine::ViewMapping::of(world), 0);
-  EXPECT_TRUE(sounds().start_web);
-  EXPECT_FALSE(sounds().music_loop);
-  while (idle.has("sounds")) idle.run(renderer, engine::ViewMapping::of(world), 0);
-  EXPECT_TRUE(sounds().click_btn && sounds().music_loop);
-  EXPECT_TRUE(sounds().musicSource->isPlaying());
 }
 
 }  // namespace
