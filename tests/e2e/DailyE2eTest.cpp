@@ -77,10 +77,14 @@ TEST(DailyE2e, SolvedByDragsFromTheMenuPaysAndKeepsTheStreak) {
         << run.errors();
     const engine::Json won = run.dump("won.json");
     EXPECT_EQ(won["scene"], "Game3");
-    EXPECT_EQ(e2e::readingText(e2e::findInDump(won, "txt_reward")),
-              "+" + std::to_string(day.reward) + " عملة");
-    EXPECT_EQ(e2e::readingText(e2e::findInDump(won, "txt_streak")),
-              "سلسلة الأيام: " + std::to_string(day.streak));
+    // Built in steps: GCC 12's optimiser warns falsely about "literal" + std::string.
+    std::string reward = "+";
+    reward += std::to_string(day.reward);
+    reward += " عملة";
+    std::string streak = "سلسلة الأيام: ";
+    streak += std::to_string(day.streak);
+    EXPECT_EQ(e2e::readingText(e2e::findInDump(won, "txt_reward")), reward);
+    EXPECT_EQ(e2e::readingText(e2e::findInDump(won, "txt_streak")), streak);
     coins += day.reward;
     auto progress = engine::KeyValueStore::open(run.file("data/progress.db"));
     ASSERT_TRUE(progress);

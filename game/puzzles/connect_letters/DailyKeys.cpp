@@ -35,7 +35,11 @@ std::vector<int> readNumbers(const engine::KeyValueStore& store, const char* key
 
 void writeNumbers(engine::KeyValueStore& store, const char* key, const std::vector<int>& numbers) {
   std::string text;
-  for (int n : numbers) text += (text.empty() ? "" : ",") + std::to_string(n);
+  // Appended in two steps: GCC 12's optimiser warns falsely about "literal" + std::string.
+  for (int n : numbers) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(n);
+  }
   store.setString(key, text);
 }
 
