@@ -14,6 +14,7 @@
 #include "engine/app/FrameTurn.h"
 #include "engine/app/Session.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/Links.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
@@ -98,6 +99,8 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
     Renderer renderer(sdl, session.fontsFolder());
     // Only a player at a window gets links opened; every other run records them.
     world.service<Links>().useSystem();
+    // The same for the vibration motor (a phone's; a desktop has none).
+    world.service<Haptics>().useSystem();
     Mixer& mixer = world.service<Mixer>();
     PointerInput& pointer = world.service<PointerInput>();
     FrameTurn turn(world, renderer, sdl, options);

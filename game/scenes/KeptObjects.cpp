@@ -165,26 +165,33 @@ Manger_base& buildFrame(World& world) {
   hideOnClick(button(world, "btn_ok", cardOf(noVideo), {0, -90}, {180, 64}, "حسناً", kPrimary, nullptr), noVideo);
   frame.panel_no_video = Ref<GameObject>(&noVideo);
 
-  GameObject& settings = modal(world, "panel_settings", root, "الإعدادات", "", {360, 420});
+  GameObject& settings = modal(world, "panel_settings", root, "الإعدادات", "", {360, 640});
   auto& switches = settings.addComponent<SettingsPanel>();
-  auto onSwitches = [ref = Ref<SettingsPanel>(&switches)](void (SettingsPanel::*toggle)()) {
-    return [ref, toggle] {
-      if (ref) ((*ref).*toggle)();
-    };
+  // One switch a row, 72 units apart, each caption saying its state.
+  float row = 190;
+  auto addSwitch = [&](const char* name, void (SettingsPanel::*toggle)(), Ref<ArabicText> SettingsPanel::*caption,
+                       const std::string& text = "", Color color = kPrimary) -> Button& {
+    Button& key = button(world, name, cardOf(settings), {0, row}, {300, 60}, text, color,
+                         [ref = Ref<SettingsPanel>(&switches), toggle] {
+                           if (ref) ((*ref).*toggle)();
+                         },
+                         24);
+    if (caption) switches.*caption = Ref<ArabicText>(key.gameObject().child(0).getComponent<ArabicText>());
+    row -= 72;
+    return key;
   };
-  Button& effects = button(world, "btn_sound", cardOf(settings), {0, 86}, {300, 64}, "", kPrimary,
-                           onSwitches(&SettingsPanel::toggleEffects), 24);
-  switches.txt_effects = Ref<ArabicText>(effects.gameObject().child(0).getComponent<ArabicText>());
-  Button& music = button(world, "btn_music", cardOf(settings), {0, 10}, {300, 64}, "", kPrimary,
-                         onSwitches(&SettingsPanel::toggleMusic), 24);
-  switches.txt_music = Ref<ArabicText>(music.gameObject().child(0).getComponent<ArabicText>());
+  addSwitch("btn_sound", &SettingsPanel::toggleEffects, &SettingsPanel::txt_effects);
+  addSwitch("btn_music", &SettingsPanel::toggleMusic, &SettingsPanel::txt_music);
+  addSwitch("btn_text_size", &SettingsPanel::nextTextSize, &SettingsPanel::txt_text_size);
+  addSwitch("btn_contrast", &SettingsPanel::toggleContrast, &SettingsPanel::txt_contrast);
+  addSwitch("btn_vibration", &SettingsPanel::toggleVibration, &SettingsPanel::txt_vibration);
   // Shown while the advertising manager offers privacy options (SettingsPanel::onEnable).
-  Button& privacy = button(world, "btn_privacy", cardOf(settings), {0, -66}, {300, 64}, "خيارات الخصوصية",
-                           kQuiet, onSwitches(&SettingsPanel::privacyOptions), 24);
+  Button& privacy =
+      addSwitch("btn_privacy", &SettingsPanel::privacyOptions, nullptr, "خيارات الخصوصية", kQuiet);
   privacy.gameObject().setActive(false);
   switches.btn_privacy = Ref<GameObject>(&privacy.gameObject());
   hideOnClick(
-      button(world, "btn_close", cardOf(settings), {0, -150}, {160, 48}, "إغلاق", kQuiet, nullptr, 24),
+      button(world, "btn_close", cardOf(settings), {0, -250}, {160, 48}, "إغلاق", kQuiet, nullptr, 24),
       settings);
   frame.panel_settings = Ref<GameObject>(&settings);
 

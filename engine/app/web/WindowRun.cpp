@@ -19,6 +19,7 @@
 #include "engine/app/Session.h"
 #include "engine/app/web/PageStorage.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/Links.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -180,6 +181,8 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   World& world = page->session.world;
   // A link opens in a new tab, and only right after a tap (engine/core/web/LinksSystem.cpp).
   world.service<Links>().useSystem();
+  // A buzz through the browser's Vibration API (engine/core/web/HapticsSystem.cpp).
+  world.service<Haptics>().useSystem();
   world.setWakeHook([] {
     if (page) page->wake();
   });
