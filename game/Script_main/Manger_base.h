@@ -33,7 +33,7 @@ class Manger_base : public engine::Component {
   std::shared_ptr<engine::Material> material;
   engine::Color help_panel, top_panel, select1, select2;
   engine::Color text_qus_color;
-  engine::Color green{0.30f, 0.75f, 0.42f, 1};
+  engine::Color green{0.16f, 0.58f, 0.32f, 1};
   engine::Color red{0.90f, 0.27f, 0.27f, 1};
   engine::Color black{0.13f, 0.14f, 0.20f, 1};
   std::vector<engine::Color> ArrayColors = std::vector<engine::Color>(6);

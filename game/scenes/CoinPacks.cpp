@@ -53,7 +53,8 @@ CoinPackPrices::Pack buildPack(World& world, GameObject& parent, const PackOffer
   }
   image(node(world, "coin", &object, {124, 3}, {28, 28}), dotSprite(), kCoin, false).raycastTarget = false;
   GameObject& pill = node(world, "price", &object, {-86, 3}, {112, 44});
-  image(pill, panelSprite(), {1, 1, 1, 0.22f}).raycastTarget = false;
+  // Darker than the key, so that the white price reads at its small size.
+  image(pill, panelSprite(), {0.02f, 0.04f, 0.16f, 0.32f}).raycastTarget = false;
   ArabicText& price =
       label(world, "text", pill, {0, 0}, {104, 40}, "—", kCaptionText.withSize(22).withBestFit(16));
   return {offer.productId, Ref<Image>(object.getComponent<Image>()), Ref<ArabicText>(caption),

@@ -228,7 +228,9 @@ void buildWallet(World& world, Manger_base& frame) {
 
   // Left of the pill, clear of the level title under it.
   GameObject& gain = node(world, "gain", &pill, {-128, 0}, {80, 40});
-  auto& gainText = gain.addComponent<Text>();
+  // Gold on a dark pill: over the light background alone it would not read.
+  image(gain, panelSprite(), {0.10f, 0.12f, 0.24f, 0.78f}).raycastTarget = false;
+  auto& gainText = node(world, "text", &gain, {}, {80, 40}).addComponent<Text>();
   gainText.setStyle(kBannerText.withSize(30).withColor(kCoin));
   gain.addComponent<AutoHide>().seconds = 1.2;
   gain.setActive(false);

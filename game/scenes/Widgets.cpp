@@ -96,16 +96,27 @@ ArabicText& label(World& world, const std::string& name, GameObject& parent, Vec
                TextStyle{.fontSize = fontSize, .fontStyle = style, .color = color});
 }
 
+float relativeLuminance(Color c) {
+  auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+Color captionInkOn(Color key, int fontSize) {
+  const float face = relativeLuminance(key);
+  const float onWhite = 1.05f / (face + 0.05f), onInk = (face + 0.05f) / (relativeLuminance(kInk) + 0.05f);
+  const float needed = fontSize >= 24 ? 3.0f : 4.5f;
+  return onWhite >= needed || onWhite >= onInk ? Color::white() : kInk;
+}
+
 Button& button(World& world, const std::string& name, GameObject& parent, Vec2 position, Vec2 size,
                const std::string& caption, Color color, std::function<void()> onClick, int fontSize) {
   GameObject& o = node(world, name, &parent, position, size);
   image(o, keySprite(), color);
   auto& b = o.addComponent<Button>();
   if (onClick) b.onClick.addListener(std::move(onClick));
-  // The caption sits on the key's face, above its lip; dark on light keys, white on the others.
-  const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  // The caption sits on the key's face, above its lip, in whichever of the ink and white stands out more.
   label(world, "label", o, {0, 3}, {size.x - 16, size.y - 10}, caption,
-        kCaptionText.withSize(fontSize).withColor(luminance > 0.7f ? kInk : Color::white()));
+        kCaptionText.withSize(fontSize).withColor(captionInkOn(color, fontSize)));
   return b;
 }
 
@@ -138,9 +149,14 @@ Button& roundButton(World& world, const std::string& name, GameObject& parent, V
   if (onClick) b.onClick.addListener(std::move(onClick));
   const float side = diameter * 0.62f;
   picture(node(world, "icon", &o, {0, diameter * 0.03f}, {side, side}), std::move(icon));
-  if (!caption.empty())
+  if (!caption.empty()) {
+    // On a soft dark pill: the caption stands on the background, which runs from dark to light.
+    image(node(world, "caption_pill", &o, {0, -diameter / 2 - 20}, {diameter + 40, 34}), panelSprite(),
+          kCaptionPill)
+        .raycastTarget = false;
     label(world, "label", o, {0, -diameter / 2 - 20}, {diameter + 64, 34}, caption,
           kCaptionText.withSize(22).withColor(captionColor));
+  }
   return b;
 }
 

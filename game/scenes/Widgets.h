@@ -26,16 +26,21 @@ namespace widgets {
 // cycles, then rest until the player's next input: a still screen costs nothing.
 inline constexpr int kAttentionLoops = 3;
 
-// The palette.
+// The palette. Each key colour carries a white caption of 24 units at 3:1 or more, and each ink reads at
+// 4.5:1 or more on the card and on the quiet key.
 inline constexpr engine::Color kInk{0.13f, 0.15f, 0.26f, 1};
-inline constexpr engine::Color kMutedInk{0.42f, 0.45f, 0.56f, 1};
+inline constexpr engine::Color kMutedInk{0.33f, 0.36f, 0.47f, 1};
 inline constexpr engine::Color kCard{1, 1, 1, 1};
-inline constexpr engine::Color kAccent{0.98f, 0.62f, 0.22f, 1};
+inline constexpr engine::Color kAccent{0.88f, 0.42f, 0.06f, 1};
 inline constexpr engine::Color kPrimary{0.30f, 0.45f, 0.93f, 1};
-inline constexpr engine::Color kGood{0.30f, 0.72f, 0.45f, 1};
+inline constexpr engine::Color kGood{0.16f, 0.58f, 0.32f, 1};
+// Green words on a light face, small ones too.
+inline constexpr engine::Color kGoodInk{0.08f, 0.45f, 0.22f, 1};
 inline constexpr engine::Color kQuiet{0.86f, 0.88f, 0.94f, 1};
 inline constexpr engine::Color kCoin{1.0f, 0.80f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.06f, 0.12f, 0.62f};
+// Behind a white caption that stands on the background.
+inline constexpr engine::Color kCaptionPill{0.10f, 0.12f, 0.24f, 0.55f};
 
 // The type. Titles and captions wrap at their box; body text is broken by hand ('\n'), line by line.
 inline constexpr engine::TextStyle kTitleText{
@@ -76,6 +81,10 @@ engine::ArabicText& label(engine::World& world, const std::string& name, engine:
 engine::ArabicText& label(engine::World& world, const std::string& name, engine::GameObject& parent,
                           engine::Vec2 position, engine::Vec2 size, const std::string& text, int fontSize,
                           engine::Color color, engine::FontStyle style = engine::FontStyle::Normal);
+// Relative luminance (0 black .. 1 white), the measure contrast is taken in.
+float relativeLuminance(engine::Color c);
+// White where it reads on a key of that colour at that size (3:1 from 24 units, else 4.5:1), else the ink.
+engine::Color captionInkOn(engine::Color key, int fontSize);
 // A raised, rounded button with an Arabic caption.
 engine::Button& button(engine::World& world, const std::string& name, engine::GameObject& parent,
                        engine::Vec2 position, engine::Vec2 size, const std::string& caption,

@@ -70,7 +70,8 @@ constexpr TextStyle kIntroText{.fontSize = 28, .fontStyle = FontStyle::Bold, .wr
 // A long clue wraps, then shrinks until it fits its card.
 constexpr TextStyle kClueText{
     .fontSize = 28, .fontStyle = FontStyle::Bold, .color = kInk, .bestFit = true, .minFontSize = 16};
-constexpr TextStyle kPromptText{.fontSize = 26, .color = {1, 1, 1, 0.9f}, .wrap = false};
+constexpr TextStyle kPromptText{.fontSize = 26, .color = Color::white(), .wrap = false};
+constexpr Color kPromptPill{0.10f, 0.12f, 0.24f, 0.62f};
 
 AnimationClip popClip(const char* name, float from, float to, float seconds) {
   AnimationClip clip;
@@ -240,7 +241,9 @@ void buildStand(World& world, GameObject& canvas, Manger1& manger) {
   const float standCentre = kStandCentre + bottomInset(world);
   GameObject& prompt = node(world, "stand_prompt", &canvas, {0, standCentre}, {392, 60});
   prompt.rect().anchorMin = prompt.rect().anchorMax = {0.5f, 0};
-  label(world, "text", prompt, {}, {392, 48}, "اضغط على مربع لتختار سؤالاً", kPromptText);
+  // On a dark pill: the background behind it runs from blue to a light pink that white type cannot stand on.
+  image(node(world, "pill", &prompt, {}, {360, 56}), panelSprite(), kPromptPill).raycastTarget = false;
+  label(world, "text", prompt, {}, {344, 48}, "اضغط على مربع لتختار سؤالاً", kPromptText);
 
   const Vec2 rest{0, standCentre};
   GameObject& stand = node(world, "stand_btn", &canvas, rest, {5 * kKeyStep, 2 * kKeyStep});
