@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/Appearance.h"
+#include "game/Script_main/Manger_base.h"
 #include "game/Script_main/StoredKeys.h"
-#include "game/scenes/HighContrastPalette.h"
 
 namespace access_settings {
 namespace {
@@ -57,8 +57,8 @@ void setVibration(engine::World& world, bool on) {
 void apply(engine::World& world) {
   engine::Appearance& appearance = world.service<engine::Appearance>();
   appearance.setTextScale(textScaleOf(textSize(world)));
-  appearance.setContrastSwaps(widgets::highContrastSwaps());
-  appearance.setTextInks(widgets::kHighContrastInk, widgets::kHighContrastLight);
+  const Manger_base* frame = Manger_base::instance.get();
+  if (frame && frame->highContrastPalette) appearance.setContrastSwaps(frame->highContrastPalette(*frame));
   appearance.setHighContrast(highContrast(world));
   world.requestFrame();
 }

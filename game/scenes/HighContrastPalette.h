@@ -9,12 +9,12 @@
 
 #include "engine/core/Math.h"
 
+class Manger_base;
+
 namespace widgets {
 
-// The dark and light inks every other label is pushed to.
 inline constexpr engine::Color kHighContrastInk{0.04f, 0.05f, 0.10f, 1};
-inline constexpr engine::Color kHighContrastLight{1, 1, 1, 1};
 
-std::vector<std::pair<engine::Color, engine::Color>> highContrastSwaps();
+std::vector<std::pair<engine::Color, engine::Color>> highContrastSwaps(const Manger_base& frame);
 
 }  // namespace widgets

@@ -27,6 +27,7 @@
 #include "game/scenes/CoinPacks.h"
 #include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/GiftCodePanel.h"
+#include "game/scenes/HighContrastPalette.h"
 #include "game/scenes/SafeArea.h"
 #include "game/scenes/Widgets.h"
 
@@ -121,8 +122,10 @@ Manger_base& buildFrame(World& world) {
   frame.canvas = Ref<Canvas>(&canvas);
   frame.material = std::make_shared<Material>();
   frame.text_qus_color = kInk;
-  frame.ArrayColors = {{0.98f, 0.62f, 0.22f, 1}, {0.30f, 0.72f, 0.45f, 1}, {0.36f, 0.56f, 0.96f, 1},
-                       {0.85f, 0.38f, 0.62f, 1}, {0.55f, 0.42f, 0.90f, 1}, {0.20f, 0.70f, 0.75f, 1}};
+  frame.highContrastPalette = highContrastSwaps;
+  // The found words' colours, each deep enough for the white letters on it (3:1 and more).
+  frame.ArrayColors = {{0.88f, 0.42f, 0.06f, 1}, {0.16f, 0.58f, 0.32f, 1}, {0.26f, 0.46f, 0.90f, 1},
+                       {0.85f, 0.38f, 0.62f, 1}, {0.55f, 0.42f, 0.90f, 1}, {0.08f, 0.55f, 0.60f, 1}};
   frame.simple_square = makeRoundedSprite("simple_square", {64, 12, 0});
   frame.d3_square = makeRoundedSprite("d3_square", {64, 12, 6});
 

@@ -22,6 +22,7 @@
 #include "game/puzzles/scattered_letters/Panel_word.h"
 #include "game/puzzles/scattered_letters/ScatteredValidation.h"
 #include "game/puzzles/scattered_letters/TraceView.h"
+#include "game/puzzles/StateMark.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ void Manger2::clickBtn(int id, int /*charId*/) {
       return;
     }
   }
-  if (tile->background) tile->background->color = frameColor(&Manger_base::select2);
+  if (tile->background) puzzle::paintState(*tile->background, frameColor(&Manger_base::select2));
   if (tile->anim) tile->anim->play();
   withSounds([](SoundsManger& s) { s.clickBtn(); });
   board_.join(id);
@@ -212,7 +213,7 @@ void Manger2::checkAns() {
   for (int index : path)
     if (Btn2* tile = tileAt(index);
         tile && !board_.tile(static_cast<size_t>(index)).solved && tile->background)
-      tile->background->color = Color::white();
+      puzzle::paintState(*tile->background, Color::white());
   showTiles();
   if (trace_view) trace_view->pathRefused(path);
   withSounds([](SoundsManger& s) { s.run_false_effect(); });
@@ -228,11 +229,11 @@ void Manger2::showFound(size_t word) {
   const Color color = nextColor();
   if (::Panel_word* label = word < panel_Words.size() ? panel_Words[word].get() : nullptr) {
     label->showFound(true);
-    if (label->background) label->background->color = color;
+    if (label->background) puzzle::paintState(*label->background, color);
   }
   for (int index : board_.word(word))
     if (Btn2* tile = tileAt(index)) {
-      if (tile->background) tile->background->color = color;
+      if (tile->background) puzzle::paintState(*tile->background, color);
       if (tile->text) tile->text->color = Color::white();
     }
   showTiles();
