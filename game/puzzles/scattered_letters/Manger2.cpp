@@ -229,7 +229,8 @@ void Manger2::showFound(size_t word) {
   const Color color = nextColor();
   if (::Panel_word* label = word < panel_Words.size() ? panel_Words[word].get() : nullptr) {
     label->showFound(true);
-    if (label->background) puzzle::paintState(*label->background, color);
+    // The word itself in place of its boxes marks it found; the colour pairs it with its tiles.
+    if (label->background) label->background->color = color;
   }
   for (int index : board_.word(word))
     if (Btn2* tile = tileAt(index)) {
