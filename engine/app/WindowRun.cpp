@@ -12,6 +12,7 @@
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/FrameTurn.h"
+#include "engine/app/ScreenSize.h"
 #include "engine/app/Session.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Haptics.h"
@@ -96,6 +97,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   {
     Session session(options, setup, width, height, true);
     World& world = session.world;
+    readScreenSize(window, sdl, world.platform());
     Renderer renderer(sdl, session.fontsFolder());
     // Only a player at a window gets links opened; every other run records them.
     world.service<Links>().useSystem();
@@ -127,8 +129,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
         hadEvent = true;
         if (event.type == SDL_QUIT) world.platform().quit();
         if (event.type == SDL_WINDOWEVENT) {
-          if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            SDL_GetRendererOutputSize(sdl, &world.platform().screenWidth, &world.platform().screenHeight);
+          if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) readScreenSize(window, sdl, world.platform());
           // Uncovered, resized or shown again: the window's pixels are not ours to trust.
           turn.mustPresent();
         }

@@ -26,7 +26,7 @@ constexpr TextStyle kPriceText{.fontStyle = FontStyle::Bold, .color = kInk, .wra
 Button& buildHintKey(World& world, const std::string& name, GameObject& parent, Vec2 centre, float height,
                      const char* iconCodePoint, const std::string& price, bool coin,
                      std::function<void()> onClick) {
-  GameObject& key = node(world, name, &parent, centre, {60, height});
+  GameObject& key = node(world, name, &parent, centre, reachable(world, {60, height}));
   image(key, keySprite(), Color::white());
   auto& button = key.addComponent<Button>();
   button.onClick.addListener(std::move(onClick));
@@ -51,8 +51,10 @@ Image& buildPuzzleTopBar(World& world, GameObject& canvas, float height) {
   growOverTopInset(bar);
   Image& barImage = image(bar, panelSprite(), puzzle::frameColor(&Manger_base::top_panel));
 
-  buildSettingsButton(world, canvas, {104, -38});
-  GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
+  // Side by side from the left edge; on a small screen each key is larger, so the second moves along.
+  const Vec2 key = reachable(world, {56, 56});
+  buildSettingsButton(world, canvas, {key.x / 2 + 12 + key.x + 8, -38});
+  GameObject& back = node(world, "btn_back", &canvas, {key.x / 2 + 12, -38}, key);
   back.rect().anchorMin = back.rect().anchorMax = {0, 1};
   belowTopInset(back);
   intoColumn(back);

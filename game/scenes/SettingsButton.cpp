@@ -17,7 +17,7 @@ constexpr Color kGearTint{0.42f, 0.44f, 0.55f, 1};
 }  // namespace
 
 Button& buildSettingsButton(World& world, GameObject& parent, Vec2 position) {
-  GameObject& key = node(world, "btn_settings", &parent, position, {56, 56});
+  GameObject& key = node(world, "btn_settings", &parent, position, reachable(world, {56, 56}));
   key.rect().anchorMin = key.rect().anchorMax = {0, 1};
   belowTopInset(key);
   intoColumn(key);

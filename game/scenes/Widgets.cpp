@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/Resources.h"
+#include "engine/core/Platform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Animation.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/UiParts.h"
+#include "game/Script_main/CameraScript.h"
 
 using namespace engine;
 
@@ -96,6 +98,19 @@ ArabicText& label(World& world, const std::string& name, GameObject& parent, Vec
                TextStyle{.fontSize = fontSize, .fontStyle = style, .color = color});
 }
 
+float minTarget(World& world) {
+  const Platform& platform = world.platform();
+  if (platform.screenHeight <= 0 || platform.pixelsPerPoint <= 0) return kSmallestTarget;
+  const float pixelsPerUnit = platform.screenHeight / (2 * CameraScript::sizeFor(platform.aspect()));
+  const float pointsPerUnit = pixelsPerUnit / platform.pixelsPerPoint;
+  return std::max(kSmallestTarget, std::ceil(kSmallestTarget / pointsPerUnit));
+}
+
+Vec2 reachable(World& world, Vec2 size) {
+  const float side = minTarget(world);
+  return {std::max(size.x, side), std::max(size.y, side)};
+}
+
 float relativeLuminance(Color c) {
   auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
   return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
@@ -110,6 +125,7 @@ Color captionInkOn(Color key, int fontSize) {
 
 Button& button(World& world, const std::string& name, GameObject& parent, Vec2 position, Vec2 size,
                const std::string& caption, Color color, std::function<void()> onClick, int fontSize) {
+  size = reachable(world, size);
   GameObject& o = node(world, name, &parent, position, size);
   image(o, keySprite(), color);
   auto& b = o.addComponent<Button>();
@@ -143,6 +159,7 @@ Button& roundButton(World& world, const std::string& name, GameObject& parent, V
                     std::function<void()> onClick, Color disc, Color captionColor) {
   // Stretched whole (not sliced), so the rounded square stays a disc at any size; the lip makes it a key.
   static const auto discSprite = makeRoundedSprite("disc", {96, 48, 8});
+  diameter = std::max(diameter, minTarget(world));
   GameObject& o = node(world, name, &parent, position, {diameter, diameter});
   image(o, discSprite, disc, false);
   auto& b = o.addComponent<Button>();

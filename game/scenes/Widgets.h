@@ -81,6 +81,14 @@ engine::ArabicText& label(engine::World& world, const std::string& name, engine:
 engine::ArabicText& label(engine::World& world, const std::string& name, engine::GameObject& parent,
                           engine::Vec2 position, engine::Vec2 size, const std::string& text, int fontSize,
                           engine::Color color, engine::FontStyle style = engine::FontStyle::Normal);
+// The smallest side a touch target may have, in canvas units: 44 of the real screen's points (the camera
+// shows the design's whole 896 units of height, so a small phone gives each unit fewer points), and never
+// less than 44 units.
+inline constexpr float kSmallestTarget = 44;
+float minTarget(engine::World& world);
+// The size grown, each way, to at least minTarget.
+engine::Vec2 reachable(engine::World& world, engine::Vec2 size);
+
 // Relative luminance (0 black .. 1 white), the measure contrast is taken in.
 float relativeLuminance(engine::Color c);
 // White where it reads on a key of that colour at that size (3:1 from 24 units, else 4.5:1), else the ink.

@@ -16,6 +16,7 @@
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/FrameTurn.h"
+#include "engine/app/ScreenSize.h"
 #include "engine/app/Session.h"
 #include "engine/app/web/PageStorage.h"
 #include "engine/audio/Mixer.h"
@@ -105,8 +106,7 @@ void PageRun::sleepFor(double idle) {
 void PageRun::handle(const SDL_Event& event) {
   World& world = session.world;
   if (event.type == SDL_WINDOWEVENT) {
-    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-      SDL_GetRendererOutputSize(sdl, &world.platform().screenWidth, &world.platform().screenHeight);
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) readScreenSize(window, sdl, world.platform());
     // Resized, or the page shown again: the canvas's pixels are not ours to trust.
     turn.mustPresent();
   }
@@ -179,6 +179,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   SDL_GetRendererOutputSize(sdl, &width, &height);
   page = std::make_unique<PageRun>(options, setup, window, sdl, width, height);
   World& world = page->session.world;
+  readScreenSize(window, sdl, world.platform());
   // A link opens in a new tab, and only right after a tap (engine/core/web/LinksSystem.cpp).
   world.service<Links>().useSystem();
   // A buzz through the browser's Vibration API (engine/core/web/HapticsSystem.cpp).

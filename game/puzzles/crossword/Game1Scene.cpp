@@ -255,16 +255,18 @@ void buildStand(World& world, GameObject& canvas, Manger1& manger) {
   GameObject& tray = node(world, "tray", &stand, {0, (kStandTrayTop - 40 - below) / 2 - kStandCentre},
                           {640, kStandTrayTop + 40 + below});
   image(tray, panelSprite(), kStandTray);
+  // On a small screen the keys keep a thumb's size and the rows spread into the margins.
+  const float side = std::max(kKey, minTarget(world)), step = std::max(kKeyStep, side + 6);
   for (int slot = 0; slot < 10; ++slot) {
     // Slots 0..4 on the upper row and 5..9 on the lower, each row from right to left.
-    const float x = kKeyStep * (2 - slot % 5);
-    const float y = slot < 5 ? kKeyStep / 2 : -kKeyStep / 2;
-    GameObject& key = node(world, "btn" + std::to_string(slot), &stand, {x, y}, {kKey, kKey});
+    const float x = step * (2 - slot % 5);
+    const float y = slot < 5 ? step / 2 : -step / 2;
+    GameObject& key = node(world, "btn" + std::to_string(slot), &stand, {x, y}, {side, side});
     Image& keyImage = image(key, keySprite(), Color::white());
     auto& btn = key.addComponent<Btn1>();
     btn.id = slot;
     btn.background = Ref<Image>(&keyImage);
-    GameObject& letter = node(world, "text", &key, {0, 4}, {kKey - 8, kKey - 12});
+    GameObject& letter = node(world, "text", &key, {0, 4}, {side - 8, side - 12});
     auto& text = letter.addComponent<Text>();
     text.setStyle(kLetterText);
     btn.text = Ref<Text>(&text);

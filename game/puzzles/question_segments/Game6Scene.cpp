@@ -218,8 +218,11 @@ void buildToolRow(World& world, GameObject& panel, float y, Manger6& manger) {
   watch.line = Ref<Text>(&lineText);
   watch.prompt = Ref<GameObject>(&prompt);
 
-  GameObject& remove = node(world, "btn_remove", &selection, {-kSelectionWidth / 2 + 30, 2}, {44, 44});
-  image(remove, keySprite(), kQuiet);
+  GameObject& remove =
+      node(world, "btn_remove", &selection, {-kSelectionWidth / 2 + 30, 2}, reachable(world, {44, 44}));
+  // The key keeps its size; the press is taken a thumb's reach around it.
+  image(remove, nullptr, Color::clear(), false);
+  image(node(world, "key", &remove, {}, {44, 44}), keySprite(), kQuiet).raycastTarget = false;
   remove.addComponent<Button>().onClick.addListener(
       onController(world, [](Manger6& m) { m.removeSelect(); }));
   GameObject& cross = node(world, "icon", &remove, {0, 2}, {24, 24});

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawList.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/Script_main/HandOver.h"
 #include "game/puzzles/crossword/Manger1.h"
@@ -57,6 +58,48 @@ web_item1 cornerLevel(int hh, int vv) {
   w.qus = {across, down};
   return w;
 }
+
+// On the real screen: a phone's points, at the sizes players have, from the smallest to a tablet. The
+// camera shows the design's 414 x 896 units whole, so a small screen gives a unit fewer points.
+class TouchPointsTest : public GameFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    // A phone at two pixels a point, as most are.
+    world.platform().pixelsPerPoint = 2;
+    world.platform().screenWidth = 2 * GetParam().first;
+    world.platform().screenHeight = 2 * GetParam().second;
+    startGame();
+  }
+  std::vector<std::string> smallInPoints() {
+    std::vector<std::string> out;
+    const float pointsPerUnit = engine::ViewMapping::of(world).pixelsPerUnit() / world.platform().pixelsPerPoint;
+    for (engine::Button* button : world.findObjectsOfType<engine::Button>(true)) {
+      const engine::Rect r = button->gameObject().worldRect();
+      const float w = r.w * pointsPerUnit, h = r.h * pointsPerUnit;
+      if (w < kSmallestTarget - 0.01f || h < kSmallestTarget - 0.01f)
+        out.push_back(button->gameObject().name() + " " + std::to_string(int(w)) + " x " + std::to_string(int(h)));
+    }
+    return out;
+  }
+};
+
+TEST_P(TouchPointsTest, EveryButtonOfEveryScreenIsAtLeast44PointsEachWay) {
+  std::vector<std::string> scenes = {"Main", "Map", "finsh"};
+  for (const PuzzleKind& kind : world.service<PuzzleKinds>().all()) scenes.push_back(kind.scene);
+  for (const std::string& scene : scenes) {
+    SCOPED_TRACE(scene);
+    openScene(scene);
+    world.advanceSeconds(1);
+    EXPECT_EQ(smallInPoints(), std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TouchPointsTest,
+                         ::testing::Values(std::pair{320, 568}, std::pair{360, 640}, std::pair{414, 896},
+                                           std::pair{768, 1024}),
+                         [](const auto& screen) {
+                           return std::to_string(screen.param.first) + "x" + std::to_string(screen.param.second);
+                         });
 
 TEST_F(TouchTargetsTest, TheCellsOfTheLargestCrosswordGridsAndTheirKeysAreAtLeast44Units) {
   for (const auto& [hh, vv] : std::vector<std::pair<int, int>>{{9, 9}, {8, 9}, {5, 9}, {9, 5}}) {
