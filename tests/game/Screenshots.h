@@ -23,7 +23,9 @@ class Screenshots {
  public:
   using Pixel = std::array<int, 4>;  // RGBA, 0..255
 
-  Screenshots() { std::filesystem::create_directories(folder); }
+  Screenshots() : Screenshots(414, 896) {}
+  // A screen of another size in pixels (the world's platform should say the same).
+  Screenshots(int width, int height) : target_(width, height) { std::filesystem::create_directories(folder); }
 
   // Renders the world as it stands and saves it as <name>.png.
   void shoot(engine::World& world, const std::string& name) {
@@ -83,7 +85,7 @@ class Screenshots {
   const std::string folder = HURUF_BINARY_DIR "/screenshots";
 
  private:
-  engine::OffscreenTarget target_{414, 896};
+  engine::OffscreenTarget target_;
   engine::Renderer renderer_{target_.renderer(), HURUF_SOURCE_DIR "/assets/fonts"};
   engine::ViewMapping mapping_;
 };

@@ -105,6 +105,62 @@ class Meter {
     return ratios[ratios.size() / 2];
   }
 
+  // The height in pixels of the label's letters as drawn (0 when none show).
+  int inkHeight(engine::World& world, engine::Text& text) {
+    screens_.render(world);
+    const std::vector<std::uint8_t> with = screens_.pixels();
+    text.setEnabled(false);
+    screens_.render(world);
+    text.setEnabled(true);
+    const std::vector<std::uint8_t> without = screens_.pixels();
+    const int w = screens_.mapping().screenWidth, h = screens_.mapping().screenHeight;
+    int top = h, bottom = -1;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const size_t k = (size_t(y) * size_t(w) + size_t(x)) * 4;
+        if (std::abs(with[k] - without[k]) + std::abs(with[k + 1] - without[k + 1]) +
+                std::abs(with[k + 2] - without[k + 2]) >
+            48) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      }
+    return bottom < 0 ? 0 : bottom - top + 1;
+  }
+
+  // The labels whose letters reach out of their own rectangle (by more than a pixel of antialiasing), or
+  // out of the mask that clips them: drawn with each label and without it, a pixel that changes outside is
+  // one that runs into whatever is next to it.
+  std::vector<std::string> overflowing(engine::World& world) {
+    screens_.render(world);
+    const std::vector<std::uint8_t> with = screens_.pixels();
+    const engine::ViewMapping mapping = screens_.mapping();
+    const std::vector<engine::DrawItem> items = engine::buildDrawList(world, mapping);
+    std::vector<std::string> out;
+    for (size_t i = firstUncovered(items, mapping); i < items.size(); ++i) {
+      auto* text = items[i].object->getComponent<engine::Text>();
+      if (!text || !text->isActiveAndEnabled() || text->text.empty() || items[i].alpha < 0.35f) continue;
+      text->setEnabled(false);
+      screens_.render(world);
+      text->setEnabled(true);
+      const std::vector<std::uint8_t> without = screens_.pixels();
+      const engine::Rect px = mapping.toPixels(items[i].rect);
+      const int w = mapping.screenWidth, h = mapping.screenHeight;
+      int outside = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          if (x >= px.x - 2 && x < px.x + px.w + 2 && y >= px.y - 2 && y < px.y + px.h + 2) continue;
+          const size_t k = (size_t(y) * size_t(w) + size_t(x)) * 4;
+          if (std::abs(with[k] - without[k]) + std::abs(with[k + 1] - without[k + 1]) +
+                  std::abs(with[k + 2] - without[k + 2]) >
+              48)
+            ++outside;
+        }
+      if (outside > 4) out.push_back(pathOf(*items[i].object) + " \"" + text->text + "\" " + std::to_string(outside));
+    }
+    return out;
+  }
+
   // The labels that fall short, one line each.
   std::vector<std::string> failures(engine::World& world) {
     std::vector<std::string> out;
