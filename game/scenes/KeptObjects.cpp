@@ -148,8 +148,10 @@ Manger_base& buildFrame(World& world) {
   frame.won_panel = Ref<GameObject>(&won);
 
   GameObject& review = modal(world, "panel_Review", root, "هل أعجبتك اللعبة؟", "قيّمنا في المتجر\nفرأيك يساعدنا على التحسين", {360, 330});
-  button(world, "btn_rate", cardOf(review), {0, -70}, {240, 64}, "قيّم اللعبة", kAccent, onFrame([](Manger_base& m) { m.goToStore(); }));
-  hideOnClick(button(world, "btn_later", cardOf(review), {0, -134}, {160, 48}, "لاحقاً", kQuiet, nullptr, 24), review);
+  Button& rate = button(world, "btn_rate", cardOf(review), {0, -70}, {240, 64}, "قيّم اللعبة", kAccent, onFrame([](Manger_base& m) { m.goToStore(); }));
+  Button& later = button(world, "btn_later", cardOf(review), {0, -134}, {160, 48}, "لاحقاً", kQuiet, nullptr, 24);
+  hideOnClick(later, review);
+  keepApart(cardOf(review), rate.gameObject(), later.gameObject());
   frame.panel_Review = Ref<GameObject>(&review);
 
   GameObject& quit = modal(world, "panel_Qut", root, "الخروج من المرحلة", "هل تريد العودة إلى الخريطة؟", {360, 280});
@@ -158,10 +160,12 @@ Manger_base& buildFrame(World& world) {
   frame.panel_Qut = Ref<GameObject>(&quit);
 
   GameObject& video = modal(world, "panel_video", root, "تلميح مجاني", "شاهد إعلاناً قصيراً\nواحصل على حرف مجاناً", {360, 344});
-  button(world, "btn_watch", cardOf(video), {0, -72}, {220, 64}, "شاهد الإعلان", kAccent, [] {
+  Button& watch = button(world, "btn_watch", cardOf(video), {0, -72}, {220, 64}, "شاهد الإعلان", kAccent, [] {
     if (AdsManger::instance) AdsManger::instance->playVideo();
   });
-  hideOnClick(button(world, "btn_close", cardOf(video), {0, -136}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), video);
+  Button& closeVideo = button(world, "btn_close", cardOf(video), {0, -136}, {160, 48}, "إغلاق", kQuiet, nullptr, 24);
+  hideOnClick(closeVideo, video);
+  keepApart(cardOf(video), watch.gameObject(), closeVideo.gameObject());
   frame.panel_video = Ref<GameObject>(&video);
 
   GameObject& noVideo = modal(world, "panel_no_video", root, "لا يوجد إعلان الآن", "لا يتوفر إعلان في هذه اللحظة\nحاول مرة أخرى بعد قليل", {360, 300});

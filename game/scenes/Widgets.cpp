@@ -154,6 +154,17 @@ GameObject& cardOf(GameObject& modalPanel) {
   return modalPanel.child(0);
 }
 
+void keepApart(GameObject& card, GameObject& upper, GameObject& lower, float gap) {
+  const RectTransform &u = upper.rect(), &l = lower.rect();
+  const float clear = u.anchoredPosition.y - u.sizeDelta.y / 2 - gap - l.sizeDelta.y / 2;
+  const float shift = l.anchoredPosition.y - clear;
+  if (shift <= 0) return;
+  lower.rect().anchoredPosition.y = clear;
+  card.rect().sizeDelta.y += shift;
+  card.rect().anchoredPosition.y -= shift / 2;
+  for (size_t i = 0; i < card.childCount(); ++i) card.child(i).rect().anchoredPosition.y += shift / 2;
+}
+
 Button& roundButton(World& world, const std::string& name, GameObject& parent, Vec2 position, float diameter,
                     std::shared_ptr<const Sprite> icon, const std::string& caption,
                     std::function<void()> onClick, Color disc, Color captionColor) {

@@ -103,6 +103,10 @@ engine::GameObject& modal(engine::World& world, const std::string& name, engine:
                           const std::string& title, const std::string& message,
                           engine::Vec2 cardSize = {360, 300});
 engine::GameObject& cardOf(engine::GameObject& modalPanel);
+// Moves `lower` down until it stands `gap` units clear of `upper` (two keys on a card, grown for a thumb
+// on a small phone), and grows the card downward as much, its top and everything else on it staying put.
+// Nothing when they are clear already.
+void keepApart(engine::GameObject& card, engine::GameObject& upper, engine::GameObject& lower, float gap = 8);
 // A round, raised icon button (a picture on a disc) with a short caption under it, for the secondary
 // actions of a screen.
 engine::Button& roundButton(engine::World& world, const std::string& name, engine::GameObject& parent,

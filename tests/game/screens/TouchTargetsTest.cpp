@@ -83,6 +83,24 @@ class TouchPointsTest : public GameFixture, public ::testing::WithParamInterface
   }
 };
 
+// Buttons grown for a thumb must not grow into each other: two of them on the same screen sharing ground
+// is a layout that came apart.
+std::vector<std::string> overlappingButtons(const std::vector<engine::Button*>& all) {
+  std::vector<engine::Button*> shown;
+  for (engine::Button* button : all)
+    if (button->gameObject().activeInHierarchy()) shown.push_back(button);
+  std::vector<std::string> out;
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const engine::Rect a = shown[i]->gameObject().worldRect(), b = shown[j]->gameObject().worldRect();
+      const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+      const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+      if (w > 1 && h > 1)
+        out.push_back(shown[i]->gameObject().name() + " / " + shown[j]->gameObject().name());
+    }
+  return out;
+}
+
 TEST_P(TouchPointsTest, EveryButtonOfEveryScreenIsAtLeast44PointsEachWay) {
   std::vector<std::string> scenes = {"Main", "Map", "finsh"};
   for (const PuzzleKind& kind : world.service<PuzzleKinds>().all()) scenes.push_back(kind.scene);
@@ -91,6 +109,22 @@ TEST_P(TouchPointsTest, EveryButtonOfEveryScreenIsAtLeast44PointsEachWay) {
     openScene(scene);
     world.advanceSeconds(1);
     EXPECT_EQ(smallInPoints(), std::vector<std::string>{});
+    // The map's steps stand close along their road, as they always have; everything else apart.
+    if (scene != "Map") {
+      EXPECT_EQ(overlappingButtons(world.findObjectsOfType<engine::Button>(false)), std::vector<std::string>{});
+    }
+  }
+  // Each of the frame's panels over the menu.
+  openScene("Main");
+  for (engine::Ref<engine::GameObject> panel :
+       {frame().won_panel, frame().panel_Review, frame().panel_Qut, frame().panel_video, frame().panel_no_video,
+        frame().panel_settings, CoinsManger::instance->panel_buy_coins}) {
+    ASSERT_TRUE(panel);
+    SCOPED_TRACE(panel->name());
+    panel->setActive(true);
+    world.advanceSeconds(1);
+    EXPECT_EQ(overlappingButtons(panel->getComponentsInChildren<engine::Button>()), std::vector<std::string>{});
+    panel->setActive(false);
   }
 }
 
