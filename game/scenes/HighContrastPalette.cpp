@@ -1,5 +1,6 @@
 #include "game/scenes/HighContrastPalette.h"
 
+#include "engine/services/ServiceScreens.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/scenes/Widgets.h"
 
@@ -16,6 +17,9 @@ std::vector<std::pair<Color, Color>> highContrastSwaps(const Manger_base& frame)
       {kGood, {0.04f, 0.42f, 0.18f, 1}},
       {kQuiet, {0.90f, 0.92f, 0.97f, 1}},
       {kDim, {0.0f, 0.0f, 0.04f, 0.82f}},
+      {kLogoPink, {0.62f, 0.14f, 0.40f, 1}},
+      // The advertising service's own key, under its white caption.
+      {engine::kServiceAccent, {0.06f, 0.30f, 0.72f, 1}},
   };
   // The frame's colours come from its settings record.
   const std::pair<Color, Color> fromFrame[] = {

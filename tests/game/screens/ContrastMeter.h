@@ -2,7 +2,7 @@
 // (relative luminance as the web's accessibility guidelines define it): the screen is rendered with its
 // labels and without them; where the two differ inside a label's rectangle are its letters, and under them,
 // in the second picture, its background. A label passes when nine in ten of its letter pixels stand at
-// least 4.5:1 from their background, or 3:1 for type of 24 units and more.
+// least 4.5:1 from their background, or 3:1 for type of 24 units and more; in high contrast, 4.5:1 for all.
 #pragma once
 
 #include <algorithm>
@@ -51,7 +51,7 @@ class Meter {
     std::vector<engine::Text*> texts;
     for (size_t i = firstUncovered(items, mapping); i < items.size(); ++i)
       if (auto* text = items[i].object->getComponent<engine::Text>();
-          text && text->isActiveAndEnabled() && !text->text.empty())
+          text && text->isActiveAndEnabled() && !text->text.empty() && !coveredLater(items, i))
         texts.push_back(text);
     for (engine::Text* text : texts) text->setEnabled(false);
     screens_.render(world);
@@ -63,15 +63,16 @@ class Meter {
     for (engine::Text* text : texts) {
       const auto item = engine::drawItemOf(text->gameObject(), mapping);
       const float alpha = item ? text->color.a * item->alpha : 0;
-      // Faded to near nothing: a shadow or a label on its way in or out, not text to read.
-      if (!item || alpha < 0.35f) continue;
+      // Faded to near nothing: a shadow or a label on its way in or out, not text to read; and a key dimmed
+      // to say it is not on offer now, which the guidelines leave out as an inactive control.
+      if (!item || alpha < 0.35f || item->alpha < 0.5f) continue;
       engine::Rect view = item->rect;
       if (item->clip) view = intersect(view, *item->clip);
       const engine::Color ink = appearance.shownText(text->color);
       const double r = measure(with, without, mapping.toPixels(view), ink, alpha, mapping);
       if (r < 0) continue;
       out.push_back({pathOf(text->gameObject()) + " \"" + text->text + "\"", r,
-                     text->fontSize >= 24 ? 3.0 : 4.5});
+                     !appearance.highContrast() && text->fontSize >= 24 ? 3.0 : 4.5});
     }
     return out;
   }
@@ -183,6 +184,18 @@ class Meter {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   }
 
+  // A label under a solid picture drawn after it (a tray risen over a prompt) is not on the screen.
+  static bool coveredLater(const std::vector<engine::DrawItem>& items, size_t i) {
+    const engine::Vec2 centre = items[i].rect.center();
+    for (size_t j = i + 1; j < items.size(); ++j) {
+      const auto* image = items[j].object->getComponent<engine::Image>();
+      if (image && image->isActiveAndEnabled() && image->color.a * items[j].alpha >= 0.9f &&
+          items[j].rect.contains(centre) && items[j].rect.w >= items[i].rect.w)
+        return true;
+    }
+    return false;
+  }
+
   // Where the screen starts to show: past the last picture that covers it all (a modal's dimmer, an
   // advert), everything before it is behind glass and not meant to be read.
   static size_t firstUncovered(const std::vector<engine::DrawItem>& items, const engine::ViewMapping& mapping) {
@@ -215,7 +228,8 @@ class Meter {
     int most = 0;
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) most = std::max(most, difference(at(x, y)));
-    // Letters that do not stand out at all are measured over their whole box (and fail there).
+    // Letters that do not show at all: covered by what is drawn over them (a tray risen over a prompt) when
+    // they would stand out if they showed, else measured over their whole box (and failing there).
     const int threshold = most < 8 ? -1 : most / 2;
     std::vector<double> ratios;
     for (int y = y0; y < y1; ++y)
@@ -229,6 +243,7 @@ class Meter {
       }
     if (ratios.empty()) return -1;
     std::sort(ratios.begin(), ratios.end());
+    if (most < 8 && ratios[ratios.size() / 2] > 1.5) return -1;
     return ratios[ratios.size() / 10];
   }
 

@@ -17,6 +17,7 @@
 #include "tests/game/LaunchShipped.h"
 #include "tests/game/Screenshots.h"
 #include "tests/game/ads/AdsFixture.h"
+#include "tests/game/crossword/FirstQuestion.h"
 #include "tests/game/screens/ContrastMeter.h"
 
 namespace {
@@ -106,7 +107,7 @@ TEST_F(ContrastTest, EveryPuzzleKindOnAShippedLevel) {
     expectReadable(kind.scene);
     // The crossword with a question chosen: its clue and the stand of letter keys.
     if (auto* crossword = world.findObjectOfType<Manger1>()) {
-      crossword->squares[0]->Click();
+      ASSERT_TRUE(openFirstQuestion(world, *crossword));
       world.advanceSeconds(1);
       expectReadable(kind.scene + "_question");
     }

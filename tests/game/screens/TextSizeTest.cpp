@@ -8,7 +8,6 @@
 
 #include "engine/app/ObjectPath.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Animation.h"
 #include "engine/ui/Appearance.h"
 #include "game/Script_main/AccessSettings.h"
 #include "game/Script_main/PuzzleKinds.h"
@@ -19,6 +18,7 @@
 #include "tests/game/GameFixture.h"
 #include "tests/game/LaunchShipped.h"
 #include "tests/game/Screenshots.h"
+#include "tests/game/crossword/FirstQuestion.h"
 #include "tests/game/screens/ContrastMeter.h"
 
 namespace {
@@ -74,13 +74,7 @@ TEST_F(TextSizeTest, EachSizeDrawsTheLabelsLargerAndAGridsLettersStayInTheirCell
   ASSERT_TRUE(launchShippedStep(world, step, "Game1"));
   world.advanceSeconds(2);
   Manger1& m = required(world.findObjectOfType<Manger1>(), "no Manger1");
-  // A cell of the grid's first question (the tutorial's hand points at one).
-  for (auto& square : m.squares)
-    if (square && square->gameObject().activeInHierarchy()) {
-      square->Click();
-      world.advanceFrames(1);
-      if (m.stand_btn->gameObject().activeSelf()) break;
-    }
+  ASSERT_TRUE(openFirstQuestion(world, m));
   world.advanceSeconds(1);
   for (auto& key : m.btns)
     if (key && key->text && !key->text->text.empty()) {
@@ -132,7 +126,7 @@ TEST_F(TextSizeTest, NothingRunsOutOfItsPlaceOnAnyScreen) {
     world.advanceSeconds(2);
     expectNothingRunsOut(kind.scene);
     if (auto* crossword = world.findObjectOfType<Manger1>()) {
-      crossword->squares[0]->Click();
+      ASSERT_TRUE(openFirstQuestion(world, *crossword));
       world.advanceSeconds(1);
       expectNothingRunsOut(kind.scene + "_question");
     }
