@@ -9,7 +9,9 @@ code point or None)] (None: the path must not exist), and may provide show(level
 number in LEVELS, from 1.
 
     python3 tools/build_steps.py                  check steps.json and the pictures against the sources
-    python3 tools/build_steps.py --write          write steps.json and the table of tools/content/README.md
+    python3 tools/build_steps.py --write          write steps.json, the bonus words and the tables of
+                                                  tools/content/README.md (the daily puzzles are generated
+                                                  by tools/content/daily.py --write)
     python3 tools/build_steps.py --emoji DIR      copy the pictures from DIR (the emoji package's assets
                                                   folder, see assets/emoji/README.md)
     python3 tools/build_steps.py --show KIND N    print level N of a kind
@@ -27,6 +29,7 @@ from content import plan  # noqa: E402
 from content.checks import check_words  # noqa: E402
 from content.map_checks import check_map  # noqa: E402
 from content.common import ASSETS, ROOT, STEPS, alphabet, kinds  # noqa: E402
+from content import daily, words  # noqa: E402
 from content.table import table, with_table  # noqa: E402
 
 README = os.path.join(ROOT, "tools", "content", "README.md")
@@ -126,9 +129,15 @@ def main():
     record_faults = len(faults)
     check_words([entry[:4] for entry in placed], faults)
     check_map(placed, faults)
+    # The bonus words come from the levels' answers too, and the daily puzzles lay only known words.
+    bonus = set(words.check(faults, write=args.write and not faults[:record_faults]))
+    pool = daily.read_pool()
+    faults += daily.pool_faults(pool, daily.known_words(bonus), codes)
     text = steps_text(steps)
     readme = open(README, encoding="utf-8").read()
-    counted = with_table(readme, table([(step, kind, words, level) for step, kind, words, _, level in placed]))
+    counted = with_table(readme, table([(step, kind, answers, level) for step, kind, answers, _, level in placed],
+                                       bonus))
+    counted = with_table(counted, daily.table(pool, bonus), daily.TABLE_BEGIN, daily.TABLE_END)
     if args.write and not faults[:record_faults]:
         with open(STEPS, "w", encoding="utf-8") as f:
             f.write(text)

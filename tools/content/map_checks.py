@@ -99,10 +99,19 @@ def repeats(placed, exceptions, faults):
         faults.append(f"reviewed/repeats.txt: {key!r} repeats no more; take it off the list")
 
 
+def bare(word):
+    """A clue word without the preposition or conjunction joined to its article: "بالمحرار" -> "محرار"."""
+    for joined in ("وبال", "بال", "وال", "فال", "كال", "لل"):
+        if word.startswith(joined) and len(word) - len(joined) >= 3:
+            return word[len(joined):]
+    return without_article(word)
+
+
 def names(clue, answer):
-    """Whether a clue names the answer as a whole word or words (the article set aside)."""
+    """Whether a clue names the answer as a whole word or words (the article and what is joined to it set
+    aside)."""
     target = [without_article(w) for w in answer.split()]
-    words = [without_article(w) for w in words_of(clue)]
+    words = [bare(w) for w in words_of(clue)]
     return any(words[i:i + len(target)] == target for i in range(len(words) - len(target) + 1))
 
 
@@ -122,7 +131,7 @@ def facts(placed, linked, faults):
             by_first[without_article(answer.split()[0])].append(n)
     named = []
     for _, _, clue, _ in questions:
-        words = {without_article(w) for w in words_of(clue)}
+        words = {bare(w) for w in words_of(clue)}
         named.append({n for word in words for n in by_first.get(word, ()) if names(clue, questions[n][3])})
     reported = set()
     for n, (step, kind, clue, answer) in enumerate(questions):
@@ -158,16 +167,31 @@ def openings(placed, faults):
         faults.append(f"the map: {count} of {total} clues open with {start!r}; at most {allowed}")
 
 
+def answer_roots(core):
+    """The skeletons an answer may share with a clue word: its own, and the one left once the letters of a
+    derived form are taken off (احتباس -> حبس, استقبال -> قبل, مكتبة -> كتب, تسارع -> سرع)."""
+    bases = [core]
+    if core.startswith("است") and len(core) >= 6:
+        bases.append(core[3:])
+    if core.startswith("ان") and len(core) >= 5:
+        bases.append(core[2:])
+    if core.startswith("ا") and len(core) >= 5 and core[2] in "تطد":
+        bases.append(core[1] + core[3:])
+    if core.startswith(("ت", "م")) and len(core) >= 4:
+        bases.append(core[1:])
+    return {root for root in map(skeleton, bases) if len(root) >= 3}
+
+
 def gives_away(clue, answer):
     """The clue word that holds the answer or its stem, or None."""
     for word in answer.split():
         core = without_article(word)
         if len(core) < 3:
             continue
-        root = skeleton(core)
+        roots = answer_roots(core)
         for clue_word in words_of(clue):
             bare = without_article(clue_word)
-            if core in bare or (len(root) >= 3 and root in stems(clue_word)):
+            if core in bare or roots & stems(clue_word):
                 return clue_word
     return None
 
@@ -226,6 +250,32 @@ def crossword_pictures(placed, unambiguous, faults):
                 faults.append(f"step {step} (crossword level {level.number}): {word!r} is shown by picture "
                               f"{picture} alone; list it in reviewed/pictures.txt if it has no other name, or "
                               "give it its clue")
+
+
+def level_number(kind, level):
+    """A level's number in its kind: the crossword's picture set, a quick question's place in its list."""
+    if kind == "crossword":
+        return level.number
+    from content import quick_question
+
+    return quick_question.LEVELS.index(level) + 1 if level in quick_question.LEVELS else 0
+
+
+def clue_reviews(placed, reviewed, faults):
+    """Every crossword level that shows a clue and every quick question has its note in reviewed/clues.txt
+    (what was checked), and the list holds no level that is not one. reviewed: (kind, number) -> note."""
+    wanted = set()
+    for step, kind, _, level in placed:
+        if kind == "crossword" and not any(picture is None for *_, picture in level.words):
+            continue
+        if kind in ("crossword", "quick_question"):
+            key = (kind, level_number(kind, level))
+            wanted.add(key)
+            if key not in reviewed:
+                faults.append(f"step {step} ({kind} level {key[1]}): not in reviewed/clues.txt; read its "
+                              "questions and note what was checked")
+    for kind, number in sorted(set(reviewed) - wanted):
+        faults.append(f"reviewed/clues.txt: {kind} {number} is no level with a clue to read")
 
 
 def theme_words(placed, themes, faults, traceable):
@@ -288,6 +338,21 @@ def read_near_answers(faults):
     return out
 
 
+def read_clue_reviews(faults):
+    """"kind number | note" -> {(kind, number): note}."""
+    out = {}
+    for number, line in read_list("clues.txt"):
+        parts = split_note(line, "clues.txt", number, faults, 1)
+        if not parts:
+            continue
+        kind, _, level = parts[0].partition(" ")
+        if not level.isdigit():
+            faults.append(f"reviewed/clues.txt:{number}: expected 'kind number' before the first |")
+            continue
+        out[(kind, int(level))] = parts[1]
+    return out
+
+
 def read_pictures(faults):
     out = set()
     for number, line in read_list("pictures.txt"):
@@ -333,6 +398,7 @@ def check_map(placed, faults, only=None):
         "near_answers": lambda: near_answers(steps, read_near_answers(faults), faults,
                                              question_segments.keys_build),
         "pictures": lambda: crossword_pictures(steps, read_pictures(faults), faults),
+        "clue_reviews": lambda: clue_reviews(steps, read_clue_reviews(faults), faults),
         "themes": lambda: theme_words(steps, read_themes(faults), faults, scattered_letters.traceable),
     }
     for name, check in run.items():

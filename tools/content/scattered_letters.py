@@ -169,6 +169,9 @@ def show(level, codes):
 
     theme = read_themes([]).get(level.theme, set())
     print("theme words that can be traced: " + " ".join(sorted(traceable(level, theme))))
+    from content.words import read_bonus_words
+
+    print("bonus words that can be traced: " + " ".join(sorted(bonus_traceable(level, read_bonus_words()))))
 
 
 # --- The generator
@@ -295,6 +298,13 @@ def traceable(level, words):
     """The words that some path of the level's grid spells."""
     grid, hh, vv = "".join(level.rows), len(level.rows), len(level.rows[0])
     return {word for word in words if paths_spelling(word.replace(" ", ""), grid, hh, vv, limit=1)}
+
+
+def bonus_traceable(level, bonus):
+    """The bonus words a player can trace in the level's grid: in the list, three letters or more, no answer
+    (as the game takes them)."""
+    answers = {word.replace(" ", "") for word in level.words}
+    return {word for word in traceable(level, (w for w in bonus if len(w) >= 3)) if word not in answers}
 
 
 def answers(level):

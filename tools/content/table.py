@@ -1,10 +1,13 @@
 """The content table of tools/content/README.md: steps per kind per part of the map, the average answer length
-per part, the answers no other step of the map repeats, and the board sizes per part. Written by tools/build_steps.py --write between the README's markers,
+per part, the answers no other step of the map repeats, the bonus words a letter grid lets a player trace,
+and the board sizes per part. Written by tools/build_steps.py --write between the README's markers,
 and checked against the sources by a plain run."""
+import statistics
 from collections import defaultdict
 
 from content.checks import part_of
 from content.map_checks import compared
+from content.scattered_letters import bonus_traceable
 
 BEGIN, END = "<!-- table: written by tools/build_steps.py -->", "<!-- end of table -->"
 NAMES = {"crossword": "crossword", "four_pictures": "four pictures", "scattered_letters": "scattered letters",
@@ -21,17 +24,20 @@ def board(level):
     return None
 
 
-def table(placed):
-    """placed: (step, kind, answers, level) of every authored step."""
+def table(placed, bonus):
+    """placed: (step, kind, answers, level) of every authored step; bonus: the bonus words."""
     steps = defaultdict(lambda: [0, 0, 0])
     letters, answers = [0, 0, 0], [0, 0, 0]
     boards = defaultdict(lambda: [[], [], []])
+    bonus_counts = [[], [], []]
     for step, kind, words, level in placed:
         part = part_of(step) - 1
         steps[kind][part] += 1
         for answer in words:
             letters[part] += len(answer.replace(" ", ""))
             answers[part] += 1
+        if kind == "scattered_letters":
+            bonus_counts[part].append(len(bonus_traceable(level, bonus)))
         size = board(level)
         if size:
             boards[kind][part].append(size)
@@ -51,6 +57,8 @@ def table(placed):
     lines.append("| average answer length (letters) | " +
                  " | ".join(f"{letters[p] / answers[p]:.1f}" if answers[p] else "–" for p in range(3)) + " |")
     lines.append("| answers unique across the map | " + " | ".join(f"{unique[p]} of {answers[p]}" for p in range(3)) + " |")
+    lines.append("| scattered letters: bonus words available (median per grid) | " +
+                 " | ".join(f"{statistics.median(c):g}" if c else "–" for c in bonus_counts) + " |")
     for kind in NAMES:
         if kind not in boards:
             continue
@@ -64,8 +72,8 @@ def table(placed):
     return "\n".join(lines) + "\n"
 
 
-def with_table(readme, text):
+def with_table(readme, text, begin=BEGIN, end=END):
     """The README's text with the table between its markers replaced."""
-    head, _, rest = readme.partition(BEGIN)
-    _, _, tail = rest.partition(END)
-    return head + BEGIN + "\n" + text + END + tail
+    head, _, rest = readme.partition(begin)
+    _, _, tail = rest.partition(end)
+    return head + begin + "\n" + text + end + tail

@@ -5,7 +5,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 
-from content import map_checks, question_segments, scattered_letters  # noqa: E402
+from content import map_checks, question_segments, quick_question, scattered_letters  # noqa: E402
 from content.crossword import Level as CrosswordLevel  # noqa: E402
 from content.four_pictures import Level as PicturesLevel  # noqa: E402
 from content.question_segments_levels import Level as SegmentsLevel  # noqa: E402
@@ -52,6 +52,12 @@ class Facts(unittest.TestCase):
                           step(2, "crossword", [("ماء مالح واسع", "بحر")])], [], faults)
         self.assertEqual(faults, [])
 
+    def test_an_answer_named_behind_a_joined_preposition_is_named(self):
+        faults = []
+        map_checks.facts([step(172, "crossword", [("نقيسها بالمحرار حين نمرض", "حرارة")]),
+                          step(40, "question_segments", [("يقيس درجة الحرارة", "محرار")])], [], faults)
+        self.assertEqual(len(faults), 1)
+
     def test_both_ends_of_a_reviewed_linked_pair_are_refused(self):
         faults = []
         map_checks.facts([step(3, "crossword", [("صاحب كتاب الأغاني", "أبو الفرج")]),
@@ -80,6 +86,11 @@ class CluesHoldingAnswers(unittest.TestCase):
         ("حيوان بأذنين طويلتين يحب الجزر", "أرنب", False),
         ("ملك الغابة", "أسد", False),
         ("البحر الأبيض", "بحر", True),
+        # Derived answers share their root with the clue once the letters of their form are taken off.
+        ("ارتفاع حرارة الأرض بغازات تحبس الحرارة", "احتباس", True),
+        ("مكان تعار فيه الكتب", "مكتبة", True),
+        ("تغير السرعة مع الزمن", "تسارع", True),
+        ("مكان نستعير منه ما نقرؤه", "مكتبة", False),
     ]
 
     def test_the_answer_or_its_stem_in_the_clue_is_refused(self):
@@ -133,6 +144,27 @@ class CrosswordPictures(unittest.TestCase):
         faults = []
         map_checks.crossword_pictures([step(174, "crossword", [], level)], {("كركدن", "1f98f")}, faults)
         self.assertEqual(faults, [])
+
+
+class ClueReviews(unittest.TestCase):
+    CLUED = CrosswordLevel(9, 5, 5, [(0, 0, "h", "كركدن", "حيوان بقرن على أنفه", None)])
+    PICTURED = CrosswordLevel(10, 5, 5, [(0, 0, "h", "كرة", "", "26bd")])
+
+    def test_every_clued_crossword_and_quick_question_is_reviewed_and_nothing_else(self):
+        quick = quick_question.LEVELS[0]
+        placed = [step(174, "crossword", [], self.CLUED), step(175, "crossword", [], self.PICTURED),
+                  step(33, "quick_question", [], quick)]
+        full = {("crossword", 9): "checked", ("quick_question", 1): "checked"}
+        cases = [("all read", full, 0),
+                 ("a quick question left out", {("crossword", 9): "checked"}, 1),
+                 ("a clued crossword left out", {("quick_question", 1): "checked"}, 1),
+                 # A level shown by pictures alone has no clue to read; its entry is a note about nothing.
+                 ("a pictures-only crossword listed", {**full, ("crossword", 10): "checked"}, 1)]
+        for name, reviewed, expected in cases:
+            with self.subTest(name):
+                faults = []
+                map_checks.clue_reviews(placed, reviewed, faults)
+                self.assertEqual(len(faults), expected, faults)
 
 
 class ThemeWords(unittest.TestCase):
