@@ -79,7 +79,8 @@ GameObject& buildTakeBackMark(World& world, GameObject& square, float side) {
   // Anchored to the corner, so that it follows a square resized later.
   GameObject& badge = node(world, "take_back", &square, {mark / 3, -mark / 3}, {mark, mark});
   badge.rect().anchorMin = badge.rect().anchorMax = {0, 1};
-  Image& dot = image(badge, dotSprite(), {0.93f, 0.36f, 0.36f, 1}, false);
+  // A deep red, so that the small white cross on it reads.
+  Image& dot = image(badge, dotSprite(), {0.78f, 0.12f, 0.16f, 1}, false);
   // The tap belongs to the square underneath.
   dot.raycastTarget = false;
   GameObject& cross = fill(world, "text", &badge);

@@ -29,7 +29,7 @@ void dress(engine::GameObject& mark, StateMarkKind kind) {
   const bool dot = kind == StateMarkKind::Selected;
   mark.rect().sizeDelta = dot ? engine::Vec2{kDotSide, kDotSide} : engine::Vec2{kMarkSide, kMarkSide};
   const float inset = (dot ? kDotSide : kMarkSide) / 2 + 3;
-  mark.rect().anchoredPosition = {inset, -inset};
+  mark.rect().anchoredPosition = {-inset, -inset};
   image->sprite = dot ? widgets::dotSprite() : widgets::emoji(mark.world(), emojiOf(kind));
   image->color = dot ? widgets::kInk : engine::Color::white();
 }
@@ -61,7 +61,8 @@ void paintState(engine::Image& face, engine::Color color, StateMarkKind kind) {
   }
   if (!mark) {
     mark = &object.world().createObject(kMarkName, &object);
-    mark->rect().anchorMin = mark->rect().anchorMax = {0, 1};
+    // The top right: the take-back cross has the top left.
+    mark->rect().anchorMin = mark->rect().anchorMax = {1, 1};
   }
   dress(*mark, kind);
   mark->setActive(true);

@@ -17,7 +17,7 @@ enum class StateMarkKind { None, Done, Wrong, Selected };
 
 // The state the colour stands for on a board.
 StateMarkKind markFor(engine::Color color);
-// Paints the face and shows the matching mark in its top corner (made on first use, as a child
+// Paints the face and shows the matching mark in its top right corner (made on first use, as a child
 // "state_mark" of the face's object).
 void paintState(engine::Image& face, engine::Color color);
 // The same with the state named, for a board whose colours of its own stand for it.

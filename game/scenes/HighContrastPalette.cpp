@@ -31,7 +31,7 @@ std::vector<std::pair<Color, Color>> highContrastSwaps(const Manger_base& frame)
       {frame.red, {0.70f, 0.0f, 0.08f, 1}},
       {frame.black, {0.02f, 0.02f, 0.06f, 1}},
       {frame.select1, {1.0f, 0.84f, 0.0f, 1}},
-      {frame.select2, {0.0f, 0.36f, 0.62f, 1}},
+      {frame.select2, {0.45f, 0.78f, 1.0f, 1}},
   };
   swaps.insert(swaps.end(), std::begin(fromFrame), std::end(fromFrame));
   return swaps;

@@ -12,12 +12,15 @@
 #include "engine/ui/Button.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/Script_main/StepRecords.h"
+#include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/crossword/Square1.h"
+#include "game/puzzles/scattered_letters/Manger2.h"
 #include "tests/game/LaunchShipped.h"
 #include "tests/game/Screenshots.h"
 #include "tests/game/ads/AdsFixture.h"
 #include "tests/game/crossword/FirstQuestion.h"
+#include "tests/game/scattered_letters/ScatteredSolver.h"
 #include "tests/game/screens/ContrastMeter.h"
 
 namespace {
@@ -106,10 +109,25 @@ TEST_F(ContrastTest, EveryPuzzleKindOnAShippedLevel) {
     world.advanceSeconds(2);
     expectReadable(kind.scene);
     // The crossword with a question chosen: its clue and the stand of letter keys.
+    // The crossword with a question chosen and two letters typed into its cells.
     if (auto* crossword = world.findObjectOfType<Manger1>()) {
       ASSERT_TRUE(openFirstQuestion(world, *crossword));
       world.advanceSeconds(1);
+      for (int typed = 0; typed < 2; ++typed)
+        for (auto& key : crossword->btns)
+          if (key && key->text && !key->text->text.empty() && !key->isBtnClicked) {
+            key->click();
+            world.advanceFrames(1);
+            break;
+          }
+      world.advanceSeconds(1);
       expectReadable(kind.scene + "_question");
+    }
+    // The letter grid with its first word found.
+    if (auto* grid = world.findObjectOfType<Manger2>()) {
+      ASSERT_TRUE(traceTiles(world, grid->web.qus.at(0).ans));
+      world.advanceSeconds(1);
+      expectReadable(kind.scene + "_found");
     }
   }
 }
