@@ -364,11 +364,13 @@ bool Renderer::drawText(const Text& text, const DrawItem& item, const ViewMappin
   request.minPixelSize = request.pixelSize;
   const bool fits = text.bestFit || scale > 1;
   if (fits) {
-    // A label made larger for reading fits its rectangle, but never below its own size.
+    // A label made larger for reading fits its rectangle's width, but never below its own size. Its line
+    // box may grow past the rectangle's height by the same scale: the font's line leaves room above and
+    // below the letters, which is where the larger letters go.
     const int smallest = text.bestFit ? text.minFontSize : text.fontSize;
     request.minPixelSize = std::clamp(static_cast<int>(std::lround(smallest * ppu)), 1, request.pixelSize);
     request.fitWidth = std::max(1, static_cast<int>(std::lround(width)));
-    request.fitHeight = std::max(1, static_cast<int>(std::lround(height)));
+    request.fitHeight = std::max(1, static_cast<int>(std::lround(text.bestFit ? height : height * scale)));
   }
   request.style = text.fontStyle;
   request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(width))) : 0;
