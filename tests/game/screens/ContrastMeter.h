@@ -1,8 +1,10 @@
-// Measures, for every label on the screen, the contrast of its colour against the pixels under it
-// (relative luminance as the web's accessibility guidelines define it): the screen is rendered with its
-// labels and without them; where the two differ inside a label's rectangle are its letters, and under them,
-// in the second picture, its background. A label passes when nine in ten of its letter pixels stand at
-// least 4.5:1 from their background, or 3:1 for type of 24 units and more; in high contrast, 4.5:1 for all.
+// Measures what a player reads on a rendered screen. Contrast: for every label, its colour against the
+// pixels under it (relative luminance as the web's accessibility guidelines define it): the screen is
+// rendered with its labels and without them; where the two differ inside a label's rectangle are its
+// letters, and under them, in the second picture, its background. A label passes when nine in ten of its
+// letter pixels stand at least 4.5:1 from their background, or 3:1 for type of 24 units and more; in high
+// contrast, 4.5:1 for all. The same way: an icon against its key, the height of a label's letters, and the
+// letters that run out of their label's rectangle.
 #pragma once
 
 #include <algorithm>
