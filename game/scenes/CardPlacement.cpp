@@ -30,7 +30,11 @@ engine::Vec2 leastCoveringSpot(engine::Vec2 size, engine::Rect screen, const std
       if (std::abs(dx) > (xMax - xMin) / 2 + 0.01f) break;
       const engine::Rect card{x - size.x / 2, y - size.y / 2, size.x, size.y};
       float cost = 0;
-      for (const KeepClear& k2 : keep) cost += k2.weight * overlap(card, k2.area);
+      // Any overlap also costs a card's area: a sliver over a needed control hides it as surely as covering
+      // it all would, and costs more than lying over a whole useful picture.
+      for (const KeepClear& k2 : keep)
+        if (const float covered = overlap(card, k2.area); covered > 0)
+          cost += k2.weight * (covered + size.x * size.y);
       // Equal within a sliver of a unit: the earlier (higher, more central) spot stays.
       if (cost < bestCost - 0.5f) {
         bestCost = cost;

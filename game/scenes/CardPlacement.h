@@ -13,8 +13,9 @@ struct KeepClear {
   float weight = 1;
 };
 
-// The centre for a card of `size` that lies inside `screen` and covers the least weighted area of `keep`;
-// among spots that cost the same, the highest (the card reads before the board it talks about).
+// The centre for a card of `size` that lies inside `screen` and covers the least weighted area of `keep`
+// (touching an area at all costs as much as a card's area more); among spots that cost the same, the
+// highest (the card reads before the board it talks about).
 engine::Vec2 leastCoveringSpot(engine::Vec2 size, engine::Rect screen, const std::vector<KeepClear>& keep);
 
 }  // namespace learn

@@ -18,6 +18,9 @@ namespace {
 
 constexpr Vec2 kPackSize{300, 64};
 constexpr float kPackStep = 72;
+// The middle pack's centre on the card; the lowest pack ends at kPacksBottom.
+constexpr float kPacksY = 88;
+static_assert(kPacksY - kPackStep - kPackSize.y / 2 == kPacksBottom);
 
 struct PackOffer {
   const char* name;
@@ -63,9 +66,9 @@ CoinPackPrices::Pack buildPack(World& world, GameObject& parent, const PackOffer
 
 }  // namespace
 
-void buildCoinPacks(World& world, GameObject& card, GameObject& owner) {
+GameObject* buildCoinPacks(World& world, GameObject& card, GameObject& owner) {
   auto& store = owner.addComponent<Purchaser>();
-  GameObject& packs = node(world, "packs", &card, {0, 88}, {kPackSize.x, 3 * kPackStep});
+  GameObject& packs = node(world, "packs", &card, {0, kPacksY}, {kPackSize.x, 3 * kPackStep});
   auto& prices = packs.addComponent<CoinPackPrices>();
   prices.store = Ref<Purchaser>(&store);
   prices.readyKey = kPrimary;
@@ -78,6 +81,8 @@ void buildCoinPacks(World& world, GameObject& card, GameObject& owner) {
   // Only Apple's stores restore earlier transactions; elsewhere there is no button for it.
   const RuntimePlatform platform = world.platform().platform;
   if (platform == RuntimePlatform::IPhonePlayer || platform == RuntimePlatform::OSXPlayer)
-    button(world, "btn_restore", card, {0, -46}, {220, 44}, "استعادة المشتريات", kQuiet,
-           onStore(store, &Purchaser::RestorePurchases), 20);
+    return &button(world, "btn_restore", card, {0, -46}, {220, 44}, "استعادة المشتريات", kQuiet,
+                   onStore(store, &Purchaser::RestorePurchases), 20)
+                .gameObject();
+  return nullptr;
 }

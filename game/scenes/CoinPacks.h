@@ -7,5 +7,9 @@ class GameObject;
 class World;
 }  // namespace engine
 
+// The packs' lower edge on the card: the card's other rows (restore, offers, close) stand under it.
+inline constexpr float kPacksBottom = -16;
+
 // `owner` carries the store object (the kept wallet's object); the buttons go under `card` at the top.
-void buildCoinPacks(engine::World& world, engine::GameObject& card, engine::GameObject& owner);
+// Returns the restore button, or null where the platform has none.
+engine::GameObject* buildCoinPacks(engine::World& world, engine::GameObject& card, engine::GameObject& owner);

@@ -24,6 +24,7 @@
 #include "game/Script_main/SoundsManger.h"
 #include "game/Script_main/TrackingPermission.h"
 #include "game/Script_main/WonCelebration.h"
+#include "game/scenes/CardRows.h"
 #include "game/scenes/CoinPacks.h"
 #include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/GiftCodePanel.h"
@@ -257,7 +258,7 @@ void buildWallet(World& world, Manger_base& frame) {
   wallet.txt_buy_title = Ref<ArabicText>(card.child(0).getComponent<ArabicText>());
   wallet.txt_buy_balance =
       Ref<ArabicText>(&label(world, "balance", card, {0, 212}, {340, 30}, "", kBodyText.withSize(22)));
-  buildCoinPacks(world, card, root);
+  GameObject* restore = buildCoinPacks(world, card, root);
   GameObject& videoOffer = node(world, "video_offer", &card, {0, -110}, {300, 64});
   button(world, "btn_video", videoOffer, {}, {300, 64}, "شاهد إعلاناً: تلميح مجاني", kAccent, [] {
     if (CoinsManger::instance) CoinsManger::instance->watchVideoOffer();
@@ -266,7 +267,14 @@ void buildWallet(World& world, Manger_base& frame) {
   Button& code = button(world, "BtnPanelCode", card, {0, -184}, {300, 56}, "لديك رمز هدية؟", kGood, nullptr, 24);
   wallet.BtnPanelCode = Ref<GameObject>(&code.gameObject());
   buildGiftCodePanel(world, root, code);
-  hideOnClick(button(world, "btn_close", card, {0, -248}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), buy);
+  Button& close = button(world, "btn_close", card, {0, -248}, {160, 48}, "إغلاق", kQuiet, nullptr, 24);
+  hideOnClick(close, buy);
+  // The restore button (Apple's stores only), the video offer (only in a level whose kind gives a video
+  // hint) and the gift code (only under 50 coins) come and go: the rows close up over a missing one.
+  auto& rows = card.addComponent<CardRows>();
+  rows.top = kPacksBottom - rows.spacing;
+  rows.rows = {Ref<GameObject>(restore), Ref<GameObject>(&videoOffer), Ref<GameObject>(&code.gameObject()),
+               Ref<GameObject>(&close.gameObject())};
   wallet.panel_buy_coins = Ref<GameObject>(&buy);
   // The frame's follow offer stands under the shop's card, where a player looks for coins.
   frame.panel_price_follow = Ref<GameObject>(&buildFollowOffer(world, "panel_price_follow", buy));

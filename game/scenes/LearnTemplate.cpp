@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Resources.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/Script_main/LearnManger.h"
 #include "game/Script_main/PuzzleKinds.h"
+#include "game/scenes/SafeArea.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -57,6 +59,14 @@ void buildHand(World& world, GameObject& panel, LearnPointer& pointer, Vec2 at) 
   tap.restAfterLoops = kAttentionLoops;
   tap.position = {{0, rest + Vec2{0, -18}}, {0.55f, rest}, {0.7f, rest}, {1.2f, rest + Vec2{0, -18}}};
   addClip(finger, tap, true);
+  // The same hand pointing down, over a control too low for the hand to hang under it.
+  const Vec2 over{-rest.x, -rest.y};
+  GameObject& down = node(world, "picture_down", &hand, over, {kHandSize, kHandSize});
+  picture(down, world.service<Resources>().sprite("emoji/1f447"));
+  AnimationClip tapDown = tap;
+  tapDown.position = {{0, over + Vec2{0, 18}}, {0.55f, over}, {0.7f, over}, {1.2f, over + Vec2{0, 18}}};
+  addClip(down, tapDown, true);
+  down.setActive(false);
   pointer.hand = Ref<GameObject>(&hand);
 }
 
@@ -76,6 +86,17 @@ GameObject& buildOverlay(World& world, GameObject* parent) {
 
 }  // namespace
 
+Rect LearnPointer::handArea(Vec2 fingertip) const {
+  // From a little beyond its fingertip to its wrist, the tap's travel included.
+  return handDown_
+             ? Rect{fingertip.x - kHandSize / 2, fingertip.y - 12, kHandSize, kHandSize + 30}
+             : Rect{fingertip.x - kHandSize / 2, fingertip.y - kHandSize - 18, kHandSize, kHandSize + 30};
+}
+
+float LearnPointer::topClear() const {
+  return kTopClear + topInset(world());
+}
+
 GameObject* LearnPointer::targetFound() const {
   return found_.get();
 }
@@ -93,23 +114,44 @@ void LearnPointer::lateUpdate() {
   Rect area{fallback.x, fallback.y, 0, 0};
   if (found_ && found_->activeInHierarchy()) area = found_->worldRect();
   const Vec2 half = world().canvasSize() * 0.5f;
-  // The hand hangs under its fingertip: keep all of it on the screen.
   Vec2 point = area.center();
-  float lowest = -half.y + kHandSize;
-  aim(area, point, lowest);
+  aim(area, point);
+  // The hand hangs under its fingertip; where it would leave the screen at the bottom it hangs over the
+  // control instead, pointing down at the same spot mirrored in the control (its top where it was its foot).
+  handDown_ = point.y - kHandSize < -half.y;
+  if (handDown_) point.y = 2 * area.y + area.h - point.y;
   point.x = std::clamp(point.x, -half.x + kHandSize / 2, half.x - kHandSize / 2);
-  point.y = std::clamp(point.y, lowest, half.y - 16);
-  if (hand) hand->rect().anchoredPosition = point;
+  point.y = handDown_ ? std::clamp(point.y, -half.y + 16, half.y - kHandSize)
+                      : std::clamp(point.y, -half.y + kHandSize, half.y - 16);
+  if (hand) {
+    hand->rect().anchoredPosition = point;
+    for (const auto& [name, shown] : {std::pair{"picture", !handDown_}, std::pair{"picture_down", handDown_}})
+      if (GameObject* finger = hand->childNamed(name); finger && finger->activeSelf() != shown)
+        finger->setActive(shown);
+  }
   if (!card || placeCard(point, half)) return;
   const float cardHalf = card->rect().sizeDelta.y / 2;
   constexpr float kGap = 16;
   // Without a hand the card is the whole hint and stands where it was put.
-  float y = !hand         ? point.y
-            : point.y < 0 ? area.y + area.h + kGap + cardHalf
-                          : std::min(area.y, point.y - kHandSize) - kGap - cardHalf;
+  float y = !hand ? point.y
+            : point.y < 0
+                ? std::max(area.y + area.h, handDown_ ? point.y + kHandSize : point.y) + kGap + cardHalf
+                : std::min(area.y, handDown_ ? point.y : point.y - kHandSize) - kGap - cardHalf;
   // Clear of the balance and the level title at the top.
-  y = std::clamp(y, -half.y + cardHalf + kGap, half.y - kTopClear - cardHalf);
+  y = std::clamp(y, -half.y + cardHalf + kGap, half.y - topClear() - cardHalf);
   card->rect().anchoredPosition = {0, y};
+}
+
+void LearnPointer::placeCardClearOf(std::vector<learn::KeepClear> keep, Vec2 fingertip, Vec2 half) {
+  if (!card) return;
+  keep.push_back({handArea(fingertip), kNeeded});
+  const float top = topClear();
+  keep.push_back({{-half.x, half.y - top, half.x * 2, top}, kNeeded * 10});
+  // In the game's column, as the buttons are: on a wide window a card off to the side would read apart from
+  // the board it talks about.
+  const float side = std::min(half.x, kColumnWidth / 2);
+  card->rect().anchoredPosition = learn::leastCoveringSpot(
+      card->rect().sizeDelta, {-side + 8, -half.y + 8, side * 2 - 16, half.y * 2 - 16}, keep);
 }
 
 GameObject& learnPanelObject(World& world, GameObject& overlay, const LearnHint& hint) {

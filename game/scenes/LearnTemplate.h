@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/scenes/CardPlacement.h"
 
 namespace engine {
 class World;
@@ -47,16 +48,25 @@ class LearnPointer : public engine::Component {
 
  protected:
   void lateUpdate() override;
-  // Once the target has been looked for: may move the spot (`area`), the fingertip (`point`) and the lowest
-  // the fingertip may go.
-  virtual void aim(engine::Rect& /*area*/, engine::Vec2& /*point*/, float& /*lowest*/) {}
+  // Once the target has been looked for: may move the spot (`area`) and the fingertip (`point`) in it.
+  virtual void aim(engine::Rect& /*area*/, engine::Vec2& /*point*/) {}
   // Places the card itself and says so; false leaves it to the default beside the control.
   virtual bool placeCard(engine::Vec2 /*fingertip*/, engine::Vec2 /*halfScreen*/) { return false; }
   // The scene object named `target`, once found.
   engine::GameObject* targetFound() const;
+  // Puts the card where it hides the least of `keep`, never the hand nor the top bars (the balance and the
+  // level title draw over the overlay). What a player must see to follow the card weighs `kNeeded`.
+  void placeCardClearOf(std::vector<learn::KeepClear> keep, engine::Vec2 fingertip, engine::Vec2 half);
+  static constexpr float kNeeded = 100, kUseful = 8;
+  // Below the top bars, the notch's inset included.
+  float topClear() const;
+  // What the hand covers with its fingertip at `fingertip`.
+  engine::Rect handArea(engine::Vec2 fingertip) const;
 
  private:
   engine::Ref<engine::GameObject> found_;
+  // The hand hangs over its control, pointing down (the control is too low for it to hang under).
+  bool handDown_ = false;
   int searches_ = 0;
 };
 

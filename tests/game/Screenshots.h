@@ -23,9 +23,10 @@ class Screenshots {
  public:
   using Pixel = std::array<int, 4>;  // RGBA, 0..255
 
-  Screenshots() : Screenshots(414, 896) {}
-  // A screen of another size in pixels (the world's platform should say the same).
-  Screenshots(int width, int height) : target_(width, height) { std::filesystem::create_directories(folder); }
+  // At the design's size unless told another screen's (the world's platform screen should match it).
+  explicit Screenshots(int width = 414, int height = 896) : target_{width, height} {
+    std::filesystem::create_directories(folder);
+  }
 
   // Renders the world as it stands and saves it as <name>.png.
   void shoot(engine::World& world, const std::string& name) {

@@ -1,10 +1,13 @@
 #include "game/puzzles/crossword/CrosswordTutorial.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/ArabicText.h"
+#include "engine/ui/RawImage.h"
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/crossword/Square1.h"
@@ -15,49 +18,25 @@ using namespace engine;
 
 namespace {
 
-// The second card aims at the key that holds the next letter of the chosen answer, and stands where it
-// hides the least of what that moment needs: the answer's cells, the keys and the clue first, the rest of
-// the grid next.
-class NextLetterPointer : public LearnPointer {
+// The crossword on the scene the pointer's target belongs to, once that scene has built its controls.
+class CrosswordPointer : public LearnPointer {
  protected:
-  void aim(Rect& area, Vec2& point, float& lowest) override {
-    // Once the scene's controls are there: is this the crossword whose answer the card talks about?
+  Manger1* crossword() {
     if (targetFound() && !lookedForCrossword_) {
       lookedForCrossword_ = true;
       crossword_ = Ref<Manger1>(world().findObjectOfType<Manger1>());
     }
-    Btn1* key = crossword_ ? crossword_->nextLetterBtn() : nullptr;
-    if (!key || !key->gameObject().activeInHierarchy()) return;
-    // On the key's lower edge, below its letter, so that the player reads the letter to press; the hand
-    // may hang off the bottom of the screen for a key of the lower row.
-    area = key->gameObject().worldRect();
-    point = {area.center().x, area.y + area.h * 0.2f};
-    lowest = -world().canvasSize().y * 0.5f + 24;
+    return crossword_.get();
   }
 
-  bool placeCard(Vec2 fingertip, Vec2 half) override {
-    const Qus1* answer = crossword_ ? crossword_->selectedQuestion() : nullptr;
-    if (!answer) return false;
-    std::vector<learn::KeepClear> keep;
-    constexpr float kNeeded = 100, kUseful = 8;
-    for (const auto& ref : crossword_->squares) {
+  // The grid's shown cells, those of `answer` (if any) weighing as needed, the rest as useful.
+  static void keepCells(const Manger1& m, const Qus1* answer, std::vector<learn::KeepClear>& keep) {
+    for (const auto& ref : m.squares) {
       const Square1* cell = ref.get();
       if (!cell || cell->isHide) continue;
-      const bool inAnswer = std::find(answer->ans.begin(), answer->ans.end(), cell->id) != answer->ans.end();
-      keep.push_back({cell->gameObject().worldRect(), inAnswer ? kNeeded : kUseful});
+      const bool inAnswer = answer && std::ranges::count(answer->ans, cell->id) > 0;
+      keep.push_back({cell->gameObject().worldRect(), !answer || inAnswer ? kNeeded : kUseful});
     }
-    for (const auto* part : {&crossword_->stand_btn, &crossword_->hint_panel})
-      if (*part && (*part)->gameObject().activeInHierarchy())
-        keep.push_back({(*part)->gameObject().worldRect(), kNeeded});
-    // The hand, from a little above its fingertip down to its wrist.
-    keep.push_back(
-        {{fingertip.x - kHandSize / 2, fingertip.y - kHandSize - 18, kHandSize, kHandSize + 30}, kNeeded});
-    // The balance and the level title draw over this overlay.
-    keep.push_back({{-half.x, half.y - kTopClear, half.x * 2, kTopClear}, kNeeded * 10});
-    const Vec2 size = card->rect().sizeDelta;
-    card->rect().anchoredPosition =
-        learn::leastCoveringSpot(size, {-half.x + 8, -half.y + 8, half.x * 2 - 16, half.y * 2 - 16}, keep);
-    return true;
   }
 
  private:
@@ -65,15 +44,94 @@ class NextLetterPointer : public LearnPointer {
   bool lookedForCrossword_ = false;
 };
 
+// The first card aims at a cell that opens a question still to answer: on a board resumed half-solved the
+// grid's middle may be a solved cell, which a press does nothing with. It stands clear of the whole grid.
+class UnsolvedCellPointer : public CrosswordPointer {
+ protected:
+  void aim(Rect& area, Vec2& point) override {
+    const Manger1* m = crossword();
+    const Square1* cell = m ? firstUnsolvedCell(*m) : nullptr;
+    if (!cell || !cell->gameObject().activeInHierarchy()) return;
+    area = cell->gameObject().worldRect();
+    point = area.center();
+  }
+
+  bool placeCard(Vec2 fingertip, Vec2 half) override {
+    const Manger1* m = crossword();
+    if (!m) return false;
+    std::vector<learn::KeepClear> keep;
+    keepCells(*m, nullptr, keep);
+    // Where the prompt to choose a square shows, later the clue.
+    if (m->hint_panel && m->hint_panel->gameObject().activeInHierarchy())
+      keep.push_back({m->hint_panel->gameObject().worldRect(), kUseful});
+    placeCardClearOf(std::move(keep), fingertip, half);
+    return true;
+  }
+
+ private:
+  // The first cell of the first question not yet answered that is itself not solved.
+  static const Square1* firstUnsolvedCell(const Manger1& m) {
+    for (const Qus1& q : m.w.qus) {
+      if (m.board().solved(q.ans)) continue;
+      for (int index : q.ans)
+        if (const CrosswordBoard::Cell* data = m.board().cell(index);
+            data && !data->solved && static_cast<size_t>(index) < m.squares.size())
+          if (const Square1* cell = m.squares[static_cast<size_t>(index)].get()) return cell;
+    }
+    return nullptr;
+  }
+};
+
+// The second card aims at the key that holds the next letter of the chosen answer, and stands where it
+// hides the least of what that moment needs: the answer's cells, the keys and the clue first, the rest of
+// the grid next.
+class NextLetterPointer : public CrosswordPointer {
+ protected:
+  void aim(Rect& area, Vec2& point) override {
+    const Manger1* m = crossword();
+    Btn1* key = m ? m->nextLetterBtn() : nullptr;
+    if (!key || !key->gameObject().activeInHierarchy()) return;
+    // On the key's lower edge, below its letter, so that the player reads the letter to press (on its top
+    // edge, above the letter, for a key too low for the hand to hang under it).
+    area = key->gameObject().worldRect();
+    point = {area.center().x, area.y + area.h * 0.2f};
+  }
+
+  bool placeCard(Vec2 fingertip, Vec2 half) override {
+    const Manger1* m = crossword();
+    const Qus1* answer = m ? m->selectedQuestion() : nullptr;
+    if (!answer) return false;
+    std::vector<learn::KeepClear> keep;
+    keepCells(*m, answer, keep);
+    if (m->stand_btn && m->stand_btn->gameObject().activeInHierarchy())
+      keep.push_back({m->stand_btn->gameObject().worldRect(), kNeeded});
+    // The clue's words and picture; on a short screen the card may lie over the margin of their card.
+    if (m->hint_panel && m->hint_panel->gameObject().activeInHierarchy())
+      keep.push_back({m->hint_panel->gameObject().worldRect(), kUseful});
+    for (const Rect& clue : clueParts(*m)) keep.push_back({clue, kNeeded});
+    placeCardClearOf(std::move(keep), fingertip, half);
+    return true;
+  }
+};
+
 }  // namespace
 
+std::vector<Rect> clueParts(const Manger1& m) {
+  std::vector<Rect> parts;
+  if (m.txt_hint && m.txt_hint->gameObject().activeInHierarchy() && !m.txt_hint->text().empty())
+    parts.push_back(m.txt_hint->gameObject().worldRect());
+  if (m.top_img && m.top_img->enabled() && m.top_img->gameObject().activeInHierarchy())
+    parts.push_back(m.top_img->gameObject().worldRect());
+  return parts;
+}
+
 std::vector<GameObject*> buildCrosswordTutorial(World& world, GameObject& overlay) {
-  GameObject& choose = buildLearnPanel(world, overlay,
-                                       {"type1panel1",
-                                        "الكلمات المتقاطعة",
-                                        "اختر سؤالاً بالضغط على\nأحد مربعات الشبكة",
-                                        "panel_squares_base",
-                                        {0, 60}});
+  GameObject& choose = buildLearnPanel<UnsolvedCellPointer>(world, overlay,
+                                                            {"type1panel1",
+                                                             "الكلمات المتقاطعة",
+                                                             "اختر سؤالاً بالضغط على\nأحد مربعات الشبكة",
+                                                             "panel_squares_base",
+                                                             {0, 60}});
   GameObject& spell =
       buildLearnPanel<NextLetterPointer>(world, overlay,
                                          {"type1panel2",

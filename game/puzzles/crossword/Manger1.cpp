@@ -183,9 +183,10 @@ void Manger1::markFirstButtonFor(const Square1& cell) {
 
 void Manger1::clickSquare(Square1& square) {
   withSounds([](SoundsManger& s) { s.clickSquare(); });
-  learnEvent();
   const CrosswordBoard::Cell* data = board_.cell(square.id);
   if (!built_ || !data || data->solved) return;
+  // A solved cell does nothing, so it does not move the tutorial on to typing.
+  learnEvent();
 
   if (data->entered != -1) {
     // Take the letter back.

@@ -1,6 +1,7 @@
 #include "game/puzzles/four_pictures/FourPicturesKind.h"
 
 #include <tuple>
+#include <utility>
 
 #include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
@@ -9,10 +10,10 @@
 #include "engine/ui/RawImage.h"
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"
+#include "game/puzzles/four_pictures/Btn4.h"
 #include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "game/puzzles/four_pictures/Game4Scene.h"
 #include "game/puzzles/four_pictures/Manger4.h"
-#include "game/puzzles/four_pictures/Btn4.h"
 #include "game/scenes/CardPlacement.h"
 #include "game/scenes/LearnTemplate.h"
 
@@ -53,11 +54,12 @@ namespace {
 // board, the first empty cell's on a half-solved one), rather than at the keys as a whole.
 class NextLetterPointer : public LearnPointer {
  protected:
-  void aim(engine::Rect& area, engine::Vec2& point, float& /*lowest*/) override {
+  void aim(engine::Rect& area, engine::Vec2& point) override {
     if (targetFound() && !manger_) manger_ = engine::Ref<Manger4>(world().findObjectOfType<Manger4>());
     if (!manger_) return;
     const int j = manger_->board().buttonForNextLetter();
-    if (j < 0 || static_cast<size_t>(j) >= manger_->btns.size() || !manger_->btns[static_cast<size_t>(j)]) return;
+    if (j < 0 || static_cast<size_t>(j) >= manger_->btns.size() || !manger_->btns[static_cast<size_t>(j)])
+      return;
     engine::GameObject& key = manger_->btns[static_cast<size_t>(j)]->gameObject();
     if (!key.activeInHierarchy()) return;
     area = key.worldRect();
@@ -68,16 +70,11 @@ class NextLetterPointer : public LearnPointer {
   bool placeCard(engine::Vec2 fingertip, engine::Vec2 half) override {
     if (!manger_) return false;
     std::vector<learn::KeepClear> keep;
-    constexpr float kNeeded = 100, kUseful = 8;
     for (const auto* part : {&manger_->parent_squares, &manger_->parent_btns})
       if (*part && (*part)->activeInHierarchy()) keep.push_back({(*part)->worldRect(), kNeeded});
     for (const auto& picture : manger_->imgs)
       if (picture) keep.push_back({picture->gameObject().worldRect(), kUseful});
-    keep.push_back(
-        {{fingertip.x - kHandSize / 2, fingertip.y - kHandSize - 18, kHandSize, kHandSize + 30}, kNeeded});
-    keep.push_back({{-half.x, half.y - kTopClear, half.x * 2, kTopClear}, kNeeded * 10});
-    card->rect().anchoredPosition = learn::leastCoveringSpot(
-        card->rect().sizeDelta, {-half.x + 8, -half.y + 8, half.x * 2 - 16, half.y * 2 - 16}, keep);
+    placeCardClearOf(std::move(keep), fingertip, half);
     return true;
   }
 
@@ -96,9 +93,12 @@ void describeFourPictures(PuzzleKind& kind) {
   // A paid hint and a watched video both reveal one letter.
   giveHintsOn<Manger4>(kind, [](Manger4& m, int) { m.showChar(); });
   kind.buildTutorial = [](engine::World& w, engine::GameObject& overlay) {
-    return std::vector<engine::GameObject*>{&buildLearnPanel<NextLetterPointer>(
-        w, overlay,
-        {"type4panel", "أربع صور", "ما الكلمة التي تجمع الصور الأربع؟\nاضغط على الحروف لتكوّنها", "parent_btns",
-         {0, -300}})};
+    return std::vector<engine::GameObject*>{
+        &buildLearnPanel<NextLetterPointer>(w, overlay,
+                                            {"type4panel",
+                                             "أربع صور",
+                                             "ما الكلمة التي تجمع الصور الأربع؟\nاضغط على الحروف لتكوّنها",
+                                             "parent_btns",
+                                             {0, -300}})};
   };
 }

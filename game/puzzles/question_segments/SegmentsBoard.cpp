@@ -38,6 +38,33 @@ bool SegmentsBoard::leadsToAnswer() const {
                      [&text](const Question& q) { return !q.solved && q.answer.starts_with(text); });
 }
 
+bool SegmentsBoard::spells(std::string_view rest, std::vector<bool>& taken) const {
+  if (rest.empty()) return true;
+  for (std::size_t k = 0; k < segments_.size(); ++k) {
+    if (used(k) || taken[k] || !rest.starts_with(segments_[k])) continue;
+    taken[k] = true;
+    const bool done = spells(rest.substr(segments_[k].size()), taken);
+    taken[k] = false;
+    if (done) return true;
+  }
+  return false;
+}
+
+int SegmentsBoard::firstButtonToPress() const {
+  const auto open =
+      std::find_if(questions_.begin(), questions_.end(), [](const Question& q) { return !q.solved; });
+  if (open == questions_.end()) return -1;
+  const std::string_view answer = open->answer;
+  std::vector<bool> taken(segments_.size(), false);
+  for (std::size_t k = 0; k < segments_.size(); ++k) {
+    if (used(k) || !answer.starts_with(segments_[k])) continue;
+    taken[k] = true;
+    if (spells(answer.substr(segments_[k].size()), taken)) return static_cast<int>(k);
+    taken[k] = false;
+  }
+  return -1;
+}
+
 std::vector<int> SegmentsBoard::solveBy(const std::string& text) {
   std::vector<int> solved;
   for (std::size_t i = 0; i < questions_.size(); ++i)

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SegmentsBoard {
@@ -51,12 +52,18 @@ class SegmentsBoard {
   // segments stay on the board and the selection is left as it is.
   Hint hint();
   bool allSolved() const;
+  // The button to press first for the first unsolved question: the first of free buttons whose segments,
+  // joined, are its answer; -1 when no question is left or none can be spelt.
+  int firstButtonToPress() const;
 
   // What the frontier step saved: a solved question, a used button.
   void restoreSolved(std::size_t i);
   void restoreUsed(std::size_t k);
 
  private:
+  // Button k begins a way to spell `rest` from free buttons not in `taken`.
+  bool spells(std::string_view rest, std::vector<bool>& taken) const;
+
   std::vector<std::string> segments_;
   std::vector<Question> questions_;
   std::vector<bool> used_;

@@ -58,6 +58,11 @@ constexpr float kTemplatePitch = 64;
 
 constexpr Color kSlot{1, 1, 1, 0.26f};
 constexpr Color kFlash{0.90f, 0.27f, 0.27f, 1};
+// Bonus words: the colour they flash in, and their jar beside the traced word, on the row's left.
+constexpr Color kBonus{0.98f, 0.74f, 0.18f, 1};
+// Clear of the traced word at its largest (kPreviewSize at 1.06).
+constexpr Vec2 kJarSize{76, kPreviewSize.y};
+constexpr float kJarX = -203 + kJarSize.x / 2;
 
 // A rounded bar whose ends are half circles at the given height.
 std::shared_ptr<const Sprite> capsule(const std::string& name, float height) {
@@ -196,7 +201,7 @@ GameObject& buildWordLabel(World& world, GameObject* parent) {
   arrive.name = "arrive";
   const float t = TraceView::flightSeconds;
   arrive.alpha = {{0, {0}}, {t - 0.04f, {0}}, {t + 0.08f, {1}}};
-  arrive.scale = {{0, both(1.3f)}, {t - 0.04f, both(1.3f)}, {t + 0.22f, both(1)}};
+  arrive.scale = {{0, both(1.3f)}, {t - 0.04f, both(1.3f)}, {TraceView::landedSeconds, both(1)}};
   shown.addComponent<Animation>().addClip(std::move(arrive));
   return object;
 }
@@ -273,8 +278,34 @@ void buildPreview(World& world, GameObject& canvas, TraceView& view) {
                       {0.18f, {-6, 0}}, {0.24f, {3, 0}},   {0.3f, {0, 0}}};
   refused.alpha = {{0, {1}}, {0.22f, {1}}, {0.42f, {0}}};
   anim.addClip(std::move(refused));
+  // A bonus word swells a little and fades where it was traced.
+  AnimationClip bonus = scaleClip("bonus", {{0, both(1)}, {0.12f, both(1.06f)}, {0.42f, both(1.02f)}});
+  bonus.alpha = {{0, {1}}, {0.24f, {1}}, {0.42f, {0}}};
+  anim.addClip(std::move(bonus));
   view.preview = Ref<Animation>(&anim);
+  view.bonusColor = kBonus;
   pill.setActive(false);
+}
+
+// The jar of bonus words: the jar on the reading side, the count ("2/5") on its left.
+void buildBonusJar(World& world, GameObject& canvas, Manger2& manger) {
+  GameObject& jar = topNode(world, "bonus_jar", canvas, kPreviewTop, kJarSize, kJarX);
+  image(jar, capsule("bonus_jar", kJarSize.y), kSlot).raycastTarget = false;
+  picture(node(world, "icon", &jar, {kJarSize.x / 2 - 20, 1}, {38, 38}), emoji(world, "1fad9"));
+  // Digits only: a plain text, with no shaping to do.
+  Text& count = node(world, "text", &jar, {-15, 2}, {44, 36}).addComponent<Text>();
+  count.text = "0/5";
+  count.fontSize = 22;
+  count.color = Color::white();
+  count.fontStyle = FontStyle::Bold;
+  count.wrap = false;
+  count.bestFit = true;
+  count.minFontSize = 14;
+  manger.txt_bonus = Ref<Text>(&count);
+  auto& anim = jar.addComponent<Animation>();
+  anim.addClip(scaleClip("pop", {{0, both(1)}, {0.1f, both(1.25f)}, {0.3f, both(1)}}));
+  manger.bonus_jar = Ref<Animation>(&anim);
+  manger.bonus_color = kBonus;
 }
 
 // The grid's pitch: the level's rows and columns fill the screen's width, or the room's height when that is
@@ -332,6 +363,7 @@ void buildGame2Scene(World& world) {
   buildWordBoxes(world, canvas, manger);
   buildGrid(world, canvas, manger);
   buildTraceLayer(world, canvas, manger);
+  buildBonusJar(world, canvas, manger);
 }
 
 void registerGame2Templates(World& world) {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Image.h"
@@ -34,6 +35,8 @@ using puzzle::withSounds;
 constexpr int kTutorialType = 2;
 constexpr int kSpace = -3;
 constexpr const char* kWordPrefix = "panel_Words";
+// The last word stays in sight this long on its label before the won panel's burst.
+constexpr double kLandedPause = 0.25;
 // The letter of a tile, as part of the tile's size.
 constexpr float kLetterScale = 0.5f;
 
@@ -112,8 +115,19 @@ void Manger2::makeBoard() {
     std::erase(cells, kSpace);
     words.push_back(std::move(cells));
   }
+  std::vector<std::string> answers;
+  for (const std::vector<int>& cells : words) answers.push_back(wordOf(cells));
   board_ = ScatteredBoard(std::vector<int>(web.chars.begin(), web.chars.begin() + web.hh * web.vv),
                           std::move(words));
+  bonus_ = BonusWords(BonusWordList::of(world()), std::move(answers));
+}
+
+std::string Manger2::wordOf(const std::vector<int>& cells) const {
+  std::string word;
+  for (int cell : cells)
+    if (cell >= 0 && static_cast<size_t>(cell) < web.chars.size())
+      word += Chars::letter(web.chars[static_cast<size_t>(cell)]);
+  return word;
 }
 
 engine::Routine Manger2::mStart() {
@@ -207,7 +221,7 @@ void Manger2::checkAns() {
     showFound(static_cast<size_t>(word));
     if (trace_view) trace_view->wordFound(static_cast<size_t>(word), path);
     withSounds([](SoundsManger& s) { s.run_true_effect(); });
-    checkWon();
+    checkWon(true);
     return;
   }
   for (int index : path)
@@ -215,14 +229,48 @@ void Manger2::checkAns() {
         tile && !board_.tile(static_cast<size_t>(index)).solved && tile->background)
       puzzle::paintState(*tile->background, Color::white());
   showTiles();
+  if (offerBonus(path)) return;
   if (trace_view) trace_view->pathRefused(path);
   withSounds([](SoundsManger& s) { s.run_false_effect(); });
 }
 
-void Manger2::checkWon() {
+bool Manger2::offerBonus(const std::vector<int>& path) {
+  const BonusWords::Outcome outcome = bonus_.offer(wordOf(path));
+  if (outcome.verdict == BonusWords::Verdict::NotBonus) return false;
+  const bool again = outcome.verdict == BonusWords::Verdict::AlreadyFound;
+  if (trace_view) trace_view->bonusFound(path, again);
+  if (again) return true;
+  // Kept with the level's state on the frontier step only, as its found words are; a replayed step
+  // keeps nothing and pays nothing, so that replaying cannot be farmed for coins.
+  if (puzzle::onFrontierStep(world()))
+    keepBonusWords(engine::prefs(world()), bonusWordsKey, bonus_, outcome.coins);
+  if (bonus_jar) bonus_jar->play("pop");
+  showBonusCount();
+  withSounds([](SoundsManger& s) { s.run_true_effect(); });
+  return true;
+}
+
+void Manger2::showBonusCount() {
+  if (!txt_bonus) return;
+  const int n = bonus_.count();
+  const int next = (n / BonusWords::kWordsPerPayment + 1) * BonusWords::kWordsPerPayment;
+  txt_bonus->text = std::to_string(n) + "/" + std::to_string(next);
+}
+
+void Manger2::checkWon(bool landing) {
   saveStepData();
-  if (!board_.allSolved()) return;
-  if (Manger_base::instance) Manger_base::instance->won();
+  if (!board_.allSolved() || !Manger_base::instance) return;
+  if (!landing || !trace_view) {
+    Manger_base::instance->won();
+    return;
+  }
+  Manger_base::instance->keepWin();
+  startRoutine(showWinOnceLanded());
+}
+
+engine::Routine Manger2::showWinOnceLanded() {
+  co_await engine::seconds(TraceView::landedSeconds + kLandedPause);
+  if (Manger_base::instance) Manger_base::instance->showWin();
 }
 
 void Manger2::showFound(size_t word) {
@@ -274,7 +322,7 @@ void Manger2::showChar() {
   if (!hint.found) return;
   showFound(static_cast<size_t>(hint.word));
   if (trace_view) trace_view->wordFound(static_cast<size_t>(hint.word), {});
-  checkWon();
+  checkWon(true);
 }
 
 bool Manger2::hasLetterToReveal() const {
@@ -301,6 +349,8 @@ void Manger2::restoreStepData() {
     board_.find(i);
     showFound(i);
   });
+  if (puzzle::onFrontierStep(world())) bonus_.restore(engine::prefs(world()).getString(bonusWordsKey));
+  showBonusCount();
 }
 
 // --- Helpers

@@ -14,14 +14,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Texture.h"
+#include "game/puzzles/BonusWords.h"
 #include "game/puzzles/scattered_letters/ScatteredBoard.h"
 #include "game/puzzles/scattered_letters/web_item2.h"
 
 namespace engine {
+class Animation;
 class GameObject;
 class Image;
 class RawImage;
+class Text;
 }  // namespace engine
 
 // What the launcher hands over for a scattered-letters step (HandOver): the record and its picture.
@@ -66,6 +70,12 @@ class Manger2 : public engine::Component {
   float tilePitch = 64;
   // The line, the traced word and the flourishes; may be absent (nothing is drawn then).
   engine::Ref<TraceView> trace_view;
+  // The jar of bonus words: its count ("2/5": found, and where the next payment comes) and its pop; either
+  // may be absent.
+  engine::Ref<engine::Text> txt_bonus;
+  engine::Ref<engine::Animation> bonus_jar;
+  // The colour a bonus word's tiles flash in.
+  engine::Color bonus_color{0.98f, 0.74f, 0.18f, 1};
 
   static constexpr int hintPrice = 10;
   // Six colours, then the cycle starts again.
@@ -77,22 +87,27 @@ class Manger2 : public engine::Component {
   void clickBtn(int id, int charId);
   // The release: matches the path against the words in word order.
   void checkAns();
-  // Saves, then ends the level when every tile is solved.
-  void checkWon();
+  // Saves, then ends the level when every tile is solved. After a word just found (`landing`), the win is
+  // kept at once but the won panel waits for the word to land on its label, so that the burst does not
+  // hide the last word; leaving before then keeps the win.
+  void checkWon(bool landing = false);
   // The hint: reveals the next letter of the first unfinished word; the last one finds the word.
   void showChar();
   // The hint buttons: 10 coins, or a rewarded video. Nothing when no letter is left to reveal.
   void useCoins();
   void useVideo();
-  // The found words of the frontier step, as "panel_Words<index>" = 1.
+  // The found words of the frontier step, as "panel_Words<index>" = 1, and its bonus words under
+  // bonusWordsKey.
   void saveStepData();
   void restoreStepData();
+  static constexpr const char* bonusWordsKey = "bonus_words";
 
   // Whether a hint would reveal a letter now.
   bool hasLetterToReveal() const;
   // Tile k, or null for an index off the grid.
   Btn2* tileAt(int index) const;
   const ScatteredBoard& board() const { return board_; }
+  const BonusWords& bonusWords() const { return bonus_; }
 
  protected:
   void awake() override;
@@ -102,6 +117,7 @@ class Manger2 : public engine::Component {
  private:
   bool buildGrid();
   engine::Routine mStart();
+  engine::Routine showWinOnceLanded();
   void buildWords();
   void showPicture();
   // Lays out the rows now, so that tile positions can be read in this frame.
@@ -114,7 +130,12 @@ class Manger2 : public engine::Component {
   engine::Color nextColor();
   float distanceBetween(int a, int b) const;
   void learnEvent();
+  // A refused path that spells a bonus word: true when it was one (found now or before).
+  bool offerBonus(const std::vector<int>& path);
+  void showBonusCount();
+  std::string wordOf(const std::vector<int>& cells) const;
 
   ScatteredBoard board_;
+  BonusWords bonus_;
   bool built_ = false;
 };

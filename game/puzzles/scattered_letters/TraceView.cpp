@@ -100,23 +100,37 @@ void TraceView::wordFound(std::size_t word, const std::vector<int>& path) {
 }
 
 void TraceView::pathRefused(const std::vector<int>& path) {
+  endPath(path, refusedColor, "refused", true, true);
+}
+
+void TraceView::bonusFound(const std::vector<int>& path, bool again) {
+  const bool hasBonusClip = preview && preview->hasClip("bonus");
+  endPath(path, bonusColor, again || !hasBonusClip ? "refused" : "bonus", false, !again);
+}
+
+void TraceView::endPath(const std::vector<int>& path, Color color, const char* previewClip, bool shake,
+                        bool flashTiles) {
+  // The tile under the finger comes down (a shake would carry it down itself).
+  if (Btn2* t = tile(lifted_); t && t->anim && !shake) t->anim->play("settle");
   lifted_ = -1;
   if (line_) {
-    for (engine::Image* image : line_->getComponentsInChildren<engine::Image>()) image->color = refusedColor;
+    for (engine::Image* image : line_->getComponentsInChildren<engine::Image>()) image->color = color;
     if (auto* fade = line_->getComponent<Animation>()) fade->play("fade");
     startRoutine(removeLater(line_, kFadeSeconds));
     line_ = nullptr;
     tail_ = nullptr;
   }
   if (preview && preview->gameObject().activeSelf()) {
-    if (preview_background) preview_background->color = opaque(refusedColor);
-    preview->play("refused");
+    if (preview_background) preview_background->color = opaque(color);
+    preview->play(previewClip);
   }
   for (int index : path) {
     Btn2* t = tile(index);
     if (!t) continue;
-    if (t->anim) t->anim->play("shake");
-    if (t->flash && !t->isBtnSolved) t->flash->play("flash");
+    if (shake && t->anim) t->anim->play("shake");
+    if (!flashTiles || !t->flash || t->isBtnSolved) continue;
+    if (auto* face = t->flash->gameObject().getComponent<engine::Image>()) face->color = color;
+    t->flash->play("flash");
   }
 }
 

@@ -32,6 +32,7 @@ class TraceView : public engine::Component {
   engine::Ref<engine::ArabicText> preview_text;
   engine::Color lineColor{0.27f, 0.45f, 0.90f, 1};
   engine::Color refusedColor{0.90f, 0.27f, 0.27f, 1};
+  engine::Color bonusColor{0.98f, 0.74f, 0.18f, 1};
   // In canvas units: the line's thickness, the disc on each tile of the path and its letter.
   float lineWidth = 16;
   float discSize = 40;
@@ -42,10 +43,14 @@ class TraceView : public engine::Component {
   // Word `word` was found: by tracing `path`, or (path empty) by a hint.
   void wordFound(std::size_t word, const std::vector<int>& path);
   void pathRefused(const std::vector<int>& path);
+  // The path spells a bonus word: its line, traced word and tiles flash in the bonus colour; one found
+  // before (`again`) only shakes its traced word, in that colour.
+  void bonusFound(const std::vector<int>& path, bool again);
   void letterRevealed(int tile);
 
-  // How long a found word takes to reach its label.
+  // How long a found word takes to reach its label, and until its label has settled after the landing.
   static constexpr float flightSeconds = 0.42f;
+  static constexpr float landedSeconds = flightSeconds + 0.22f;
 
  protected:
   void lateUpdate() override;
@@ -62,6 +67,9 @@ class TraceView : public engine::Component {
   void lift(int index);
   void flyToLabel(std::size_t word, engine::Vec2 from);
   void hidePreview();
+  // The path's line in `color`, fading; the path's tiles flash in it unless `flashTiles` is false.
+  void endPath(const std::vector<int>& path, engine::Color color, const char* previewClip, bool shake,
+               bool flashTiles);
   engine::Routine wave(std::vector<engine::Ref<Btn2>> tiles, const char* clip);
   engine::Routine removeLater(engine::Ref<engine::GameObject> object, double seconds);
 

@@ -406,4 +406,20 @@ TEST_F(CrosswordPlayTest, TheTutorialStepsThroughItsPanelsWithTheBoardAndTheFirs
   EXPECT_EQ(world->findObjectOfType<LearnManger>(true), nullptr);
 }
 
+TEST_F(CrosswordPlayTest, OnAResumedTutorialASolvedCellKeepsTheFirstPanel) {
+  // The first answer was solved in an earlier visit; a press on one of its cells opens no question.
+  store().setInt("step", 1);
+  for (int k : {1, 4, 7}) store().setInt("square" + std::to_string(k), 1);
+  frame().now_step = 1;
+  frame().checkLearn();
+  open(plusLevel(), 1);
+  auto* overlay = world->findObjectOfType<LearnManger>(true);
+  ASSERT_NE(overlay, nullptr);
+  press(cell(4));
+  EXPECT_TRUE(overlay->panel(1)->activeSelf()) << "still: choose a question";
+  EXPECT_FALSE(overlay->panel(1, 1)->activeSelf());
+  press(cell(3));
+  EXPECT_TRUE(overlay->panel(1, 1)->activeSelf()) << "now: spell its answer";
+}
+
 }  // namespace

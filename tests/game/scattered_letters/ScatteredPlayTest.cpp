@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/Script_main/LearnManger.h"
+#include "game/puzzles/scattered_letters/TraceView.h"
 #include "tests/game/scattered_letters/ScatteredFixture.h"
 
 namespace {
@@ -108,6 +109,7 @@ TEST_F(ScatteredPlayTest, SavedWordsComeBackInWordOrderColoursAndTheCycleGoesOnF
   EXPECT_TRUE(tile(3).isBtnSolved);
   trace({2, 5, 8});
   EXPECT_EQ(background(2), cycle(2));
+  world->advanceSeconds(1);
   EXPECT_TRUE(frame().won_panel->activeSelf());
 }
 
@@ -205,12 +207,18 @@ TEST_F(ScatteredPlayTest, WinningTheFrontierStepWipesItsWordsAndMovesTheFrontier
   EXPECT_EQ(store().getInt("panel_Words1"), 1);
   const int coins = wallet().coins;
   trace({3, 6, 7});
-  EXPECT_TRUE(frame().won_panel->activeSelf());
+  // The win is kept at once, so leaving now keeps it; the won panel's burst waits until the last word has
+  // landed on its label, in sight.
   EXPECT_EQ(store().getInt("step"), 31);
   for (const char* key : {"panel_Words0", "panel_Words1", "panel_Words2"})
     EXPECT_FALSE(store().hasKey(key)) << key;
   EXPECT_GE(wallet().coins, coins + 10);
   EXPECT_LE(wallet().coins, coins + 29);
+  EXPECT_FALSE(frame().won_panel->activeSelf());
+  world->advanceSeconds(TraceView::landedSeconds);
+  EXPECT_FALSE(frame().won_panel->activeSelf()) << "the word has only just landed";
+  world->advanceSeconds(0.5);
+  EXPECT_TRUE(frame().won_panel->activeSelf());
 }
 
 TEST_F(ScatteredPlayTest, ALevelSavedWhollyFoundEndsAsSoonAsItOpens) {

@@ -5,14 +5,56 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Text.h"
+#include "game/Script_main/Chars.h"
 #include "game/Script_main/LearnManger.h"
+#include "game/puzzles/BonusWords.h"
 #include "game/puzzles/scattered_letters/TraceView.h"
 #include "tests/game/Screenshots.h"
 #include "tests/game/scattered_letters/ScatteredFixture.h"
 
 namespace {
+
+// The first path of a grid that spells a word of the shipped bonus list that is none of its answers: tiles
+// next to each other (diagonals too), each once, at most `longest` of them; empty when there is none.
+std::vector<int> bonusPathIn(const web_item2& level, const BonusWordList& list, size_t longest = 6) {
+  std::vector<std::string> answers;
+  for (const Qus2& q : level.qus) {
+    std::string word;
+    for (int k : q.ans)
+      if (k >= 0) word += Chars::letter(level.chars[static_cast<size_t>(k)]);
+    answers.push_back(word);
+  }
+  std::vector<int> path, best;
+  std::function<void(int, std::string)> walk = [&](int k, std::string word) {
+    if (!best.empty() || path.size() > longest) return;
+    if (path.size() >= 3 && list.contains(word) && std::ranges::find(answers, word) == answers.end()) {
+      best = path;
+      return;
+    }
+    const int r = k / level.vv, c = k % level.vv;
+    for (int dr = -1; dr <= 1; ++dr)
+      for (int dc = -1; dc <= 1; ++dc) {
+        const int nr = r + dr, nc = c + dc;
+        const int n = nr * level.vv + nc;
+        if (nr < 0 || nc < 0 || nr >= level.hh || nc >= level.vv || std::ranges::count(path, n)) continue;
+        if (!Chars::isLetter(level.chars[static_cast<size_t>(n)])) continue;
+        path.push_back(n);
+        walk(n, word + Chars::letter(level.chars[static_cast<size_t>(n)]));
+        path.pop_back();
+      }
+  };
+  for (int k = 0; k < level.hh * level.vv && best.empty(); ++k) {
+    if (!Chars::isLetter(level.chars[static_cast<size_t>(k)])) continue;
+    path = {k};
+    walk(k, Chars::letter(level.chars[static_cast<size_t>(k)]));
+  }
+  return best;
+}
 
 class ScatteredScreensTest : public ScatteredFixture {
  protected:
@@ -107,9 +149,39 @@ TEST_F(ScatteredScreensTest, ALevelFromItsStartThroughTracingHintsAndTheWin) {
       0.9f);
 
   ASSERT_EQ(solveScattered(*world).failure, "");
+  // The last word on its label, in sight, before the burst.
+  world->advanceSeconds(TraceView::landedSeconds);
+  shoot("scattered_last_word_landed");
+  EXPECT_FALSE(frame().won_panel->activeSelf());
+  // Beside the word's letters, on its label: the word's colour, not the burst's light.
+  const engine::Color label = screens.colourAt(controller().panel_Words.back()->gameObject(), {0.1f, 0.5f});
+  EXPECT_LT(Screenshots::brightness(label), 0.85f);
   world->advanceSeconds(0.8);
   shoot("scattered_won");
   EXPECT_TRUE(frame().won_panel->activeSelf());
+}
+
+TEST_F(ScatteredScreensTest, ABonusWordOfTheShippedListFlashesAndGoesIntoTheJar) {
+  const BonusWordList& list = BonusWordList::of(*world);
+  std::vector<int> path;
+  const int step = shippedStepWhere([&](const web_item2& level) {
+    path = bonusPathIn(level, list);
+    return !path.empty();
+  });
+  ASSERT_GT(step, 0) << "no shipped grid lets a bonus word be traced";
+  store().setInt("step", step);
+  ASSERT_TRUE(launch(step));
+  world->advanceSeconds(0.5);
+  trace(path);
+  world->advanceSeconds(0.1);
+  const Manger2& m = controller();
+  EXPECT_EQ(m.bonusWords().count(), 1);
+  EXPECT_EQ(m.txt_bonus->text, "1/5");
+  EXPECT_TRUE(near(shoot("scattered_bonus_word", centre(path[0]) + engine::Vec2{0, -16}), m.bonus_color, 60))
+      << "the tiles flash in the bonus colour";
+  world->advanceSeconds(1);
+  shoot("scattered_bonus_word_in_the_jar");
+  EXPECT_FALSE(found(0));
 }
 
 TEST_F(ScatteredScreensTest, TheTutorialStepOpensWithItsPanel) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/puzzles/scattered_letters/Manger2.h"
+#include "game/puzzles/scattered_letters/TraceView.h"
 #include "tests/game/ShippedSolvers.h"
 #include "tests/game/scattered_letters/ScatteredSolver.h"
 
@@ -16,6 +17,8 @@ class ScatteredShippedPlay : public ShippedPlay {
     // The tutorial's first touch ends it; the solver's first trace is that touch.
     const ScatteredSolve solve = solveScattered(world);
     EXPECT_EQ(solve.traces, static_cast<int>(words));
+    // The won panel comes once the last word has landed on its label.
+    world.advanceSeconds(TraceView::landedSeconds + 0.5);
     return solve.failure;
   }
   void checkOpened(engine::World& world) override {

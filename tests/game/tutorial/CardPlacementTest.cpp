@@ -28,6 +28,11 @@ TEST(CardPlacementTest, TheCardTakesTheSpotThatHidesLeast) {
       {"a needed row where the card would fit best: the card moves off it",
        {{{-200, -400, 400, 500}, 100}, {{-200, 250, 400, 150}, 100}},
        {0, 175}},
+      // A picture at the top, a short row of word slots under it, the grid below: by area alone the slots
+      // cost less to hide than the picture, but the player needs them and not the picture.
+      {"over a useful picture rather than over a small needed row",
+       {{{-200, 250, 400, 150}, 8}, {{-60, 200, 120, 30}, 100}, {{-200, -400, 400, 500}, 100}},
+       {0, 305}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
