@@ -370,7 +370,7 @@ bool Renderer::drawText(const Text& text, const DrawItem& item, const ViewMappin
     const int smallest = text.bestFit ? text.minFontSize : text.fontSize;
     request.minPixelSize = std::clamp(static_cast<int>(std::lround(smallest * ppu)), 1, request.pixelSize);
     request.fitWidth = std::max(1, static_cast<int>(std::lround(width)));
-    request.fitHeight = std::max(1, static_cast<int>(std::lround(text.bestFit ? height : height * scale)));
+    request.fitHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
   }
   request.style = text.fontStyle;
   request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(width))) : 0;

@@ -257,7 +257,7 @@ void buildWallet(World& world, Manger_base& frame) {
   GameObject& card = cardOf(buy);
   wallet.txt_buy_title = Ref<ArabicText>(card.child(0).getComponent<ArabicText>());
   wallet.txt_buy_balance =
-      Ref<ArabicText>(&label(world, "balance", card, {0, 212}, {340, 30}, "", kBodyText.withSize(22)));
+      Ref<ArabicText>(&label(world, "balance", card, {0, 212}, {340, 36}, "", kBodyText.withSize(22)));
   GameObject* restore = buildCoinPacks(world, card, root);
   GameObject& videoOffer = node(world, "video_offer", &card, {0, -110}, {300, 64});
   button(world, "btn_video", videoOffer, {}, {300, 64}, "شاهد إعلاناً: تلميح مجاني", kAccent, [] {

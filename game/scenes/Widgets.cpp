@@ -182,7 +182,7 @@ Button& roundButton(World& world, const std::string& name, GameObject& parent, V
     image(node(world, "caption_pill", &o, {0, -diameter / 2 - 20}, {diameter + 40, 34}), panelSprite(),
           kCaptionPill)
         .raycastTarget = false;
-    label(world, "label", o, {0, -diameter / 2 - 20}, {diameter + 64, 34}, caption,
+    label(world, "label", o, {0, -diameter / 2 - 20}, {diameter + 64, 40}, caption,
           kCaptionText.withSize(22).withColor(captionColor));
   }
   return b;

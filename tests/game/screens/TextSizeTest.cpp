@@ -96,6 +96,34 @@ TEST_F(TextSizeTest, EachSizeDrawsTheLabelsLargerAndAGridsLettersStayInTheirCell
   EXPECT_LE(large, cellHeight);
 }
 
+// Every label of the menu and of the frame's panels is drawn a tenth larger or more at the largest size:
+// none is held back by a box cut to its normal size. The logo's letters are art, already the largest type;
+// a pack's price (the store's own text, "4.99 USD") fits its pill beside the pack's caption.
+TEST_F(TextSizeTest, EveryLabelOfTheMenuAndThePanelsGrows) {
+  std::vector<std::string> held;
+  for (engine::Ref<engine::GameObject> panel :
+       {engine::Ref<engine::GameObject>(), frame().won_panel, frame().panel_Qut, frame().panel_video,
+        frame().panel_settings, wallet().panel_buy_coins}) {
+    if (panel) panel->setActive(true);
+    world.advanceSeconds(1);
+    for (engine::Text* text : world.findObjectsOfType<engine::Text>(false)) {
+      const std::string path = text->gameObject().path();
+      if (text->text.empty() || path.find("/logo/") != std::string::npos || path.find("/price/") != std::string::npos)
+        continue;
+      if (panel && path.find(panel->name()) == std::string::npos) continue;
+      access_settings::setTextSize(world, 0);
+      world.advanceFrames(1);
+      const int normal = meter.inkHeight(world, *text);
+      access_settings::setTextSize(world, access_settings::kTextSizes - 1);
+      world.advanceFrames(1);
+      const int larger = meter.inkHeight(world, *text);
+      if (normal > 0 && larger < normal * 1.1) held.push_back(path + " " + std::to_string(normal) + " -> " + std::to_string(larger));
+    }
+    if (panel) panel->setActive(false);
+  }
+  EXPECT_EQ(held, std::vector<std::string>{});
+}
+
 TEST_F(TextSizeTest, NothingRunsOutOfItsPlaceOnAnyScreen) {
   world.advanceSeconds(1);
   expectNothingRunsOut("main");
