@@ -31,7 +31,7 @@ Button& buildHintKey(World& world, const std::string& name, GameObject& parent, 
   auto& button = key.addComponent<Button>();
   button.onClick.addListener(std::move(onClick));
   picture(node(world, "icon", &key, {0, std::round(height / 6)}, {30, 30}), emoji(world, iconCodePoint));
-  GameObject& tag = node(world, "price", &key, {coin ? 6.0f : 0.0f, -15}, {coin ? 36.0f : 56.0f, 24});
+  GameObject& tag = node(world, "price", &key, {coin ? 6.0f : 0.0f, -15}, {coin ? 40.0f : 56.0f, 40});
   auto& text = tag.addComponent<ArabicText>();
   text.label().setStyle(kPriceText.withSize(coin ? 22 : 16));
   text.setText(price);

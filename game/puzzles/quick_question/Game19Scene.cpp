@@ -260,7 +260,8 @@ void buildPool(World& world, GameObject& canvas, Manger19& manger) {
     auto& btn = key.addComponent<Btn19>();
     btn.id = i;
     btn.background = Ref<Image>(&keyImage);
-    GameObject& letter = node(world, "text", &key, {0, 4}, {kKey - 8, kKey - 12});
+    // The whole face: a larger text size grows the letter within its key.
+    GameObject& letter = node(world, "text", &key, {0, 4}, {kKey - 4, kKey - 4});
     btn.text = Ref<Text>(&plainText(letter, 40, kInk));
     key.addComponent<Button>().onClick.addListener([ref = Ref<Btn19>(&btn)] {
       if (ref) ref->clickBtn();

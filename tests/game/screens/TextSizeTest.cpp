@@ -36,6 +36,26 @@ class TextSizeTest : public GameFixture {
     EXPECT_EQ(meter.overflowing(world), std::vector<std::string>{}) << screen;
     screens.shoot(world, "text_larger_" + screen);
   }
+  // The labels on the screen (under `within` when given) that the largest size draws less than a tenth
+  // larger; each with its letters' heights in pixels at the normal and the largest size.
+  std::vector<std::string> heldBack(const std::string& within = "") {
+    std::vector<std::string> out;
+    for (engine::Text* text : world.findObjectsOfType<engine::Text>(false)) {
+      const std::string path = text->gameObject().path();
+      if (text->text.empty() || path.find("/logo/") != std::string::npos || path.find("/price/") != std::string::npos)
+        continue;
+      if (!within.empty() && path.find(within) == std::string::npos) continue;
+      access_settings::setTextSize(world, 0);
+      world.advanceFrames(1);
+      const int normal = meter.inkHeight(world, *text);
+      access_settings::setTextSize(world, access_settings::kTextSizes - 1);
+      world.advanceFrames(1);
+      const int larger = meter.inkHeight(world, *text);
+      if (normal > 0 && larger < normal * 1.1)
+        out.push_back(path + " " + std::to_string(normal) + " -> " + std::to_string(larger));
+    }
+    return out;
+  }
   int firstStepOf(int type) {
     const StepRecords records = StepRecords::load(world.service<engine::Resources>());
     for (size_t i = 0; i < records.steps.size(); ++i)
@@ -106,22 +126,25 @@ TEST_F(TextSizeTest, EveryLabelOfTheMenuAndThePanelsGrows) {
         frame().panel_settings, wallet().panel_buy_coins}) {
     if (panel) panel->setActive(true);
     world.advanceSeconds(1);
-    for (engine::Text* text : world.findObjectsOfType<engine::Text>(false)) {
-      const std::string path = text->gameObject().path();
-      if (text->text.empty() || path.find("/logo/") != std::string::npos || path.find("/price/") != std::string::npos)
-        continue;
-      if (panel && path.find(panel->name()) == std::string::npos) continue;
-      access_settings::setTextSize(world, 0);
-      world.advanceFrames(1);
-      const int normal = meter.inkHeight(world, *text);
-      access_settings::setTextSize(world, access_settings::kTextSizes - 1);
-      world.advanceFrames(1);
-      const int larger = meter.inkHeight(world, *text);
-      if (normal > 0 && larger < normal * 1.1) held.push_back(path + " " + std::to_string(normal) + " -> " + std::to_string(larger));
-    }
+    for (const std::string& label : heldBack(panel ? panel->name() : ""))
+      held.push_back(label);
     if (panel) panel->setActive(false);
   }
   EXPECT_EQ(held, std::vector<std::string>{});
+}
+
+// The same on each puzzle kind's screen, a shipped level open.
+TEST_F(TextSizeTest, EveryLabelOfEachPuzzleGrows) {
+  for (const PuzzleKind& kind : world.service<PuzzleKinds>().all()) {
+    SCOPED_TRACE(kind.scene);
+    const int step = firstStepOf(kind.type);
+    if (step == 0) continue;
+    store().setInt("step", step);
+    frame().now_step = step;
+    ASSERT_TRUE(launchShippedStep(world, step, kind.scene));
+    world.advanceSeconds(2);
+    EXPECT_EQ(heldBack(), std::vector<std::string>{});
+  }
 }
 
 TEST_F(TextSizeTest, NothingRunsOutOfItsPlaceOnAnyScreen) {
