@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/sql/SqlStatement.h"
+#include "server/SqliteSchema.h"
 
 using engine::SqlStatement;
 using engine::StatementUse;
@@ -61,14 +62,7 @@ GiftCodeBook::GiftCodeBook(const std::string& path) : statements_(std::make_uniq
   // The admin commands may write while the service runs.
   sqlite3_busy_timeout(db_, 5000);
   // WAL with a full sync: one sync per commit, and a commit cut short by a crash is simply not there.
-  if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL") ||
-      !exec(
-          "CREATE TABLE IF NOT EXISTS codes (code TEXT PRIMARY KEY, coins INTEGER NOT NULL, expires INTEGER,"
-          " max_redemptions INTEGER NOT NULL DEFAULT 1, redemptions INTEGER NOT NULL DEFAULT 0,"
-          " disabled INTEGER NOT NULL DEFAULT 0)") ||
-      !exec("CREATE TABLE IF NOT EXISTS answers (request TEXT PRIMARY KEY, code TEXT NOT NULL, coins INTEGER,"
-            " answered INTEGER NOT NULL) WITHOUT ROWID") ||
-      !exec("CREATE INDEX IF NOT EXISTS answers_by_time ON answers (answered)")) {
+  if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL") || !migrateSqlite(db_, error_)) {
     close();
     return;
   }
@@ -143,32 +137,8 @@ std::vector<GiftCode> GiftCodeBook::list() {
 }
 
 RedeemAnswer GiftCodeBook::redeem(const std::string& code, const std::string& request, int64_t now) {
-  Pending pending{code, request, now, {}, false, false, {}};
-  std::unique_lock lock(queueMutex_);
-  queue_.push_back(&pending);
-  // A caller that finds no commit running commits everything queued so far, its own redemption among
-  // them; the others wait for the commit that takes theirs. The one first in the queue when a commit
-  // ends leads the next, so exactly the threads that can go on are woken.
-  if (committing_) {
-    pending.wake.wait(lock, [&] { return pending.done || pending.leads; });
-    if (pending.done) return pending.answer;
-  }
-  committing_ = true;
-  std::vector<Pending*> batch(queue_.begin(), queue_.end());
-  queue_.clear();
-  lock.unlock();
-  commitBatch(batch);
-  lock.lock();
-  for (Pending* each : batch) {
-    each->done = true;
-    if (each != &pending) each->wake.notify_one();
-  }
-  if (queue_.empty()) {
-    committing_ = false;
-  } else {
-    queue_.front()->leads = true;
-    queue_.front()->wake.notify_one();
-  }
+  Pending pending{code, request, now, {}};
+  queue_.submit(pending, [this](const std::vector<Pending*>& batch) { commitBatch(batch); });
   return pending.answer;
 }
 

@@ -21,30 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "server/CommitQueue.h"
+#include "server/GiftCode.h"
+
 struct sqlite3;
-
-struct GiftCode {
-  std::string code;
-  int coins = 0;
-  std::optional<int64_t> expires;
-  int limit = 1;
-  int redemptions = 0;
-  bool disabled = false;
-};
-
-struct RedeemAnswer {
-  enum class Outcome {
-    Paid,
-    // Unknown, disabled, expired or used up.
-    Refused,
-    // The request id was first used for another code; nothing is counted or stored.
-    Conflict,
-    // The database failed; nothing was counted, and a retry may succeed.
-    Failed,
-  };
-  Outcome outcome = Outcome::Failed;
-  int coins = 0;
-};
 
 class GiftCodeBook {
  public:
@@ -79,11 +59,6 @@ class GiftCodeBook {
     std::string request;
     int64_t now = 0;
     RedeemAnswer answer;
-    // Its batch was committed, or it is to commit the next batch itself.
-    bool done = false;
-    bool leads = false;
-    // Each waiter is woken alone: for its answer, or to lead.
-    std::condition_variable wake;
   };
 
   bool exec(const char* sql);
@@ -100,8 +75,6 @@ class GiftCodeBook {
   std::atomic<std::uint64_t> commits_ = 0;
   // Held for every use of the connection.
   std::mutex dbMutex_;
-  // The queue of redemptions waiting for the next commit, and whether a caller is committing now.
-  std::mutex queueMutex_;
-  std::deque<Pending*> queue_;
-  bool committing_ = false;
+  // Redemptions waiting for the next commit.
+  CommitQueue<Pending> queue_;
 };

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "server/GiftCodeBook.h"
+#include "server/ServiceStore.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ bool isRequestId(const std::string& id) {
          });
 }
 
-void check(GiftCodeBook& book, const httplib::Request& req, httplib::Response& res) {
+void check(ServiceStore& book, const httplib::Request& req, httplib::Response& res) {
   // The code comes from the form body alone: one in the address would be written to the logs of every
   // proxy on the way, and the game never puts it there.
   if (!isForm(req)) {
@@ -70,11 +70,12 @@ void check(GiftCodeBook& book, const httplib::Request& req, httplib::Response& r
 
 }  // namespace
 
-GiftCodeServer::GiftCodeServer(GiftCodeBook& book, const std::string& certFile, const std::string& keyFile,
-                               LogLine log, ServiceLimits limits)
+GiftCodeServer::GiftCodeServer(ServiceStore& book, const std::string& certFile, const std::string& keyFile,
+                               LogLine log, ServiceLimits limits, SyncLimits syncLimits)
     : server_(std::make_unique<SafeHttpsServer>(certFile, keyFile, limits)) {
   server_->Post("/check",
                 [&book](const httplib::Request& req, httplib::Response& res) { check(book, req, res); });
+  addSyncRoutes(*server_, book, syncLimits, log);
   server_->set_logger([log = std::move(log)](const httplib::Request& req, const httplib::Response& res) {
     if (log) log(req.remote_addr + " " + req.method + " " + req.path + " " + std::to_string(res.status));
   });
@@ -92,6 +93,15 @@ void GiftCodeServer::allowOrigin(const std::string& origin) {
   server_->set_post_routing_handler([origin](const httplib::Request& req, httplib::Response& res) {
     if (req.get_header_value("Origin") == origin) res.set_header("Access-Control-Allow-Origin", origin);
     res.set_header("Vary", "Origin");
+  });
+  // A sync from the page carries JSON and its bearer, so the browser asks first whether it may; only
+  // that page is told yes.
+  server_->Options("/v1/.*", [origin](const httplib::Request& req, httplib::Response& res) {
+    res.status = 204;
+    if (req.get_header_value("Origin") != origin) return;
+    res.set_header("Access-Control-Allow-Methods", "POST");
+    res.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
+    res.set_header("Access-Control-Max-Age", "600");
   });
 }
 

@@ -1,4 +1,5 @@
-// GiftCodeServer: the gift-code service over HTTPS. POST /check with a form body (never the address's
+// GiftCodeServer: the service over HTTPS: gift codes at /check, and players' progress under /v1 (see
+// SyncRoutes), both kept in one ServiceStore. POST /check with a form body (never the address's
 // query) holding "code" and, from the game, "request_id": 200 and {"code": <code>, "coins": "<n>"} when
 // the book redeems it, 404 when it refuses, 409 when the request id was used for another code, 503 when
 // the database failed (nothing counted; try again), 400/415 for a malformed form. A request id answered
@@ -12,15 +13,16 @@
 #include <thread>
 
 #include "server/SafeHttpsServer.h"
+#include "server/SyncRoutes.h"
 
-class GiftCodeBook;
+class ServiceStore;
 
 class GiftCodeServer {
  public:
   using LogLine = std::function<void(const std::string&)>;
 
-  GiftCodeServer(GiftCodeBook& book, const std::string& certFile, const std::string& keyFile, LogLine log,
-                 ServiceLimits limits = {});
+  GiftCodeServer(ServiceStore& store, const std::string& certFile, const std::string& keyFile, LogLine log,
+                 ServiceLimits limits = {}, SyncLimits syncLimits = {});
   ~GiftCodeServer();
   GiftCodeServer(const GiftCodeServer&) = delete;
   GiftCodeServer& operator=(const GiftCodeServer&) = delete;

@@ -8,9 +8,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 
+#include "server/ProxyHeader.h"
 #include "server/TlsStream.h"
 
 namespace {
@@ -49,7 +51,7 @@ SafeHttpsServer::SafeHttpsServer(const std::string& certFile, const std::string&
   }
   if (::pipe2(wakeFds_, O_CLOEXEC | O_NONBLOCK) != 0) wakeFds_[0] = wakeFds_[1] = -1;
   // The library's own guards, in agreement with ours (and so its Keep-Alive header tells the truth).
-  set_payload_max_length(limits_.bodyBytes);
+  set_payload_max_length(std::max(limits_.bodyBytes, limits_.jsonBodyBytes));
   set_keep_alive_max_count(static_cast<size_t>(limits_.requestsPerConnection));
   set_keep_alive_timeout(
       std::max<time_t>(1, std::chrono::duration_cast<std::chrono::seconds>(limits_.idle).count()));
@@ -130,7 +132,9 @@ void SafeHttpsServer::serve() {
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     int port = 0;
     std::string address = addressText(peer, port);
-    if (!gate_.admit(address)) {
+    // Behind the balancer the client's address comes with the connection's first line: it is admitted
+    // once that is read, on its own thread.
+    if (!limits_.proxyHeader && !gate_.admit(address)) {
       ::close(fd);
       continue;
     }
@@ -140,7 +144,7 @@ void SafeHttpsServer::serve() {
       connections_.insert(fd);
       ++threads_;
     } catch (const std::system_error&) {
-      gate_.leave(address);
+      if (!limits_.proxyHeader) gate_.leave(address);
       ::close(fd);
     }
   }
@@ -151,8 +155,18 @@ void SafeHttpsServer::serve() {
   running_ = false;
 }
 
-void SafeHttpsServer::serveConnection(int fd, const std::string& address, int port) {
-  SSL* ssl = SSL_new(ctx_);
+void SafeHttpsServer::serveConnection(int fd, const std::string& peer, int peerPort) {
+  std::string address = peer;
+  int port = peerPort;
+  bool admitted = !limits_.proxyHeader;
+  if (limits_.proxyHeader) {
+    if (const auto source = readProxyHeader(fd, Clock::now() + limits_.handshake, {peer, peerPort})) {
+      address = source->address;
+      port = source->port;
+      admitted = gate_.admit(address);
+    }
+  }
+  SSL* ssl = admitted ? SSL_new(ctx_) : nullptr;
   if (ssl && SSL_set_fd(ssl, fd) == 1) {
     TlsStream stream(ssl, fd, address, port);
     bool shaken = false;
@@ -175,7 +189,7 @@ void SafeHttpsServer::serveConnection(int fd, const std::string& address, int po
     if (shaken) stream.shutdown();
   }
   SSL_free(ssl);
-  gate_.leave(address);
+  if (admitted) gate_.leave(address);
   std::lock_guard lock(connectionsMutex_);
   connections_.erase(fd);
   ::close(fd);
@@ -201,7 +215,13 @@ httplib::Server::HandlerResponse SafeHttpsServer::checkDeclaredBody(const httpli
   const std::string declared = req.get_header_value("Content-Length");
   if (lengths != 1 || !isDigits(declared)) return refuse(400);
   const unsigned long long length = std::stoull(declared);
-  if (length > limits_.bodyBytes) return refuse(413);
+  const bool json = req.path.rfind("/v1/", 0) == 0;
+  if (length > (json ? limits_.jsonBodyBytes : limits_.bodyBytes)) {
+    if (!json) return refuse(413);
+    refuse(400);
+    res.set_content(R"({"error":"body_too_large"})", "application/json");
+    return HandlerResponse::Handled;
+  }
   if (scope) scope->stream->allow(static_cast<std::size_t>(length));
   return HandlerResponse::Unhandled;
 }

@@ -28,7 +28,12 @@ struct ServiceLimits {
   std::chrono::milliseconds reply{10000};
   std::size_t headerBytes = 16 * 1024;
   std::size_t bodyBytes = 4096;
+  // The progress routes (/v1/...) take JSON bodies up to this size.
+  std::size_t jsonBodyBytes = 64 * 1024;
   int requestsPerConnection = 100;
+  // Every connection opens with HAProxy's PROXY line naming the client (its servers' `send-proxy`):
+  // the caps per address and the service's limits then count clients, not the balancer.
+  bool proxyHeader = false;
 };
 
 class SafeHttpsServer : public httplib::Server {

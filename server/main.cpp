@@ -1,11 +1,17 @@
-// huruf_gift_service: the gift-code service and its admin commands.
-//   huruf_gift_service serve --db codes.db --cert cert.pem --key key.pem [--host 0.0.0.0] [--port 8443]
+// huruf_service: the game's service (gift codes and players' progress) and its admin commands. --db is
+// an SQLite file, or a PostgreSQL URI (postgresql://...) shared by several instances.
+//   huruf_service serve --db DB --cert cert.pem --key key.pem [--host 0.0.0.0] [--port 8443]
 //       [--max-connections 512] [--max-per-address 32] [--max-handshakes 64]
 //       [--handshake-ms 5000] [--idle-ms 5000] [--request-ms 10000]
+//       [--accounts-per-hour 30] [--joins-per-hour 20]   (per client address)
+//       [--db-connections 16]                           (PostgreSQL: the pool of each instance)
+//       [--proxy-header]          (behind HAProxy with send-proxy: each connection names its client)
 //       [--allow-origin https://play.example]   (the browser version's page)
-//   huruf_gift_service add --db codes.db CODE COINS [--limit N] [--expires UNIX_SECONDS]
-//   huruf_gift_service list --db codes.db
-//   huruf_gift_service disable --db codes.db CODE
+//   huruf_service add --db DB CODE COINS [--limit N] [--expires UNIX_SECONDS]
+//   huruf_service list --db DB
+//   huruf_service disable --db DB CODE
+//   huruf_service account show --db DB ID
+//   huruf_service account revoke --db DB ID
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,16 +20,19 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "server/GiftCodeBook.h"
+#include "server/Credentials.h"
 #include "server/GiftCodeServer.h"
+#include "server/ServiceStore.h"
 
 namespace {
 
 struct Args {
   std::map<std::string, std::string> options;
+  std::set<std::string> flags;
   std::vector<std::string> words;
 };
 
@@ -31,7 +40,9 @@ Args parse(int argc, char** argv) {
   Args args;
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
-    if (a.rfind("--", 0) == 0 && i + 1 < argc) {
+    if (a == "--proxy-header") {
+      args.flags.insert(a.substr(2));
+    } else if (a.rfind("--", 0) == 0 && i + 1 < argc) {
       args.options[a.substr(2)] = argv[++i];
     } else {
       args.words.push_back(a);
@@ -47,10 +58,12 @@ bool toNumber(const std::string& text, long long& out) {
 }
 
 // Reads the optional limits of `serve`; false on a value that is not a positive whole number.
-bool readLimits(const Args& args, ServiceLimits& limits) {
+bool readLimits(const Args& args, ServiceLimits& limits, SyncLimits& sync) {
   const std::pair<const char*, int*> counts[] = {{"max-connections", &limits.gate.total},
                                                  {"max-per-address", &limits.gate.perAddress},
-                                                 {"max-handshakes", &limits.gate.handshakes}};
+                                                 {"max-handshakes", &limits.gate.handshakes},
+                                                 {"accounts-per-hour", &sync.accountsPerHour},
+                                                 {"joins-per-hour", &sync.joinsPerHour}};
   const std::pair<const char*, std::chrono::milliseconds*> times[] = {
       {"handshake-ms", &limits.handshake}, {"idle-ms", &limits.idle}, {"request-ms", &limits.request}};
   long long value = 0;
@@ -68,7 +81,7 @@ bool readLimits(const Args& args, ServiceLimits& limits) {
 }
 
 int usage() {
-  std::cerr << "usage: huruf_gift_service serve|add|list|disable --db FILE ...\n";
+  std::cerr << "usage: huruf_service serve|add|list|disable|account show|account revoke --db DB ...\n";
   return 2;
 }
 
@@ -88,6 +101,36 @@ void logLine(const std::string& line) {
   std::cout << when << ' ' << line << std::endl;
 }
 
+// The admin's view of one account: its state, never its secrets' hashes.
+int account(ServiceStore& store, const Args& args) {
+  if (args.words.size() != 2 || !credentials::isAccountId(args.words[1])) return usage();
+  const std::string& id = args.words[1];
+  if (args.words[0] == "revoke") {
+    if (!store.revoke(id)) {
+      std::cerr << "no such account\n";
+      return 1;
+    }
+    std::cout << "account " << id << " revoked\n";
+    return 0;
+  }
+  if (args.words[0] != "show") return usage();
+  const AccountRecord a = store.account(id);
+  if (!a.ok) {
+    std::cerr << "cannot read the account: " << store.error() << "\n";
+    return 1;
+  }
+  if (!a.found) {
+    std::cerr << "no such account\n";
+    return 1;
+  }
+  std::cout << "account\t" << id << "\nstate\t" << (a.revoked ? "revoked" : "active") << "\ncreated\t"
+            << a.created << "\nlast sync\t" << a.synced << "\ndevices\t" << a.deviceHashes.size()
+            << "\nfrontier\t" << a.frontier << "\nreview\t" << a.review << "\nfollow\t" << a.follow
+            << "\ndaily won\t" << a.dailyWon << "\nchanges\t" << a.changes << "\ncoins changed\t" << a.total
+            << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,16 +138,24 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   Args args = parse(argc, argv);
   if (!args.options.count("db")) return usage();
-  GiftCodeBook book(args.options["db"]);
-  if (!book.ok()) {
-    std::cerr << "cannot open " << args.options["db"] << ": " << book.error() << "\n";
+  long long connections = 16;
+  if (args.options.count("db-connections") &&
+      (!toNumber(args.options["db-connections"], connections) || connections < 1 || connections > 1000))
+    return usage();
+  const std::unique_ptr<ServiceStore> store = openStore(args.options["db"], static_cast<int>(connections));
+  // The error, never the address: a PostgreSQL URI may hold a password.
+  if (!store->ok()) {
+    std::cerr << "cannot open the database: " << store->error() << "\n";
     return 1;
   }
+  ServiceStore& book = *store;
   if (command == "serve") {
     ServiceLimits limits;
-    if (!args.options.count("cert") || !args.options.count("key") || !readLimits(args, limits))
+    SyncLimits syncLimits;
+    if (!args.options.count("cert") || !args.options.count("key") || !readLimits(args, limits, syncLimits))
       return usage();
-    GiftCodeServer server(book, args.options["cert"], args.options["key"], logLine, limits);
+    limits.proxyHeader = args.flags.count("proxy-header") != 0;
+    GiftCodeServer server(book, args.options["cert"], args.options["key"], logLine, limits, syncLimits);
     if (!server.ok()) {
       std::cerr << "cannot load the certificate or key\n";
       return 1;
@@ -122,6 +173,8 @@ int main(int argc, char** argv) {
     running = &server;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    // A client gone while its reply is written is that connection's failed write, not the service's end.
+    std::signal(SIGPIPE, SIG_IGN);
     server.serve();
     running = nullptr;
     return 0;
@@ -151,6 +204,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (command == "account") return account(book, args);
   if (command == "disable") {
     if (args.words.size() != 1) return usage();
     if (!book.disable(args.words[0])) {

@@ -74,6 +74,29 @@ def gift_code_replies(out):
     write_dict(out / "GiftCodeReplyFuzz.dict", ['"code"', '"coins"', "{", "}", ":", ",", '""', "\\u0000"])
 
 
+def sync_bodies(out):
+    # What a device sends to the service's /v1/sync, and its near misses at each limit.
+    change = {"id": "dev1-1", "amount": 10, "kind": "win"}
+    bodies = [
+        {"frontier": 4, "flags": {"review": 1, "follow": 0}, "daily_won": ["2027-01-02"], "changes": [change], "cursor": 0},
+        {"frontier": 300, "changes": [], "cursor": 17},
+        {"frontier": 301, "cursor": 0},
+        {"frontier": 1, "cursor": 0, "daily_won": ["2028-02-29", "2027-02-29"]},
+        {"frontier": 1, "cursor": 0, "changes": [{"id": "p", "amount": 100000, "kind": "purchase"}]},
+        {"frontier": 1, "cursor": 0, "changes": [{"id": "w", "amount": -1001, "kind": "hint"}]},
+        {"frontier": 1, "cursor": 0, "changes": [change] * 3},
+    ]
+    seeds = [json.dumps(b) for b in bodies] + [
+        '{"frontier":1,"cursor":0,"changes":[{"id":"x","amount":18446744073709551615,"kind":"win"}]}',
+        "[]",
+        "null",
+    ]
+    write_corpus(out / "SyncBodyFuzz", seeds)
+    words = ['"frontier"', '"flags"', '"review"', '"follow"', '"daily_won"', '"changes"', '"cursor"', '"id"',
+             '"amount"', '"kind"', '"win"', '"purchase"', '"opening"', '"2027-01-01"', "{", "}", "[", "]", ":", ","]
+    write_dict(out / "SyncBodyFuzz.dict", words)
+
+
 def automation_scripts(out):
     # Scripts in the form the README and the end-to-end tests write them, every command at least once.
     scripts = [
@@ -108,6 +131,7 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     level_records(out)
     gift_code_replies(out)
+    sync_bodies(out)
     automation_scripts(out)
     store_files(out, build)
 

@@ -113,7 +113,8 @@ CertFiles TestCa::issue(const std::string& fileStem, const std::vector<std::stri
   return files;
 }
 
-LoopbackGiftService::LoopbackGiftService(const TestCa& ca, ServiceLimits limits, const std::string& database)
+LoopbackGiftService::LoopbackGiftService(const TestCa& ca, ServiceLimits limits, const std::string& database,
+                                         SyncLimits syncLimits)
     : book(database) {
   CertFiles files = ca.issue("gift-service", {"127.0.0.1", "localhost"});
   server = std::make_unique<GiftCodeServer>(
@@ -122,7 +123,7 @@ LoopbackGiftService::LoopbackGiftService(const TestCa& ca, ServiceLimits limits,
         std::lock_guard lock(*m);
         lines->push_back(line);
       },
-      limits);
+      limits, syncLimits);
   port = server->bind("127.0.0.1", 0);
   if (port > 0) server->start();
 }

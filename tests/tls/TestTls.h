@@ -17,7 +17,7 @@
 
 #include <httplib.h>
 
-#include "server/GiftCodeBook.h"
+#include "server/SqliteStore.h"
 #include "server/GiftCodeServer.h"
 
 namespace testtls {
@@ -55,11 +55,12 @@ class TestCa {
 // The real gift-code service on 127.0.0.1 at a free port.
 struct LoopbackGiftService {
   // The codes live in `database` (a file for durable redemptions), in memory by default.
-  explicit LoopbackGiftService(const TestCa& ca, ServiceLimits limits = {}, const std::string& database = ":memory:");
+  explicit LoopbackGiftService(const TestCa& ca, ServiceLimits limits = {}, const std::string& database = ":memory:",
+                               SyncLimits syncLimits = {});
   std::string base() const { return "https://127.0.0.1:" + std::to_string(port); }
   std::vector<std::string> log() const;
 
-  GiftCodeBook book{":memory:"};
+  SqliteStore book{":memory:"};
   std::unique_ptr<GiftCodeServer> server;
   int port = -1;
   std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();

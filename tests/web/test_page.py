@@ -15,7 +15,7 @@ page that scripts/web built, served on 127.0.0.1 as scripts/web --serve serves i
 Where the taps land comes from the desktop game: the same seed, screen and taps played headless, whose
 scene dumps give every object's rectangle and the letters on the crossword's stand.
 
-    test_page.py --build build/web --game build/dev/huruf --service build/dev/huruf_gift_service
+    test_page.py --build build/web --game build/dev/huruf --service build/dev/huruf_service
 Exits 77 (skipped) when the browser version is not built or no Chromium is installed.
 """
 import argparse

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/ProxyHeader.h"
 #include "tests/tls/TestTls.h"
 
 namespace {
@@ -234,6 +235,34 @@ TEST_F(GiftServiceTest, ALimitHoldsExactlyWhenManyClientsRedeemAtOnce) {
   EXPECT_EQ(refused.load(), kClients * kEach - 37);
   EXPECT_EQ(other.load(), 0);
   EXPECT_EQ(redemptions("CROWD"), 37);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProxyHeaderTest, OnlyAWellFormedLineNamesTheClient) {
+  const ProxySource peer{"10.0.0.1", 4000};
+  struct Case {
+    const char* line;
+    std::optional<std::string> client;
+  };
+  const Case cases[] = {
+      {"PROXY TCP4 192.0.2.7 10.0.0.2 51234 8443", "192.0.2.7"},
+      {"PROXY TCP6 2001:db8::7 2001:db8::1 51234 8443", "2001:db8::7"},
+      {"PROXY UNKNOWN", "10.0.0.1"},
+      {"PROXY TCP4 2001:db8::7 10.0.0.2 51234 8443", std::nullopt},
+      {"PROXY TCP4 192.0.2.7 10.0.0.2 51234", std::nullopt},
+      {"PROXY TCP4 192.0.2.7 10.0.0.2 70000 8443", std::nullopt},
+      {"PROXY TCP4 192.0.2.7 10.0.0.2 5x 8443", std::nullopt},
+      {"PROXY TCP4 192.0.2.7 10.0.0.2 51234 8443 more", std::nullopt},
+      {"PROXY UDP4 192.0.2.7 10.0.0.2 51234 8443", std::nullopt},
+      {"GET / HTTP/1.1", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto source = parseProxyLine(c.line, peer);
+    EXPECT_EQ(source ? std::optional<std::string>(source->address) : std::nullopt, c.client) << c.line;
+  }
 }
 
 }  // namespace

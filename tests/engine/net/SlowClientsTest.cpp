@@ -27,7 +27,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-const std::string kServiceProgram = HURUF_BINARY_DIR "/huruf_gift_service";
+const std::string kServiceProgram = HURUF_BINARY_DIR "/huruf_service";
 
 // The service program with its standard output on a pipe; stopped (SIGTERM) with the object.
 class ServiceProcess {
