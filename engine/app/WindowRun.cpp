@@ -129,7 +129,8 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
         hadEvent = true;
         if (event.type == SDL_QUIT) world.platform().quit();
         if (event.type == SDL_WINDOWEVENT) {
-          if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) readScreenSize(window, sdl, world.platform());
+          if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            readScreenSize(window, sdl, world.platform());
           // Uncovered, resized or shown again: the window's pixels are not ours to trust.
           turn.mustPresent();
         }

@@ -15,12 +15,12 @@
 #include "engine/render/SliceCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/Appearance.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SpriteBatch.h"
-#include "engine/ui/Appearance.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

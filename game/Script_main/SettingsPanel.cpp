@@ -49,7 +49,8 @@ void SettingsPanel::toggleMusic() {
 }
 
 void SettingsPanel::nextTextSize() {
-  access_settings::setTextSize(world(), (access_settings::textSize(world()) + 1) % access_settings::kTextSizes);
+  access_settings::setTextSize(world(),
+                               (access_settings::textSize(world()) + 1) % access_settings::kTextSizes);
   clickSound();
   showState();
 }

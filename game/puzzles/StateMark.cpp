@@ -73,8 +73,9 @@ StateMarkKind shownMark(const engine::Image& face) {
   if (!mark || !mark->activeSelf()) return StateMarkKind::None;
   const auto* image = mark->getComponent<engine::Image>();
   if (image && image->sprite == widgets::dotSprite()) return StateMarkKind::Selected;
-  return image && image->sprite == widgets::emoji(mark->world(), emojiOf(StateMarkKind::Done)) ? StateMarkKind::Done
-                                                                                                : StateMarkKind::Wrong;
+  return image && image->sprite == widgets::emoji(mark->world(), emojiOf(StateMarkKind::Done))
+             ? StateMarkKind::Done
+             : StateMarkKind::Wrong;
 }
 
 }  // namespace puzzle

@@ -149,8 +149,10 @@ Manger_base& buildFrame(World& world) {
   frame.won_panel = Ref<GameObject>(&won);
 
   GameObject& review = modal(world, "panel_Review", root, "هل أعجبتك اللعبة؟", "قيّمنا في المتجر\nفرأيك يساعدنا على التحسين", {360, 330});
-  Button& rate = button(world, "btn_rate", cardOf(review), {0, -70}, {240, 64}, "قيّم اللعبة", kAccent, onFrame([](Manger_base& m) { m.goToStore(); }));
-  Button& later = button(world, "btn_later", cardOf(review), {0, -134}, {160, 48}, "لاحقاً", kQuiet, nullptr, 24);
+  Button& rate = button(world, "btn_rate", cardOf(review), {0, -70}, {240, 64}, "قيّم اللعبة", kAccent,
+                        onFrame([](Manger_base& m) { m.goToStore(); }));
+  Button& later =
+      button(world, "btn_later", cardOf(review), {0, -134}, {160, 48}, "لاحقاً", kQuiet, nullptr, 24);
   hideOnClick(later, review);
   keepApart(cardOf(review), rate.gameObject(), later.gameObject());
   frame.panel_Review = Ref<GameObject>(&review);
@@ -164,7 +166,8 @@ Manger_base& buildFrame(World& world) {
   Button& watch = button(world, "btn_watch", cardOf(video), {0, -72}, {220, 64}, "شاهد الإعلان", kAccent, [] {
     if (AdsManger::instance) AdsManger::instance->playVideo();
   });
-  Button& closeVideo = button(world, "btn_close", cardOf(video), {0, -136}, {160, 48}, "إغلاق", kQuiet, nullptr, 24);
+  Button& closeVideo =
+      button(world, "btn_close", cardOf(video), {0, -136}, {160, 48}, "إغلاق", kQuiet, nullptr, 24);
   hideOnClick(closeVideo, video);
   keepApart(cardOf(video), watch.gameObject(), closeVideo.gameObject());
   frame.panel_video = Ref<GameObject>(&video);
@@ -177,13 +180,15 @@ Manger_base& buildFrame(World& world) {
   auto& switches = settings.addComponent<SettingsPanel>();
   // One switch a row, 72 units apart, each caption saying its state.
   float row = 190;
-  auto addSwitch = [&](const char* name, void (SettingsPanel::*toggle)(), Ref<ArabicText> SettingsPanel::*caption,
-                       const std::string& text = "", Color color = kPrimary) -> Button& {
-    Button& key = button(world, name, cardOf(settings), {0, row}, {300, 60}, text, color,
-                         [ref = Ref<SettingsPanel>(&switches), toggle] {
-                           if (ref) ((*ref).*toggle)();
-                         },
-                         24);
+  auto addSwitch = [&](const char* name, void (SettingsPanel::*toggle)(),
+                       Ref<ArabicText> SettingsPanel::*caption, const std::string& text = "",
+                       Color color = kPrimary) -> Button& {
+    Button& key = button(
+        world, name, cardOf(settings), {0, row}, {300, 60}, text, color,
+        [ref = Ref<SettingsPanel>(&switches), toggle] {
+          if (ref) ((*ref).*toggle)();
+        },
+        24);
     if (caption) switches.*caption = Ref<ArabicText>(key.gameObject().child(0).getComponent<ArabicText>());
     row -= 72;
     return key;

@@ -116,7 +116,8 @@ GameObject& buildMapArt(World& world, GameObject& view) {
 
 Step_btn& buildStepButton(World& world, GameObject& parent, int index) {
   // The face keeps its size; on a small screen the press is taken a thumb's reach around it.
-  GameObject& o = onMap(world, "Step_btn", parent, stepPoint(index), reachable(world, {kButtonSize, kButtonSize}));
+  GameObject& o =
+      onMap(world, "Step_btn", parent, stepPoint(index), reachable(world, {kButtonSize, kButtonSize}));
   image(o, nullptr, Color::clear(), false);
   auto& btn = o.addComponent<Step_btn>();
   flat(onMap(world, "shadow", o, {0, 4}, {kFaceSize, 22}), mapDiscSprite(),

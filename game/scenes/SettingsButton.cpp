@@ -25,7 +25,7 @@ Button& buildSettingsButton(World& world, GameObject& parent, Vec2 position) {
   auto& button = key.addComponent<Button>();
   button.onClick.addListener([] { SettingsPanel::open(); });
   // The grey gear, darkened: as drawn it is too pale for the light key.
-  picture(node(world, "icon", &key, {0, 3}, {34, 34}), world.service<Resources>().sprite("emoji/2699-fe0f")).color =
-      kGearTint;
+  picture(node(world, "icon", &key, {0, 3}, {34, 34}), world.service<Resources>().sprite("emoji/2699-fe0f"))
+      .color = kGearTint;
   return button;
 }

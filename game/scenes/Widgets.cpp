@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "engine/app/Resources.h"
-#include "engine/core/Platform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeSprites.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/UiParts.h"
 #include "game/Script_main/CameraScript.h"
 

@@ -18,10 +18,10 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/puzzles/StateMark.h"
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/CrosswordValidation.h"
 #include "game/puzzles/crossword/Square1.h"
-#include "game/puzzles/StateMark.h"
 
 namespace {
 

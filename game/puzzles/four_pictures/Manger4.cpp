@@ -14,10 +14,10 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/puzzles/StateMark.h"
 #include "game/puzzles/four_pictures/Btn4.h"
 #include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "game/puzzles/four_pictures/Square4.h"
-#include "game/puzzles/StateMark.h"
 
 namespace {
 

@@ -234,9 +234,10 @@ void buildToolRow(World& world, GameObject& panel, float y, Manger6& manger) {
   // A thumb's width each, which on a small phone is more than the design's.
   const Vec2 hintKey = reachable(world, kHintKey);
   buildHintKey(world, "btn_help_char", tools, {hintsRight - hintKey.x / 2, 0}, kHintKey.y, "1f4a1",
-          std::to_string(Manger6::hintPrice), true, onController(world, [](Manger6& m) { m.useCoins(); }));
-  buildHintKey(world, "btn_video", tools, {hintsRight - hintKey.x * 1.5f - 8, 0}, kHintKey.y, "1f3ac", "مجاناً", false,
-          onController(world, [](Manger6& m) { m.useVideo(); }));
+               std::to_string(Manger6::hintPrice), true,
+               onController(world, [](Manger6& m) { m.useCoins(); }));
+  buildHintKey(world, "btn_video", tools, {hintsRight - hintKey.x * 1.5f - 8, 0}, kHintKey.y, "1f3ac",
+               "مجاناً", false, onController(world, [](Manger6& m) { m.useVideo(); }));
   addVideoReadyBadge(world, tools);
 }
 

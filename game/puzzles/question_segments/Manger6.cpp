@@ -15,10 +15,10 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/puzzles/StateMark.h"
 #include "game/puzzles/question_segments/Btn6.h"
 #include "game/puzzles/question_segments/Panel_qus_item.h"
 #include "game/puzzles/question_segments/SegmentsValidation.h"
-#include "game/puzzles/StateMark.h"
 
 namespace {
 

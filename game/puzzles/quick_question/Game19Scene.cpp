@@ -219,8 +219,8 @@ void buildSelectRow(World& world, GameObject& canvas, Manger19& manger) {
   GameObject& remove = node(world, "btn_remove", &pill, {-94, 0}, reachable(world, {44, 44}));
   // The disc keeps its size; the press is taken a thumb's reach around it.
   image(remove, nullptr, Color::clear(), false);
-  image(node(world, "disc", &remove, {}, {44, 44}), dotSprite(), {0.93f, 0.36f, 0.36f, 1}, false).raycastTarget =
-      false;
+  image(node(world, "disc", &remove, {}, {44, 44}), dotSprite(), {0.93f, 0.36f, 0.36f, 1}, false)
+      .raycastTarget = false;
   remove.addComponent<Button>().onClick.addListener(
       onController(world, [](Manger19& m) { m.removeSelect(); }));
   GameObject& cross = fill(world, "text", &remove);

@@ -14,10 +14,10 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/puzzles/StateMark.h"
 #include "game/puzzles/quick_question/Btn19.h"
 #include "game/puzzles/quick_question/Manger19.h"
 #include "game/puzzles/quick_question/SpaceRamadan.h"
-#include "game/puzzles/StateMark.h"
 #include "game/puzzles/quick_question/Square19.h"
 #include "game/puzzles/quick_question/WordLetters.h"
 

@@ -19,11 +19,11 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/puzzles/StateMark.h"
 #include "game/puzzles/scattered_letters/Btn2.h"
 #include "game/puzzles/scattered_letters/Panel_word.h"
 #include "game/puzzles/scattered_letters/ScatteredValidation.h"
 #include "game/puzzles/scattered_letters/TraceView.h"
-#include "game/puzzles/StateMark.h"
 
 namespace {
 

@@ -102,13 +102,15 @@ TEST_F(BoardStatesTest, EveryKindsStatesStayApartOrCarryDifferentMarks) {
       {"four-pictures cells",
        {frameState("empty", &Manger_base::black), frameState("right", &Manger_base::green),
         frameState("wrong", &Manger_base::red)}},
-      {"four-pictures keys", {plain("free", engine::Color::white()), frameState("used", &Manger_base::select2)}},
+      {"four-pictures keys",
+       {plain("free", engine::Color::white()), frameState("used", &Manger_base::select2)}},
       {"segments", {plain("free", engine::Color::white()), frameState("selected", &Manger_base::select2)}},
       {"quick-question squares",
        {plain("empty", Manger19::emptySquareColor), frameState("right", &Manger_base::green),
         frameState("wrong", &Manger_base::red)}},
       {"quick-question letters",
-       {plain("free", engine::Color::white()), {"picked", Manger19::selectedColor, puzzle::StateMarkKind::Selected},
+       {plain("free", engine::Color::white()),
+        {"picked", Manger19::selectedColor, puzzle::StateMarkKind::Selected},
         {"placed", Manger19::placedColor, puzzle::StateMarkKind::Selected}}},
   };
   for (const auto& kind : kinds) {
@@ -147,7 +149,8 @@ TEST_F(BoardStatesTest, AFoundWordsTilesShowTheirTickOnTheScreenAndTheOthersNone
     ASSERT_NE(mark, nullptr);
     const engine::Color atMark = screens.colourAt(*mark);
     const engine::Color face = tile->background->color;
-    EXPECT_GT(std::fabs(atMark.r - face.r) + std::fabs(atMark.g - face.g) + std::fabs(atMark.b - face.b), 0.15f)
+    EXPECT_GT(std::fabs(atMark.r - face.r) + std::fabs(atMark.g - face.g) + std::fabs(atMark.b - face.b),
+              0.15f)
         << "tile " << k << ": the tick is not drawn";
   }
 }

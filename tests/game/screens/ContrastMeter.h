@@ -98,10 +98,12 @@ class Meter {
       for (int x = std::max(0, int(px.x)); x < std::min(w, int(px.x + px.w)); ++x) {
         const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
         if (std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
-                std::abs(with[i + 2] - without[i + 2]) < 24)
+                std::abs(with[i + 2] - without[i + 2]) <
+            24)
           continue;
-        ratios.push_back(ratio(luminance(with[i] / 255.0, with[i + 1] / 255.0, with[i + 2] / 255.0),
-                               luminance(without[i] / 255.0, without[i + 1] / 255.0, without[i + 2] / 255.0)));
+        ratios.push_back(
+            ratio(luminance(with[i] / 255.0, with[i + 1] / 255.0, with[i + 2] / 255.0),
+                  luminance(without[i] / 255.0, without[i + 1] / 255.0, without[i + 2] / 255.0)));
       }
     if (ratios.empty()) return 1;
     std::sort(ratios.begin(), ratios.end());
@@ -159,7 +161,8 @@ class Meter {
               48)
             ++outside;
         }
-      if (outside > 4) out.push_back(pathOf(*items[i].object) + " \"" + text->text + "\" " + std::to_string(outside));
+      if (outside > 4)
+        out.push_back(pathOf(*items[i].object) + " \"" + text->text + "\" " + std::to_string(outside));
     }
     return out;
   }
@@ -200,7 +203,8 @@ class Meter {
 
   // Where the screen starts to show: past the last picture that covers it all (a modal's dimmer, an
   // advert), everything before it is behind glass and not meant to be read.
-  static size_t firstUncovered(const std::vector<engine::DrawItem>& items, const engine::ViewMapping& mapping) {
+  static size_t firstUncovered(const std::vector<engine::DrawItem>& items,
+                               const engine::ViewMapping& mapping) {
     const engine::Vec2 visible = mapping.visibleSize();
     size_t first = 0;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -240,7 +244,8 @@ class Meter {
         if (difference(i) <= threshold) continue;
         const double br = without[i] / 255.0, bg = without[i + 1] / 255.0, bb = without[i + 2] / 255.0;
         const double a = alpha;
-        const double tr = ink.r * a + br * (1 - a), tg = ink.g * a + bg * (1 - a), tb = ink.b * a + bb * (1 - a);
+        const double tr = ink.r * a + br * (1 - a), tg = ink.g * a + bg * (1 - a),
+                     tb = ink.b * a + bb * (1 - a);
         ratios.push_back(ratio(luminance(tr, tg, tb), luminance(br, bg, bb)));
       }
     if (ratios.empty()) return -1;

@@ -137,7 +137,8 @@ TEST_F(ContrastTest, TheStoresPurchaseSheet) {
   wallet().show_panel_coins();
   world.advanceFrames(2);
   std::string error;
-  engine::GameObject* pack = engine::findObjectByPath(world, "CoinsManger/panel_buy_coins/card/packs/coin_1000", error);
+  engine::GameObject* pack =
+      engine::findObjectByPath(world, "CoinsManger/panel_buy_coins/card/packs/coin_1000", error);
   ASSERT_NE(pack, nullptr) << error;
   pack->getComponent<engine::Button>()->click();
   world.advanceSeconds(1);

@@ -42,7 +42,8 @@ class TextSizeTest : public GameFixture {
     std::vector<std::string> out;
     for (engine::Text* text : world.findObjectsOfType<engine::Text>(false)) {
       const std::string path = text->gameObject().path();
-      if (text->text.empty() || path.find("/logo/") != std::string::npos || path.find("/price/") != std::string::npos)
+      if (text->text.empty() || path.find("/logo/") != std::string::npos ||
+          path.find("/price/") != std::string::npos)
         continue;
       if (!within.empty() && path.find(within) == std::string::npos) continue;
       access_settings::setTextSize(world, 0);
@@ -72,7 +73,8 @@ TEST_F(TextSizeTest, EachSizeDrawsTheLabelsLargerAndAGridsLettersStayInTheirCell
   world.advanceSeconds(1);
   std::string error;
   engine::Text* caption = nullptr;
-  if (engine::GameObject* o = engine::findObjectByPath(world, "Manger_base/panel_settings/card/btn_sound/label", error))
+  if (engine::GameObject* o =
+          engine::findObjectByPath(world, "Manger_base/panel_settings/card/btn_sound/label", error))
     caption = o->getComponent<engine::Text>();
   ASSERT_NE(caption, nullptr) << error;
   std::vector<int> heights;
@@ -126,8 +128,7 @@ TEST_F(TextSizeTest, EveryLabelOfTheMenuAndThePanelsGrows) {
         frame().panel_settings, wallet().panel_buy_coins}) {
     if (panel) panel->setActive(true);
     world.advanceSeconds(1);
-    for (const std::string& label : heldBack(panel ? panel->name() : ""))
-      held.push_back(label);
+    for (const std::string& label : heldBack(panel ? panel->name() : "")) held.push_back(label);
     if (panel) panel->setActive(false);
   }
   EXPECT_EQ(held, std::vector<std::string>{});

@@ -10,8 +10,8 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
-#include "game/Script_main/PuzzleKinds.h"
 #include "game/Script_main/HandOver.h"
+#include "game/Script_main/PuzzleKinds.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/crossword/Square1.h"
 #include "tests/game/GameFixture.h"
@@ -72,12 +72,14 @@ class TouchPointsTest : public GameFixture, public ::testing::WithParamInterface
   }
   std::vector<std::string> smallInPoints() {
     std::vector<std::string> out;
-    const float pointsPerUnit = engine::ViewMapping::of(world).pixelsPerUnit() / world.platform().pixelsPerPoint;
+    const float pointsPerUnit =
+        engine::ViewMapping::of(world).pixelsPerUnit() / world.platform().pixelsPerPoint;
     for (engine::Button* button : world.findObjectsOfType<engine::Button>(true)) {
       const engine::Rect r = button->gameObject().worldRect();
       const float w = r.w * pointsPerUnit, h = r.h * pointsPerUnit;
       if (w < kSmallestTarget - 0.01f || h < kSmallestTarget - 0.01f)
-        out.push_back(button->gameObject().name() + " " + std::to_string(int(w)) + " x " + std::to_string(int(h)));
+        out.push_back(button->gameObject().name() + " " + std::to_string(int(w)) + " x " +
+                      std::to_string(int(h)));
     }
     return out;
   }
@@ -111,19 +113,21 @@ TEST_P(TouchPointsTest, EveryButtonOfEveryScreenIsAtLeast44PointsEachWay) {
     EXPECT_EQ(smallInPoints(), std::vector<std::string>{});
     // The map's steps stand close along their road, as they always have; everything else apart.
     if (scene != "Map") {
-      EXPECT_EQ(overlappingButtons(world.findObjectsOfType<engine::Button>(false)), std::vector<std::string>{});
+      EXPECT_EQ(overlappingButtons(world.findObjectsOfType<engine::Button>(false)),
+                std::vector<std::string>{});
     }
   }
   // Each of the frame's panels over the menu.
   openScene("Main");
   for (engine::Ref<engine::GameObject> panel :
-       {frame().won_panel, frame().panel_Review, frame().panel_Qut, frame().panel_video, frame().panel_no_video,
-        frame().panel_settings, CoinsManger::instance->panel_buy_coins}) {
+       {frame().won_panel, frame().panel_Review, frame().panel_Qut, frame().panel_video,
+        frame().panel_no_video, frame().panel_settings, CoinsManger::instance->panel_buy_coins}) {
     ASSERT_TRUE(panel);
     SCOPED_TRACE(panel->name());
     panel->setActive(true);
     world.advanceSeconds(1);
-    EXPECT_EQ(overlappingButtons(panel->getComponentsInChildren<engine::Button>()), std::vector<std::string>{});
+    EXPECT_EQ(overlappingButtons(panel->getComponentsInChildren<engine::Button>()),
+              std::vector<std::string>{});
     panel->setActive(false);
   }
 }
@@ -132,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, TouchPointsTest,
                          ::testing::Values(std::pair{320, 568}, std::pair{360, 640}, std::pair{414, 896},
                                            std::pair{768, 1024}),
                          [](const auto& screen) {
-                           return std::to_string(screen.param.first) + "x" + std::to_string(screen.param.second);
+                           return std::to_string(screen.param.first) + "x" +
+                                  std::to_string(screen.param.second);
                          });
 
 TEST_F(TouchTargetsTest, TheCellsOfTheLargestCrosswordGridsAndTheirKeysAreAtLeast44Units) {
