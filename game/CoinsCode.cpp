@@ -18,6 +18,8 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/InputField.h"
 #include "game/Script_main/BuildSettings.h"
+#include "game/Script_main/CloudSync.h"
+#include "game/Script_main/CoinLedger.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/StoredKeys.h"
 
@@ -180,11 +182,13 @@ void CoinsCode::settle(const std::string& body) {
   // The coins and the code's entry in the redeemed list land together: a game killed between two writes
   // would keep the coins without the entry, and the same code would pay again.
   const bool kept = store.transaction([&] {
-    if (CoinsManger::instance) CoinsManger::instance->addCoins(*amount);
+    if (CoinsManger::instance) CoinsManger::instance->addCoins(*amount, CoinKind::gift);
     storeCode(item->code);
     return true;
   });
   if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
+  coin_ledger::settle(world());
+  if (kept) CloudSync::soon();
 }
 
 void CoinsCode::keepTyped(const std::string& code) {

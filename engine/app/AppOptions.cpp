@@ -94,6 +94,16 @@ const std::vector<AppOption>& appOptionTable() {
        "the assets folder (else HURUF_ASSETS, else assets/ beside the binary,\nelse ../share/huruf/assets "
        "from the binary's folder)",
        "", setText<&AppOptions::assets>},
+      {"--sync", "URL",
+       "sync progress with the cloud-save service at URL (https); headless runs\nsync only when given one",
+       "",
+       [](AppOptions& o, const std::string& v) {
+         if (v.rfind("https://", 0) == 0 && v.size() > 8) {
+           o.sync = v;
+           return std::string();
+         }
+         return "--sync needs an https address, like https://127.0.0.1:8443, not '" + v + "'";
+       }},
       {"--platform", "NAME", "run as that platform: " + platformNames(), "",
        [](AppOptions& o, const std::string& v) {
          bool ok = false;

@@ -27,6 +27,8 @@ struct AppOptions {
   int screenHeight = 0;
   SafeInsets safeArea;
   std::string assets;
+  // The cloud-save service's base address; empty: the build's own in a window, none headless.
+  std::string sync;
   int frames = 60;
   std::string scene;
   int step = 0;  // 0: none

@@ -8,6 +8,7 @@
 #include "engine/app/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/input/PointerInput.h"
+#include "engine/net/ServiceAddress.h"
 #include "engine/services/LocalAdService.h"
 #include "engine/store/NewStoreFiles.h"
 #include "engine/store/Prefs.h"
@@ -23,6 +24,9 @@ Session::Session(const AppOptions& options, const GameSetup& setup, int screenWi
   if (deferNewStores) stores.deferCreation();
   world.service<Prefs>().use(stores.open(defaultStorePath(options.dataDir)));
   world.service<Settings>().use(stores.open(settingsStorePath(options.dataDir)));
+  ServiceAddress& service = world.service<ServiceAddress>();
+  service.sync = options.sync;
+  service.buildAddressAllowed = !options.headless;
   Platform& platform = world.platform();
   if (options.platform) platform.platform = *options.platform;
   platform.screenWidth = screenWidth;

@@ -38,6 +38,8 @@ CurlLibrary* load() {
       find(library, "curl_easy_cleanup", curl.easy_cleanup) &&
       find(library, "curl_easy_escape", curl.easy_escape) &&
       find(library, "curl_easy_strerror", curl.easy_strerror) && find(library, "curl_free", curl.free) &&
+      find(library, "curl_slist_append", curl.slist_append) &&
+      find(library, "curl_slist_free_all", curl.slist_free_all) &&
       find(library, "curl_multi_init", curl.multi_init) &&
       find(library, "curl_multi_add_handle", curl.multi_add_handle) &&
       find(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&

@@ -14,6 +14,7 @@ struct WebClient::Transfer {
   std::size_t cap = 0;
   bool overCap = false;
   char errorText[CURL_ERROR_SIZE] = {};
+  curl_slist* headers = nullptr;
   Pending<WebReply> reply;
 };
 
@@ -38,6 +39,7 @@ bool isHttps(const std::string& url) {
   return scheme == "https://";
 }
 
+// curl (7.82 and later) escapes without a handle.
 std::string encodeForm(const CurlLibrary& curl, CURL* easy, const FormFields& fields) {
   std::string body;
   for (const auto& [name, value] : fields) {
@@ -64,12 +66,27 @@ WebClient::~WebClient() {
   for (auto& t : transfers_) {
     curl.multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
     curl.easy_cleanup(t.easy);
+    curl.slist_free_all(t.headers);
   }
   transfers_.clear();
   curl.multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 Pending<WebReply> WebClient::postForm(const std::string& url, const FormFields& fields) {
+  const CurlLibrary* curl = isHttps(url) ? CurlLibrary::get() : nullptr;
+  const std::string body = curl ? encodeForm(*curl, nullptr, fields) : std::string();
+  return post(url, body, {"Content-Type: application/x-www-form-urlencoded"});
+}
+
+Pending<WebReply> WebClient::postJson(const std::string& url, const std::string& body,
+                                      const HeaderLines& headers) {
+  HeaderLines all = {"Content-Type: application/json"};
+  all.insert(all.end(), headers.begin(), headers.end());
+  return post(url, body, all);
+}
+
+Pending<WebReply> WebClient::post(const std::string& url, const std::string& body,
+                                  const HeaderLines& headers) {
   Pending<WebReply> pending;
   const CurlLibrary* curl = isHttps(url) ? CurlLibrary::get() : nullptr;
   if (curl && !multi_) multi_ = curl->multi_init();
@@ -86,7 +103,9 @@ Pending<WebReply> WebClient::postForm(const std::string& url, const FormFields& 
   t.easy = easy;
   t.cap = options_.maxReplyBytes;
   t.reply = pending;
-  std::string body = encodeForm(*curl, easy, fields);
+  // No "Expect: 100-continue" wait before a larger body.
+  t.headers = curl->slist_append(t.headers, "Expect:");
+  for (const std::string& line : headers) t.headers = curl->slist_append(t.headers, line.c_str());
   const auto setopt = curl->easy_setopt;
   setopt(easy, CURLOPT_URL, url.c_str());
   setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
@@ -101,6 +120,7 @@ Pending<WebReply> WebClient::postForm(const std::string& url, const FormFields& 
   setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // One post per connection: nothing idles open between checks.
   setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+  setopt(easy, CURLOPT_HTTPHEADER, t.headers);
   setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
   setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
   setopt(easy, CURLOPT_WRITEFUNCTION, collect);
@@ -147,6 +167,7 @@ void WebClient::finish(Transfer& t, int result) {
   }
   curl.multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
   curl.easy_cleanup(t.easy);
+  curl.slist_free_all(t.headers);
   Pending<WebReply> pending = t.reply;
   transfers_.remove_if([&](const Transfer& each) { return &each == &t; });
   pending.set(std::move(reply));

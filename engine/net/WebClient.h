@@ -41,6 +41,9 @@ struct WebClientOptions {
 };
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
+// Extra request headers, each a whole line without its end: "Authorization: Bearer ...". They are never
+// logged, so a credential may travel in one.
+using HeaderLines = std::vector<std::string>;
 
 class WebClient {
  public:
@@ -55,6 +58,9 @@ class WebClient {
   // POSTs the fields as an application/x-www-form-urlencoded body (names and values escaped by curl).
   // An address that is not https is refused at once with a network error reply.
   Pending<WebReply> postForm(const std::string& url, const FormFields& fields);
+  // POSTs body as application/json (an empty body too), with the extra headers. The same rules as postForm.
+  Pending<WebReply> postJson(const std::string& url, const std::string& body,
+                             const HeaderLines& headers = {});
   // Moves every transfer on without blocking and hands out the replies that are complete.
   void poll();
   std::size_t inFlight() const { return transfers_.size(); }
@@ -64,6 +70,7 @@ class WebClient {
   struct Transfer;
 
  private:
+  Pending<WebReply> post(const std::string& url, const std::string& body, const HeaderLines& headers);
   void finish(Transfer& transfer, int result);
 
   WebClientOptions options_;

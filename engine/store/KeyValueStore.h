@@ -61,6 +61,8 @@ class KeyValueStore {
   // in it are skipped). Returns whether body's changes were kept; false also when the transaction could
   // not start, in which case body is not run. An exception from body rolls back and propagates.
   bool transaction(const std::function<bool()>& body);
+  // Inside transaction()'s body: what is written now is not on disk before the outermost call commits.
+  bool inTransaction() const { return transactionDepth_ > 0; }
 
   // The file behind the store; empty for an in-memory store (including the fallback when no file worked).
   const std::string& path() const { return path_; }

@@ -1,6 +1,6 @@
 // BuildSettings: what differs between builds and is never written in code: the store page forms, the
 // maker's social profile and page (a web address for iOS, an app deep link elsewhere), the maker's other
-// games, the advertising unit ids and the gift-code service's address. Read once per run from the
+// games, the advertising unit ids and the addresses of the game's service (gift codes, cloud save). Read once per run from the
 // resource "game_data/build_settings".
 #pragma once
 
@@ -43,9 +43,12 @@ struct BuildSettings {
   // certificate instead of the system's CAs.
   std::string gift_code_service;
   std::string gift_code_ca_bundle;
+  // The cloud-save service's base address (https; the same service as the gift codes, whose CA bundle it
+  // shares). A window syncs with it; a headless run only with the address --sync gives.
+  std::string sync_service;
   HURUF_JSON_MEMBERS(BuildSettings, ios_store_prefix, android_store_prefix, social_profile, social_page,
                      other_game1, other_game2, ad_interstitial_android, ad_interstitial_ios, ad_rewarded_android,
-                     ad_rewarded_ios, ad_interstitial_interval, ad_interstitial_grace, gift_code_service, gift_code_ca_bundle)
+                     ad_rewarded_ios, ad_interstitial_interval, ad_interstitial_grace, gift_code_service, gift_code_ca_bundle, sync_service)
 
   // The settings of this run (read on first use; a missing file is logged and the defaults kept).
   static const BuildSettings& of(engine::World& world);

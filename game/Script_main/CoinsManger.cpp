@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/ParticleSystem.h"
@@ -45,20 +46,28 @@ void CoinsManger::showBalance() {
   if (txt_buy_balance) txt_buy_balance->setText("رصيدك: " + std::to_string(coins));
 }
 
-void CoinsManger::setCoins(long long value) {
+void CoinsManger::setCoins(long long value, CoinKind kind) {
   if (value > INT_MAX)
     engine::log::error("CoinsManger: the balance would be " + std::to_string(value) + ", past the largest " +
                        std::to_string(INT_MAX) + "; " + std::to_string(value - INT_MAX) +
                        " coins are not added");
+  const int before = coins;
   coins = static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-  stored::coins.write(engine::prefs(world()), coins);
+  engine::KeyValueStore& store = engine::prefs(world());
+  store.transaction([&] {
+    stored::coins.write(store, coins);
+    coin_ledger::record(world(), kind, coins - before);
+    return true;
+  });
+  // Outside a caller's transaction the change is on disk now, and moves to the ledger.
+  if (!store.inTransaction()) coin_ledger::settle(world());
 }
 
-void CoinsManger::addCoins(int amount) {
+void CoinsManger::addCoins(int amount, CoinKind kind) {
   if (panel_buy_coins) panel_buy_coins->setActive(false);
   if (SoundsManger::instance) SoundsManger::instance->collect_coins_sound();
   const int before = coins;
-  setCoins(static_cast<long long>(coins) + amount);
+  setCoins(static_cast<long long>(coins) + amount, kind);
   if (effect_coins) effect_coins->play();
   if (coins <= before) return showBalance();
   if (txt_gain) txt_gain->text = gainText(coins - before);
@@ -88,7 +97,7 @@ void CoinsManger::removeCoins(int amount) {
     checkBtnCode();
     return;
   }
-  setCoins(left);
+  setCoins(left, CoinKind::hint);
   showBalance();
   if (effect_coins) effect_coins->play();
   giveCoinHint(world(), amount);

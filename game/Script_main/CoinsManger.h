@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/Script_main/CoinLedger.h"
 
 namespace engine {
 class ArabicText;
@@ -36,8 +37,9 @@ class CoinsManger : public engine::Component {
   // The balance's own canvas root (it draws under the panels that dim it); kept, or dropped, with the wallet.
   engine::Ref<engine::GameObject> balance_bar;
 
-  // Adds coins; the balance stops at the largest 32-bit value instead of wrapping round.
-  void addCoins(int amount);
+  // Adds coins; the balance stops at the largest 32-bit value instead of wrapping round. The kind names
+  // what paid them in the coin ledger (CoinLedger.h).
+  void addCoins(int amount, CoinKind kind = CoinKind::other);
   // Pays for a hint and gives it; without enough coins, opens the buy-coins panel instead.
   void removeCoins(int amount);
   void show_panel_coins();
@@ -61,7 +63,8 @@ class CoinsManger : public engine::Component {
   void start() override;
 
  private:
-  void setCoins(long long value);
+  // The balance changed and stored, and the change recorded in the ledger in the same transaction.
+  void setCoins(long long value, CoinKind kind);
   void showBalance();
   // Opens the buy-coins panel, saying why when a hint was refused for want of coins.
   void openBuyPanel(bool hintRefused);

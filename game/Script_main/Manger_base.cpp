@@ -13,6 +13,8 @@
 #include "game/Script_main/AccessSettings.h"
 #include "game/Script_main/AdsManger.h"
 #include "game/Script_main/BuildSettings.h"
+#include "game/Script_main/CloudSync.h"
+#include "game/Script_main/CoinLedger.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/FollowOffer.h"
 #include "game/Script_main/Singleton.h"
@@ -92,34 +94,37 @@ void Manger_base::won() {
 }
 
 void Manger_base::keepWin() {
+  leftLevel_ = false;
   engine::KeyValueStore& store = engine::prefs(world());
   const int a = stored::frontier(world());
   keptFrontier_ = a;
   keptReward_ = 0;
   if (a != now_step) return;
   int reward = 0;
+  // What the ledger still holds in the progress store moves out first: the wipe below would take it.
+  coin_ledger::settle(world());
   // One transaction for the advance, the wipe and the reward: a game killed half-way keeps the whole
   // win or none of it, never a frontier advanced without its coins.
   const bool kept = store.transaction([&] {
-    const int review = stored::review.read(store);
-    const int coins = stored::balance(world());
-    const int followed = stored::follow.read(store);
-    store.deleteAll();
-    stored::step.write(store, a + 1);
-    stored::review.write(store, review);
-    stored::coins.write(store, coins);
-    stored::follow.write(store, followed);
+    stored::advanceFrontier(world(), a + 1);
     reward = random_.range(10, 30);
-    if (CoinsManger::instance) CoinsManger::instance->addCoins(reward);
+    if (CoinsManger::instance) CoinsManger::instance->addCoins(reward, CoinKind::win);
     return true;
   });
   // A win the store could not keep took back the reward's write too: the wallet shows what is stored.
   if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
-  if (kept) passed_step = a;
+  coin_ledger::settle(world());
+  if (kept) {
+    passed_step = a;
+    CloudSync::soon();
+  }
   keptReward_ = kept ? reward : 0;
 }
 
 void Manger_base::showWin() {
+  // Left between the two (during a board's celebration): the level stays open under the interstitial on the
+  // way to the map, and its won panel would come up behind the advert and stay over the map.
+  if (leftLevel_) return;
   engine::KeyValueStore& store = engine::prefs(world());
   access_settings::buzz(world(), access_settings::kWinBuzzMs);
   if (now_step == total_step_count) {
@@ -143,6 +148,7 @@ void Manger_base::showWin() {
 
 void Manger_base::Qut_btn(bool isGoToMap) {
   if (isGoToMap) {
+    leftLevel_ = true;
     show(won_panel, false);
     // Every overlay still alive goes, also when two tutorial steps coincide and the first overlay to
     // end has already cleared isLearnMood while the second one is still showing.
@@ -183,11 +189,12 @@ void Manger_base::follow_aaddCoins() {
   // keep the coins without the mark and pay them again at the next start.
   const bool kept = store.transaction([&] {
     if (stored::follow.read(store) == 1) return false;
-    if (CoinsManger::instance) CoinsManger::instance->addCoins(50);
+    if (CoinsManger::instance) CoinsManger::instance->addCoins(50, CoinKind::follow);
     stored::follow.write(store, 1);
     return true;
   });
   if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
+  coin_ledger::settle(world());
   if (stored::follow.read(store) != 1) return;
   show(panel_price_follow, false);
   // The same offer on the main menu goes too.

@@ -70,7 +70,8 @@ class Manger_base : public engine::Component {
   void won();
   // won() in its two parts, for a board that celebrates before the won panel: keepWin() records the win
   // (frontier, wipe, reward) the moment the board is solved, so that leaving during the celebration keeps
-  // it; showWin() then shows what won() shows. won() is keepWin() and showWin() at once.
+  // it; showWin() then shows what won() shows, unless the player has left the level meanwhile. won() is
+  // keepWin() and showWin() at once.
   void keepWin();
   void showWin();
   // true: back to the map from a level; false: the back key (quit, main menu, or confirm leaving).
@@ -91,4 +92,6 @@ class Manger_base : public engine::Component {
   // What keepWin() found and paid, for showWin(): the frontier before the win, and the reward.
   int keptFrontier_ = 0;
   int keptReward_ = 0;
+  // The player left the level since keepWin(): showWin() shows nothing.
+  bool leftLevel_ = false;
 };

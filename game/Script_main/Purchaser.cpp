@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/Resources/game_data/GameData.h"
+#include "game/Script_main/CloudSync.h"
+#include "game/Script_main/CoinLedger.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/PurchaseLedger.h"
 #include "game/Script_main/SoundsManger.h"
@@ -140,8 +142,13 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const PurchaseEventArgs& arg
   }
   // A purchase made from a refused hint gives that hint once the coins are in.
   const int askedHint = CoinsManger::instance->askedHint();
-  const bool paid = purchase_ledger::creditOnce(world(), product.transactionID,
-                                                [coins] { CoinsManger::instance->addCoins(coins); });
+  const bool paid = purchase_ledger::creditOnce(world(), product.transactionID, [coins] {
+    CoinsManger::instance->addCoins(coins, CoinKind::purchase);
+  });
+  if (paid) {
+    coin_ledger::settle(world());
+    CloudSync::soon();
+  }
   if (paid && CoinsManger::instance) CoinsManger::instance->payAskedHint(askedHint);
   if (!paid)
     engine::log::info("ProcessPurchase: transaction '" + product.transactionID +

@@ -65,4 +65,16 @@ int balance(engine::World& world) {
   return 0;
 }
 
+void advanceFrontier(engine::World& world, int to) {
+  engine::KeyValueStore& store = engine::prefs(world);
+  const int keptReview = review.read(store);
+  const int keptCoins = balance(world);
+  const int followed = follow.read(store);
+  store.deleteAll();
+  step.write(store, to);
+  review.write(store, keptReview);
+  coins.write(store, keptCoins);
+  follow.write(store, followed);
+}
+
 }  // namespace stored

@@ -49,4 +49,7 @@ int frontier(engine::World& world);
 // The stored balance, read as 0 when the store holds a negative one (the game never stores one: a damaged
 // or hand-edited file); logged once per world.
 int balance(engine::World& world);
+// The frontier moved to `to` with the wipe of a frontier win: every key but the four survivors goes (the
+// per-level state of the old frontier step, the redeemed-code list). Call it inside a transaction.
+void advanceFrontier(engine::World& world, int to);
 }  // namespace stored

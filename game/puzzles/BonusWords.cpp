@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/Script_main/Chars.h"
+#include "game/Script_main/CoinLedger.h"
 #include "game/Script_main/CoinsManger.h"
 
 namespace {
@@ -126,9 +127,11 @@ bool keepBonusWords(engine::KeyValueStore& store, const std::string& key, const 
                     int coins) {
   const bool kept = store.transaction([&] {
     store.setString(key, words.saved());
-    if (coins > 0 && CoinsManger::instance) CoinsManger::instance->addCoins(coins);
+    if (coins > 0 && CoinsManger::instance) CoinsManger::instance->addCoins(coins, CoinKind::bonus);
     return true;
   });
   if (!kept && CoinsManger::instance) CoinsManger::instance->loadBalance();
+  // The coins' ledger entry moves out of the progress store now that the transaction is on disk.
+  if (CoinsManger::instance) coin_ledger::settle(CoinsManger::instance->world());
   return kept;
 }

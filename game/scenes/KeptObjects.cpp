@@ -30,6 +30,7 @@
 #include "game/scenes/GiftCodePanel.h"
 #include "game/scenes/HighContrastPalette.h"
 #include "game/scenes/SafeArea.h"
+#include "game/scenes/TransferPanel.h"
 #include "game/scenes/Widgets.h"
 
 using namespace engine;
@@ -176,10 +177,15 @@ Manger_base& buildFrame(World& world) {
   hideOnClick(button(world, "btn_ok", cardOf(noVideo), {0, -90}, {180, 64}, "حسناً", kPrimary, nullptr), noVideo);
   frame.panel_no_video = Ref<GameObject>(&noVideo);
 
-  GameObject& settings = modal(world, "panel_settings", root, "الإعدادات", "", {360, 640});
+  // One switch a row, each caption saying its state; on a small phone the keys grow for a thumb and the
+  // rows and the card with them. Five switches, moving progress to another device, the privacy options.
+  const float step = std::max(72.0f, minTarget(world) + 8);
+  const float closeHeight = reachable(world, {160, 48}).y;
+  constexpr int kRows = 7;
+  const float cardHeight = 130 + kRows * step + closeHeight / 2 + 24;
+  GameObject& settings = modal(world, "panel_settings", root, "الإعدادات", "", {360, cardHeight});
   auto& switches = settings.addComponent<SettingsPanel>();
-  // One switch a row, 72 units apart, each caption saying its state.
-  float row = 190;
+  float row = cardHeight / 2 - 130;
   auto addSwitch = [&](const char* name, void (SettingsPanel::*toggle)(),
                        Ref<ArabicText> SettingsPanel::*caption, const std::string& text = "",
                        Color color = kPrimary) -> Button& {
@@ -190,7 +196,7 @@ Manger_base& buildFrame(World& world) {
         },
         24);
     if (caption) switches.*caption = Ref<ArabicText>(key.gameObject().child(0).getComponent<ArabicText>());
-    row -= 72;
+    row -= step;
     return key;
   };
   addSwitch("btn_sound", &SettingsPanel::toggleEffects, &SettingsPanel::txt_effects);
@@ -198,14 +204,16 @@ Manger_base& buildFrame(World& world) {
   addSwitch("btn_text_size", &SettingsPanel::nextTextSize, &SettingsPanel::txt_text_size);
   addSwitch("btn_contrast", &SettingsPanel::toggleContrast, &SettingsPanel::txt_contrast);
   addSwitch("btn_vibration", &SettingsPanel::toggleVibration, &SettingsPanel::txt_vibration);
+  // Moving progress is a setting players look for.
+  buildCloudSync(world, cardOf(settings), {0, row});
+  row -= step;
   // Shown while the advertising manager offers privacy options (SettingsPanel::onEnable).
   Button& privacy =
       addSwitch("btn_privacy", &SettingsPanel::privacyOptions, nullptr, "خيارات الخصوصية", kQuiet);
   privacy.gameObject().setActive(false);
   switches.btn_privacy = Ref<GameObject>(&privacy.gameObject());
-  hideOnClick(
-      button(world, "btn_close", cardOf(settings), {0, -250}, {160, 48}, "إغلاق", kQuiet, nullptr, 24),
-      settings);
+  hideOnClick(button(world, "btn_close", cardOf(settings), {0, row}, {160, 48}, "إغلاق", kQuiet, nullptr, 24),
+              settings);
   frame.panel_settings = Ref<GameObject>(&settings);
 
   GameObject& loading = modal(world, "panel_loading", root, "جارٍ التحميل…", "", {300, 160});

@@ -37,7 +37,7 @@ inline constexpr engine::Color kGood{0.16f, 0.58f, 0.32f, 1};
 // The third tile of the logo.
 inline constexpr engine::Color kLogoPink{0.85f, 0.38f, 0.62f, 1};
 // Green words on a light face, small ones too.
-inline constexpr engine::Color kGoodInk{0.08f, 0.45f, 0.22f, 1};
+inline constexpr engine::Color kGoodText{0.08f, 0.45f, 0.22f, 1};
 inline constexpr engine::Color kQuiet{0.86f, 0.88f, 0.94f, 1};
 inline constexpr engine::Color kCoin{1.0f, 0.80f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.06f, 0.12f, 0.62f};

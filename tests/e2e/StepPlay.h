@@ -126,6 +126,7 @@ class Journey {
 
   HeadlessRun run;
   std::string script;  // the lines so far, from the game's start
+  std::string extraOptions;  // after the journey's own options (such as the service to sync with)
   std::string error;   // why the last call failed
 
   // Plays the script so far and then `probe` on a freshly seeded store.
@@ -140,7 +141,7 @@ class Journey {
     }
     Launch launch;
     launch.givenAssets = false;  // told by the options
-    if (run.play(script + probe, options_, launch) == 0) return true;
+    if (run.play(script + probe, options_ + " " + extraOptions, launch) == 0) return true;
     error = run.errors();
     return false;
   }

@@ -74,6 +74,25 @@ def gift_code_replies(out):
     write_dict(out / "GiftCodeReplyFuzz.dict", ['"code"', '"coins"', "{", "}", ":", ",", '""', "\\u0000"])
 
 
+def sync_replies(out):
+    # The cloud-save service's replies as it sends them, and a few it must never be taken for.
+    merge = {"frontier": 4, "flags": {"review": 0, "follow": 1}, "daily_won": ["2027-01-02"],
+             "changes": [{"id": "abc-0000000001", "amount": -10, "kind": "hint", "seq": 7}], "cursor": 7}
+    replies = [
+        merge,
+        dict(merge, frontier=301),
+        dict(merge, changes=[{"id": "a b", "amount": 1, "seq": 1}]),
+        {"account": "0123456789ABCDEFGHJKMNPQRS", "secret": "x" * 43},
+        {"code": "23456789", "expires_in": 86400},
+        {"error": "revoked"},
+    ]
+    seeds = [json.dumps(r) for r in replies] + ["[]", "null"]
+    write_corpus(out / "SyncReplyFuzz", seeds)
+    write_dict(out / "SyncReplyFuzz.dict", ['"frontier"', '"flags"', '"review"', '"follow"', '"daily_won"',
+                                            '"changes"', '"id"', '"amount"', '"seq"', '"cursor"', '"account"',
+                                            '"secret"', '"code"', '"error"', "{", "}", "[", "]", ":", ","])
+
+
 def sync_bodies(out):
     # What a device sends to the service's /v1/sync, and its near misses at each limit.
     change = {"id": "dev1-1", "amount": 10, "kind": "win"}
@@ -131,6 +150,7 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     level_records(out)
     gift_code_replies(out)
+    sync_replies(out)
     sync_bodies(out)
     automation_scripts(out)
     store_files(out, build)

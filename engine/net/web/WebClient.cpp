@@ -9,7 +9,8 @@
 #include "engine/core/World.h"
 
 extern "C" {
-void huruf_fetch_start(int id, const char* url, const char* body, int timeoutMs, int cap);
+void huruf_fetch_start(int id, const char* url, const char* headers, const char* body, int timeoutMs,
+                       int cap);
 int huruf_fetch_status(int id);
 int huruf_fetch_body_size(int id);
 void huruf_fetch_copy_body(int id, char* to);
@@ -69,6 +70,18 @@ WebClient::~WebClient() {
 }
 
 Pending<WebReply> WebClient::postForm(const std::string& url, const FormFields& fields) {
+  return post(url, encodeForm(fields), {"Content-Type: application/x-www-form-urlencoded"});
+}
+
+Pending<WebReply> WebClient::postJson(const std::string& url, const std::string& body,
+                                      const HeaderLines& headers) {
+  HeaderLines all = {"Content-Type: application/json"};
+  all.insert(all.end(), headers.begin(), headers.end());
+  return post(url, body, all);
+}
+
+Pending<WebReply> WebClient::post(const std::string& url, const std::string& body,
+                                  const HeaderLines& headers) {
   Pending<WebReply> pending;
   if (!isHttps(url)) {
     WebReply refused;
@@ -80,8 +93,11 @@ Pending<WebReply> WebClient::postForm(const std::string& url, const FormFields& 
   Transfer& t = transfers_.emplace_back();
   t.id = nextTransferId++;
   t.reply = pending;
+  // One header a line, for WebClient.js to split.
+  std::string lines;
+  for (const std::string& line : headers) lines += line + "\n";
   const long timeout = std::clamp(options_.totalTimeoutMs, 1L, 600000L);
-  huruf_fetch_start(t.id, url.c_str(), encodeForm(fields).c_str(), static_cast<int>(timeout),
+  huruf_fetch_start(t.id, url.c_str(), lines.c_str(), body.c_str(), static_cast<int>(timeout),
                     static_cast<int>(std::min<std::size_t>(options_.maxReplyBytes, 1 << 30)));
   return pending;
 }

@@ -17,8 +17,14 @@ mergeInto(LibraryManager.library, {
   },
 
   huruf_fetch_start__deps: ['$HurufFetch'],
-  huruf_fetch_start: function(id, url, body, timeoutMs, cap) {
+  huruf_fetch_start: function(id, url, headerLines, body, timeoutMs, cap) {
     var address = UTF8ToString(url);
+    // "Name: value" a line, as engine/net/web/WebClient.cpp writes them.
+    var headers = {};
+    UTF8ToString(headerLines).split('\n').forEach(function(line) {
+      var colon = line.indexOf(':');
+      if (colon > 0) headers[line.slice(0, colon).trim()] = line.slice(colon + 1).trim();
+    });
     var controller = new AbortController();
     var t = {done: false, timer: 0};
     HurufFetch.transfers[id] = t;
@@ -28,7 +34,7 @@ mergeInto(LibraryManager.library, {
     }, timeoutMs);
     fetch(address, {
       method: 'POST',
-      headers: {'Content-Type': 'application/x-www-form-urlencoded'},
+      headers: headers,
       body: UTF8ToString(body),
       redirect: 'error',
       credentials: 'omit',

@@ -34,7 +34,7 @@ class CrosswordPointer : public LearnPointer {
     for (const auto& ref : m.squares) {
       const Square1* cell = ref.get();
       if (!cell || cell->isHide) continue;
-      const bool inAnswer = answer && std::ranges::count(answer->ans, cell->id) > 0;
+      const bool inAnswer = answer && std::find(answer->ans.begin(), answer->ans.end(), cell->id) != answer->ans.end();
       keep.push_back({cell->gameObject().worldRect(), !answer || inAnswer ? kNeeded : kUseful});
     }
   }

@@ -224,7 +224,7 @@ void hintKey(World& world, const std::string& name, GameObject& parent, float x,
   text.label().wrap = false;
   const bool paid = !price.empty();
   auto& tag = label(world, "price", key, {-58, 3}, {paid ? 40.0f : 60.0f, 40}, paid ? price : "مجاناً",
-                    paid ? 24 : 20, paid ? kInk : kGoodInk, FontStyle::Bold);
+                    paid ? 24 : 20, paid ? kInk : kGoodText, FontStyle::Bold);
   tag.label().wrap = false;
   if (paid) {
     GameObject& dot = node(world, "coin", &key, {-30, 3}, {16, 16});

@@ -3,10 +3,13 @@
 // and the periodic check.
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/MainBtns.h"
 #include "game/Script_main/SettingsPanel.h"
 #include "game/scenes/VideoReadyBadge.h"
 #include "tests/game/ads/AdsFixture.h"
+#include "tests/game/scattered_letters/ScatteredFixture.h"
+#include "tests/game/scattered_letters/ScatteredSolver.h"
 
 namespace {
 
@@ -275,6 +278,27 @@ TEST_F(AdsMangerTest, APrivacyFormErrorIsLoggedWithItsMessage) {
   world.advanceFrames(2);
   EXPECT_TRUE(log.containsError(
       "Error showing privacy options form with error: The privacy options form could not be shown"));
+}
+
+// The last scattered word is left to land before the won panel; a player who leaves then sits through the
+// interstitial over the still open level, and its won panel must not come up behind the advert or on the map.
+TEST_F(AdsMangerTest, LeavingAsTheLastScatteredWordLandsGoesThroughTheAdvertToTheMapWithNoWonPanel) {
+  startWith("close=3", 30);
+  HandOver::in(world).of<ScatteredHandOver>().web = threeWords();
+  frame().now_step = 30;
+  openScene("Game2");
+  world.advanceFrames(2);
+  for (const auto& word : threeWords().qus) ASSERT_TRUE(traceTiles(world, word.ans));
+  frame().Qut_btn(true);
+  world.advanceFrames(2);
+  ASSERT_NE(service->screen(), nullptr) << "the interstitial shows";
+  world.advanceSeconds(3.1);
+  EXPECT_FALSE(shown(&Manger_base::won_panel));
+  press("btn_close");
+  world.advanceSeconds(1);
+  EXPECT_EQ(world.activeSceneName(), "Map");
+  EXPECT_FALSE(shown(&Manger_base::won_panel));
+  EXPECT_EQ(store().getInt("step"), 31);
 }
 
 }  // namespace

@@ -113,6 +113,19 @@ TEST_F(ScatteredPlayTest, SavedWordsComeBackInWordOrderColoursAndTheCycleGoesOnF
   EXPECT_TRUE(frame().won_panel->activeSelf());
 }
 
+TEST_F(ScatteredPlayTest, LeavingWhileTheLastWordLandsKeepsTheWinAndShowsNoWonPanel) {
+  store().setInt("step", 30);
+  open(threeWords(), 30);
+  trace({0, 1, 4});
+  trace({2, 5, 8});
+  trace({3, 6, 7});
+  frame().Qut_btn(true);
+  world->advanceSeconds(6);
+  EXPECT_EQ(world->activeSceneName(), "Map");
+  EXPECT_EQ(store().getInt("step"), 31);
+  EXPECT_FALSE(frame().won_panel->activeSelf()) << "the level was left before its panel came";
+}
+
 TEST_F(ScatteredPlayTest, BelowTheFrontierNothingIsSavedOrRestored) {
   store().setInt("step", 31);
   open(threeWords(), 30);
