@@ -212,8 +212,18 @@ Manger_base& buildFrame(World& world) {
       addSwitch("btn_privacy", &SettingsPanel::privacyOptions, nullptr, "خيارات الخصوصية", kQuiet);
   privacy.gameObject().setActive(false);
   switches.btn_privacy = Ref<GameObject>(&privacy.gameObject());
-  hideOnClick(button(world, "btn_close", cardOf(settings), {0, row}, {160, 48}, "إغلاق", kQuiet, nullptr, 24),
-              settings);
+  Button& closeSettings =
+      button(world, "btn_close", cardOf(settings), {0, row}, {160, 48}, "إغلاق", kQuiet, nullptr, 24);
+  hideOnClick(closeSettings, settings);
+  // The rows close up over the privacy options while they are not offered.
+  auto& rows = cardOf(settings).addComponent<CardRows>();
+  rows.top = cardHeight / 2 - 100;
+  rows.spacing = step - 60;
+  rows.bottomMargin = 24;
+  for (const char* name : {"btn_sound", "btn_music", "btn_text_size", "btn_contrast", "btn_vibration",
+                           "btn_transfer", "btn_privacy"})
+    rows.rows.push_back(Ref<GameObject>(cardOf(settings).childNamed(name)));
+  rows.rows.push_back(Ref<GameObject>(&closeSettings.gameObject()));
   frame.panel_settings = Ref<GameObject>(&settings);
 
   GameObject& loading = modal(world, "panel_loading", root, "جارٍ التحميل…", "", {300, 160});
