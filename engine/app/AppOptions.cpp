@@ -139,6 +139,12 @@ const std::vector<AppOption>& appOptionTable() {
          if (parseNumber(v, o.step) && o.step >= 1) return std::string();
          return "--step needs a step number from 1, not '" + v + "'";
        }},
+      {"--date", "YYYY-MM-DD", "take this date for today (the daily puzzle), for testing", "",
+       [](AppOptions& o, const std::string& v) {
+         o.date = LocalDate::parse(v);
+         if (o.date) return std::string();
+         return "--date needs a real date as YYYY-MM-DD, like 2027-01-02, not '" + v + "'";
+       }},
       {"--store", "OPTIONS",
        "how the local store behaves: KEY=VALUE,... (init=ok,latency=0.5,purchase=sheet)", storeKeysHelp(),
        [](AppOptions& o, const std::string& v) {

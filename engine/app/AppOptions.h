@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LocalDate.h"
 #include "engine/core/Platform.h"
 #include "engine/services/LocalAdOptions.h"
 #include "engine/services/LocalStoreOptions.h"
@@ -32,6 +33,8 @@ struct AppOptions {
   int frames = 60;
   std::string scene;
   int step = 0;  // 0: none
+  // The local date the game takes for today (the daily puzzle); none: the device's.
+  std::optional<LocalDate> date;
   bool showRedraws = false;
   double quitAfter = 0;  // 0: never
   purchasing::LocalStoreOptions store;

@@ -6,6 +6,7 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/LocalPurchases.h"
 #include "engine/app/Resources.h"
+#include "engine/core/LocalDate.h"
 #include "engine/core/Log.h"
 #include "engine/input/PointerInput.h"
 #include "engine/net/ServiceAddress.h"
@@ -20,6 +21,7 @@ namespace engine {
 Session::Session(const AppOptions& options, const GameSetup& setup, int screenWidth, int screenHeight,
                  bool deferNewStores) {
   if (options.seed) world.setRandomSeed(*options.seed);
+  if (options.date) world.service<Calendar>().force(*options.date);
   NewStoreFiles& stores = world.service<NewStoreFiles>();
   if (deferNewStores) stores.deferCreation();
   world.service<Prefs>().use(stores.open(defaultStorePath(options.dataDir)));

@@ -159,6 +159,10 @@ void Manger_base::Qut_btn(bool isGoToMap) {
     }
     if (SoundsManger::instance) SoundsManger::instance->clickSquare();
     show(panel_Qut, false);
+    if (!return_scene.empty()) {
+      world().loadScene(return_scene);
+      return;
+    }
     if (AdsManger::instance)
       AdsManger::instance->showInterstitial();
     else
@@ -168,7 +172,7 @@ void Manger_base::Qut_btn(bool isGoToMap) {
   const std::string& scene = world().activeSceneName();
   if (scene == "Main")
     world().platform().quit();
-  else if (scene == "Map")
+  else if (scene == "Map" || scene == "Daily")
     world().loadScene("Main");
   else
     show(panel_Qut, true);

@@ -49,6 +49,8 @@ class Manger_base : public engine::Component {
   // The title's own canvas, kept with the frame (it sits under the frame's panels so that they dim it).
   engine::Ref<engine::GameObject> title_bar;
   int now_step = 0;
+  // Where leaving the level goes instead of the map (the daily puzzle goes back to "Daily"); empty: the map.
+  std::string return_scene;
   // The step a frontier win has just passed, for the map to move its pin from; 0 once the map has.
   int passed_step = 0;
   engine::Ref<engine::GameObject> won_panel;

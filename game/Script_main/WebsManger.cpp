@@ -37,6 +37,7 @@ bool WebsManger::startStep(int id) {
 
   if (Manger_base* frame = Manger_base::instance.get()) {
     frame->now_step = id;
+    frame->return_scene.clear();
     frame->checkLearn();
     if (frame->text_step_type) frame->text_step_type->setText(std::to_string(id) + kind.title);
   }

@@ -5,9 +5,12 @@
 #include "engine/core/World.h"
 #include "game/Script_main/StepRecords.h"
 #include "game/Script_main/WebsManger.h"
+#include "game/daily/DailyButton.h"
+#include "game/daily/DailyScene.h"
 #include "game/puzzles/PuzzleKindList.h"
 #include "game/scenes/FinshScene.h"
 #include "game/scenes/LearnTemplate.h"
+#include "game/scenes/MainMenuExtras.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MapScene.h"
 
@@ -29,4 +32,6 @@ void registerGameContent(engine::World& world) {
   registerPuzzleKinds(world);
   registerLearnTemplate(world);
   registerFinshScene(world);
+  registerDailyScene(world);
+  world.service<MainMenuExtras>().buttons.push_back(buildDailyButton);
 }

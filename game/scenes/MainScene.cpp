@@ -15,6 +15,7 @@
 #include "game/Script_main/StoredKeys.h"
 #include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/KeptObjects.h"
+#include "game/scenes/MainMenuExtras.h"
 #include "game/scenes/MapLandscape.h"
 #include "game/scenes/SafeArea.h"
 #include "game/scenes/SceneBasics.h"
@@ -76,7 +77,7 @@ void buildPlay(World& world, GameObject& parent, MainBtns& menu) {
   pulse(object);
 
   const int step = stored::frontier(world);
-  GameObject& progress = node(world, "progress", &parent, {0, -120}, {220, 44});
+  GameObject& progress = node(world, "progress", &parent, {0, -106}, {220, 44});
   image(progress, panelSprite(), {0.10f, 0.12f, 0.30f, 0.30f}).raycastTarget = false;
   // Past the last step there is no step to name: the game is finished.
   const int last = Manger_base::instance ? Manger_base::instance->total_step_count : 0;
@@ -86,7 +87,7 @@ void buildPlay(World& world, GameObject& parent, MainBtns& menu) {
 }
 
 void buildSecondaryButtons(World& world, GameObject& parent, MainBtns& menu) {
-  GameObject& row = node(world, "buttons", &parent, {0, -232}, {414, 130});
+  GameObject& row = node(world, "buttons", &parent, {0, -262}, {414, 130});
   roundButton(world, "btn_store", row, {0, 0}, 80, emoji(world, "2b50"), "قيّمنا",
               onMenu(menu, [](MainBtns& m) { m.goToStore(); }));
 
@@ -147,6 +148,7 @@ void buildMain(World& world) {
   auto& menu = root.addComponent<MainBtns>();
   buildLogo(world, root);
   buildPlay(world, root, menu);
+  for (const MainMenuExtras::Build& extra : world.service<MainMenuExtras>().buttons) extra(world, root, {0, -172});
   buildSecondaryButtons(world, root, menu);
   // Last on the menu, under its other buttons.
   buildFollowOffer(world, "follow_offer", root, kFollowOfferPosition + Vec2{0, bottomInset(world)});

@@ -32,7 +32,8 @@ TEST(StartRefusalsE2e, EachSaysWhyInOneLineAndExitsWithStatusTwo) {
            "' (given by --assets); start the game with --assets DIR (or set HURUF_ASSETS=DIR)"},
       {"a missing HURUF_ASSETS folder, headless", "HURUF_ASSETS='" + missing + "'", "--headless",
        "huruf: no assets folder found: looked in '" + missing + "' (given by HURUF_ASSETS)"},
-      {"an unknown scene", "", "--headless --scene Nowhere", "huruf: unknown scene 'Nowhere' (Demo, Game1, "},
+      {"an unknown scene", "", "--headless --scene Nowhere",
+       "huruf: unknown scene 'Nowhere' (Daily, Demo, Game1, "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

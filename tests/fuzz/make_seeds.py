@@ -53,6 +53,11 @@ def level_records(out):
         text = level if isinstance(level, str) else json.dumps(level, ensure_ascii=False, separators=(",", ":"))
         seeds.append(f"{step['type']} {number} {step['img_url']}\n{text}")
         keys_of(level if not isinstance(level, str) else json.loads(level or "null"), words)
+    # The connect-letters kind ships as the daily puzzle: its easy puzzles and a first few days, as type 3.
+    pool = json.loads((ROOT / "assets/game_data/daily_puzzles.json").read_text(encoding="utf-8"))
+    for puzzle in pool["intro"] + pool["days"][:20]:
+        seeds.append("3 1 0\n" + json.dumps(puzzle, ensure_ascii=False, separators=(",", ":")))
+        keys_of(puzzle, words)
     write_corpus(out / "LevelRecordsFuzz", seeds)
     write_dict(out / "LevelRecordsFuzz.dict", words)
 
@@ -124,10 +129,11 @@ def automation_scripts(out):
         "release\nkey back\n",
         "tap Canvas/help_panel/hint_btn_panel/btn_video\nwait 0.5\ndump offer.json\nscreenshot shot.png\n",
         "type ABCDE\nsettle_web\nexport board.json\n",
+        "date 2027-01-02\ntap btn_daily\nframes 3\ndate 2028-02-29\n",
         "tap Manger_base/panel_video/card/btn_watch\r\nwait 3600\r\nframes 216000\r\n",
     ]
     verbs = ["wait", "frames", "tap", "press", "move", "release", "key", "back", "type", "dump", "screenshot",
-             "export", "settle_web", "btn_play", "Canvas/", "/", "#", "\n", " ", "\t"]
+             "export", "settle_web", "date", "btn_play", "Canvas/", "/", "#", "\n", " ", "\t"]
     write_corpus(out / "AutomationScriptFuzz", scripts)
     write_dict(out / "AutomationScriptFuzz.dict", verbs)
 

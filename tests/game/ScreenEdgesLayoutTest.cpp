@@ -14,6 +14,7 @@
 #include "game/MapManger.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/Script_main/StepRecords.h"
+#include "game/daily/DailyLaunch.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/LaunchShipped.h"
 
@@ -28,7 +29,7 @@ bool onACanvas(const engine::GameObject& o) {
   return false;
 }
 
-const char* const kScenes[] = {"Main", "Map", "Game1", "Game2", "Game4", "Game6", "Game19"};
+const char* const kScenes[] = {"Main", "Map", "Daily", "Game1", "Game2", "Game3", "Game4", "Game6", "Game19"};
 
 class ScreenEdgesLayout : public GameFixture {
  protected:
@@ -39,8 +40,11 @@ class ScreenEdgesLayout : public GameFixture {
     world.addHook(engine::World::Phase::Late, fit);
   }
   void open(const std::string& scene) {
-    if (scene == "Main" || scene == "Map")
+    if (scene == "Main" || scene == "Map" || scene == "Daily")
       openScene(scene);
+    else if (scene == "Game3")
+      // The connect letters ships as the daily puzzle, not as steps.
+      ASSERT_TRUE(openDailyPuzzle(world));
     else
       ASSERT_TRUE(openLevel(scene));
     world.advanceFrames(2);

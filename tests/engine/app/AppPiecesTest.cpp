@@ -39,6 +39,7 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadValues) {
   EXPECT_EQ(ok.options.safeArea.right, 2.5f);
   EXPECT_TRUE(parseAppOptions({"--script", "s"}).options.headless) << "a script runs on the simulated clock";
   EXPECT_TRUE(parseAppOptions({"-h"}).options.help);
+  EXPECT_EQ(parseAppOptions({"--date", "2028-02-29"}).options.date, (LocalDate{2028, 2, 29}));
 
   const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
       {{"--screen", "414"}, "--screen needs WIDTHxHEIGHT"},
@@ -53,6 +54,8 @@ TEST(AppOptionsTest, ReadsEveryOptionAndRefusesBadValues) {
       {{"--platform", "osx"}, "unknown platform 'osx' (android, ios, linux, windows, macos)"},
       {{"--frames", "-1"}, "--frames needs a whole number"},
       {{"--step", "0"}, "--step needs a step number from 1"},
+      {{"--date", "2027-02-30"}, "--date needs a real date as YYYY-MM-DD"},
+      {{"--date", "27-1-2"}, "--date needs a real date as YYYY-MM-DD"},
       {{"--quit-after", "0"}, "--quit-after needs a number of seconds above 0"},
       {{"--store", "init=maybe"}, "--store: init is one of ok|unavailable|noproducts|appunknown|never"},
       {{"--ads", "fill=maybe"}, "--ads: fill is one of ok|none|error"},

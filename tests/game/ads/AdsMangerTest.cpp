@@ -114,7 +114,7 @@ TEST_P(RewardOutsideAPuzzle, HidesBothPanelsAndReloadsWithoutAHint) {
     EXPECT_EQ(service->screen(), nullptr);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Scenes, RewardOutsideAPuzzle, ::testing::Values("Main", "Map", "Game3"));
+INSTANTIATE_TEST_SUITE_P(Scenes, RewardOutsideAPuzzle, ::testing::Values("Main", "Map", "Daily"));
 
 TEST_F(AdsMangerTest, ARewardedVideoSkippedEarlyPaysNothingAndIsOfferedAgain) {
   startWith("video=5");

@@ -19,7 +19,7 @@ class WalletTest : public StartedGameFixture {
  protected:
   void SetUp() override {
     StartedGameFixture::SetUp();
-    // The crossword's kind, its coin hint recorded; "Game3" is a kind without hints.
+    // The crossword's kind, its coin hint recorded; "Daily" is a scene of no kind, with no hint to give.
     PuzzleKind crossword = *world.service<PuzzleKinds>().byType(1);
     crossword.coinHint = [this](engine::World&, int amount) {
       hints.push_back("Game1:" + std::to_string(amount));
@@ -42,7 +42,7 @@ TEST_F(WalletTest, PaymentsByBalanceAndScene) {
       {"Game1", 100, 20, true, false, "Game1:20"},
       {"Game1", 9, 10, false, true, nullptr},    // small balance: the gift-code button too
       {"Game1", 60, 70, false, false, nullptr},  // 50 or more: no gift-code button
-      {"Game3", 30, 10, true, false, nullptr},   // coins taken, no hint there
+      {"Daily", 30, 10, true, false, nullptr},   // coins taken, no hint there
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.balance) + "/" + std::to_string(c.price));

@@ -7,6 +7,7 @@
 
 #include "engine/ui/Texture.h"
 #include "game/Script_main/HandOver.h"
+#include "game/puzzles/connect_letters/Manger3.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/four_pictures/Manger4.h"
 #include "game/puzzles/question_segments/Manger6.h"
@@ -169,13 +170,20 @@ TEST_F(LauncherTest, EachKindHandsItsRecordAndPicturesOver) {
   EXPECT_EQ(world.activeSceneName(), "Game19");
 }
 
-TEST_F(LauncherTest, ConnectLettersOpensGame3WithItsTitleAndReadsNothing) {
+TEST_F(LauncherTest, ConnectLettersChecksItsRecordAndOpensGame3WithItsTitle) {
   padTo(4);
-  addStep(3, 2, "not JSON at all {");
+  // A wheel of four letters cannot hold the puzzle.
+  addStep(3, 0, R"({"letters": ["ك", "ت", "ا", "ب"], "rows": 1, "cols": 4, "words": []})");
+  addStep(3, 0, R"({"letters": ["ك", "ت", "ا", "ب", "ي"], "rows": 3, "cols": 4, "words": [
+      {"word": "كتاب", "row": 0, "col": 0, "dir": "across"}, {"word": "كتب", "row": 0, "col": 0, "dir": "down"},
+      {"word": "بيت", "row": 0, "col": 3, "dir": "down"}]})");
   engine::LogCapture log;
-  ASSERT_TRUE(launcher->startStep(4));
-  EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
-  EXPECT_EQ(title(), "4 - توصيل الحروف");
+  EXPECT_FALSE(launcher->startStep(4));
+  EXPECT_TRUE(log.containsError("Step 4 refused: its wheel has 4 letters, not 5 to 7"));
+  ASSERT_TRUE(launcher->startStep(5));
+  EXPECT_EQ(title(), "5 - توصيل الحروف");
+  EXPECT_EQ(given<ConnectHandOver>().web.words.size(), 3u);
+  EXPECT_FALSE(given<ConnectHandOver>().daily);
   world.advanceFrames(2);
   EXPECT_EQ(world.activeSceneName(), "Game3");
 }

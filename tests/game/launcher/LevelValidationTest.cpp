@@ -94,14 +94,16 @@ TEST_F(LevelValidationTest, RecordsAtThePlayableLimitsAreAccepted) {
       // One word is single-word mode, whatever its isOpen and width say.
       {19, R"({"ans": [{"str": "باب", "isOpen": 7, "width": -1}]})"},
       {19, R"({"isImg": 2, "ans": [{"str": "في", "isOpen": 0, "width": 0}, {"str": "البيت", "isOpen": 1}]})"},
-      {3, ""},
-      {3, "{{{ not read"},
+      // The widest wheel and the most words, on the largest grid.
+      {3, R"({"letters": ["ب","ا","ب","ت","ي","ك","ت"], "rows": 8, "cols": 8, "words": [
+          {"word": "باب", "row": 0, "col": 0, "dir": "across"}, {"word": "بيت", "row": 0, "col": 0, "dir": "down"},
+          {"word": "تاب", "row": 2, "col": 0, "dir": "across"}, {"word": "بيب", "row": 0, "col": 2, "dir": "down"}]})"},
   };
   for (const Playable& c : cases) {
     SCOPED_TRACE(c.json);
     const PreparedLevel level = read(c.type, c.json);
     EXPECT_TRUE(level) << level.fault;
-    EXPECT_EQ(level.handOver != nullptr, c.type != 3);
+    EXPECT_NE(level.handOver, nullptr);
   }
 }
 

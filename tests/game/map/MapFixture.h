@@ -25,8 +25,13 @@ class MapFixture : public GameFixture {
   engine::GameObject& buttons() { return *map().parent_btns; }
   Step_btn& button(size_t index) { return *buttons().child(index).getComponent<Step_btn>(); }
 
-  // The launcher reads these steps from now on: `count` steps of the given type and level record (3
-  // opens "Game3" with no record to read; an unknown type, or a record that does not parse, is refused).
+  // A connect-letters record: a step that opens "Game3" and needs no picture.
+  static constexpr const char* kConnectRecord = R"({"letters": ["ك","ت","ا","ب","ي"], "rows": 3, "cols": 4,
+      "words": [{"word": "كتاب", "row": 0, "col": 0, "dir": "across"},
+                {"word": "كتب", "row": 0, "col": 0, "dir": "down"}, {"word": "بيت", "row": 0, "col": 3, "dir": "down"}]})";
+
+  // The launcher reads these steps from now on: `count` steps of the given type and level record (an
+  // unknown type, or a record that does not parse, is refused).
   void useSteps(int count, int type, const std::string& json = "", int pictureSet = 0) {
     engine::GameObject& steps = world.createObject("test_steps");
     for (int i = 0; i < count; ++i)

@@ -44,7 +44,7 @@ TEST_F(MapStageTest, ALockedStepShowsTheNoticeAndStaysOnTheMap) {
 
 TEST_F(MapStageTest, StageRoutineTimesCaptionAnimationAndLauncher) {
   openMap(3);
-  useSteps(10, 3);
+  useSteps(10, 3, kConnectRecord);
   onlySound(&SoundsManger::click_btn);
   const int before = voices();
   button(1).click();  // step 2, passed
@@ -75,7 +75,7 @@ TEST_F(MapStageTest, StageRoutineTimesCaptionAnimationAndLauncher) {
 
 TEST_F(MapStageTest, TheFrontierStepOpensTooAndFurtherPressesWaitForTheStage) {
   openMap(4);
-  useSteps(10, 3);
+  useSteps(10, 3, kConnectRecord);
   button(3).click();
   button(0).click();  // a hidden button pressed by code: ignored while the stage runs
   EXPECT_EQ(map().name_country->text(), "المرحلة 4");
@@ -158,7 +158,7 @@ TEST_F(MapStageTest, ARefusedStepGivesTheMapBackWithANotice) {
   EXPECT_TRUE(log.containsError("Step 2 refused"));
 
   // The player goes on: another step plays its stage again.
-  useSteps(10, 3);
+  useSteps(10, 3, kConnectRecord);
   button(2).click();
   EXPECT_FALSE(buttons().activeSelf());
   world.advanceSeconds(3.1);
@@ -183,7 +183,7 @@ TEST_F(MapStageTest, EveryCountryHasItsClipAndFlag) {
 
 TEST_F(MapStageTest, APressReachesTheMapThroughTheButtonsLabel) {
   openMap(2);
-  useSteps(10, 3);
+  useSteps(10, 3, kConnectRecord);
   // A label that is not a number (a broken button) is ignored with a line in the log.
   engine::LogCapture log;
   button(0).id->text = "x1";
