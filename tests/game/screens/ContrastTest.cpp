@@ -11,6 +11,7 @@
 #include "engine/ui/Appearance.h"
 #include "engine/ui/Button.h"
 #include "game/Script_main/PuzzleKinds.h"
+#include "game/daily/DailyLaunch.h"
 #include "game/Script_main/StepRecords.h"
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Manger1.h"
@@ -88,6 +89,17 @@ TEST_F(ContrastTest, TheMenusTheFramesPanelsTheMapAndTheEndScreen) {
   openScene("Map");
   world.advanceSeconds(2);
   expectReadable("map");
+
+  // The daily puzzle's screen, today's puzzle with its calendar.
+  openScene("Daily");
+  world.advanceSeconds(2);
+  ASSERT_EQ(world.activeSceneName(), "Daily");
+  expectReadable("daily");
+  // And today's puzzle itself: its grid and wheel.
+  ASSERT_TRUE(openDailyPuzzle(world));
+  world.advanceSeconds(2);
+  ASSERT_EQ(world.activeSceneName(), "Game3");
+  expectReadable("daily_puzzle");
 
   store().setInt("step", frame().total_step_count);
   frame().now_step = frame().total_step_count;
