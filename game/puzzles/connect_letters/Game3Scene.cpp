@@ -208,7 +208,8 @@ void buildKeys(World& world, GameObject& wheel, Manger3& manger) {
   count.color = Color::white();
   count.wrap = false;
   // On a soft dark pill: the caption stands on the background, which runs from dark to light.
-  image(node(world, "caption_pill", &jar, {0, -44}, {84, 28}), panelSprite(), kCaptionPill).raycastTarget = false;
+  image(node(world, "caption_pill", &jar, {0, -44}, {84, 28}), panelSprite(), kCaptionPill).raycastTarget =
+      false;
   label(world, "caption", jar, {0, -44}, {96, 24}, "إضافية", 18, Color::white(), FontStyle::Bold);
   auto& anim = jar.addComponent<Animation>();
   anim.addClip(scaleClip("pop", {{0, both(1)}, {0.12f, both(1.3f)}, {0.3f, both(1)}}));
