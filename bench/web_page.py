@@ -3,7 +3,8 @@
 as scripts/web --serve serves them and loaded in headless Chromium, side by side in one run:
 
 - transferred size of the page (what the browser received: compressed);
-- navigation to the first presented frame (the main menu; the bare page's line), median of N cold loads;
+- navigation to the first presented frame (the main menu; the bare page's line), median of N cold loads,
+  the two pages taking turns;
 - a still screen: frames drawn and CPU time over 5 seconds once it has settled (goal: no frame);
 - screenshots at 390 x 844 with a phone's device emulation (touch, device pixel ratio 3) of the menu,
   the map and a level of each kind, into OUT/screenshots.
@@ -86,7 +87,12 @@ def cold_load(address, measure_still=False):
         page.evaluate("0")
         received = sum(e["params"]["encodedDataLength"] for e in page.events
                        if e["method"] == "Network.loadingFinished")
-        result = {"first_frame_ms": first, "transferred_bytes": received}
+        # What the first frame waited for: the bytes that came before it, and the page's own marks.
+        before_first = page.evaluate("performance.getEntriesByType('resource').filter(e => e.responseEnd <= %f)"
+                                     ".reduce((n, e) => n + e.transferSize, 0)" % first)
+        marks = page.evaluate("Object.fromEntries(performance.getEntriesByType('mark').map(m => [m.name, m.startTime]))")
+        result = {"first_frame_ms": first, "transferred_bytes": received, "bytes_before_first_frame": before_first,
+                  "marks": marks}
         if measure_still:
             settle(page)
             page.send("Performance.enable")
@@ -146,22 +152,30 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     pages = {"game": game, "bare": build_bare(args.out)}
     report = {}
-    for name, folder in pages.items():
-        served = Served(folder)
-        try:
-            url = served.address + ("?seed=1" if name == "game" else "")
-            runs = [cold_load(url, measure_still=(i == 0)) for i in range(args.runs)]
+    served = {name: Served(folder) for name, folder in pages.items()}
+    try:
+        urls = {name: s.address + ("?seed=1" if name == "game" else "") for name, s in served.items()}
+        # The two pages take turns, so that whatever else the machine does weighs on both alike.
+        runs = {name: [] for name in pages}
+        for i in range(args.runs):
+            for name in pages:
+                runs[name].append(cold_load(urls[name], measure_still=(i == 0)))
+        for name, done in runs.items():
             report[name] = {
-                "transferred_kB": round(runs[0]["transferred_bytes"] / 1024),
-                "first_frame_ms_median": round(statistics.median(r["first_frame_ms"] for r in runs)),
-                "first_frame_ms_runs": [round(r["first_frame_ms"]) for r in runs],
-                "still_frames_5s": runs[0]["still_frames_5s"],
-                "still_cpu_ms_per_s": round(runs[0]["still_cpu_ms_per_s"], 2),
+                "transferred_kB": round(done[0]["transferred_bytes"] / 1024),
+                "first_frame_ms_median": round(statistics.median(r["first_frame_ms"] for r in done)),
+                "first_frame_ms_runs": [round(r["first_frame_ms"]) for r in done],
+                "still_frames_5s": done[0]["still_frames_5s"],
+                "still_cpu_ms_per_s": round(done[0]["still_cpu_ms_per_s"], 2),
             }
-            if name == "game":
-                report["screenshots"] = screenshots(served.address, args.out)
-        finally:
-            served.stop()
+        marks = ("huruf-data-in", "huruf-wasm-compiled", "huruf-runtime-ready")
+        report["game"]["waits_for"] = dict(
+            {"kB_before_first_frame": round(runs["game"][0]["bytes_before_first_frame"] / 1024)},
+            **{m: round(statistics.median(r["marks"].get(m, 0) for r in runs["game"])) for m in marks})
+        report["screenshots"] = screenshots(served["game"].address, args.out)
+    finally:
+        for s in served.values():
+            s.stop()
     g, b = report["game"], report["bare"]
     print("%-28s %12s %12s %8s" % ("", "game page", "bare page", "ratio"))
     print("%-28s %12d %12d %8.2f" % ("transferred (kB, compressed)", g["transferred_kB"], b["transferred_kB"],
@@ -171,6 +185,10 @@ def main():
                                      g["first_frame_ms_median"] / max(1, b["first_frame_ms_median"])))
     print("%-28s %12d %12d" % ("still screen: frames in 5 s", g["still_frames_5s"], b["still_frames_5s"]))
     print("%-28s %12.2f %12.2f" % ("still screen: CPU ms/s", g["still_cpu_ms_per_s"], b["still_cpu_ms_per_s"]))
+    w = g["waits_for"]
+    print("game's first frame waits for: %d kB received; data in at %d ms, wasm compiled at %d ms, runtime ready "
+          "at %d ms, then the game's start and first frame (median ms)" % (
+              w["kB_before_first_frame"], w["huruf-data-in"], w["huruf-wasm-compiled"], w["huruf-runtime-ready"]))
     print("screenshots (390 x 844, DPR 3): " + ", ".join(os.path.relpath(p, ROOT) for p in report["screenshots"]))
     with open(os.path.join(args.out, "report.json"), "w") as f:
         json.dump(report, f, indent=1)

@@ -15,9 +15,11 @@ include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/cmake/web-compat)
 # game's aggregate initialisers, and the coroutine library found under std::experimental (above).
 add_compile_options(-Wno-braced-scalar-init -Wno-deprecated-experimental-coroutine)
 
-# JSON errors are reported through exceptions, as on the desktop.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# JSON errors are reported through exceptions, as on the desktop: WebAssembly's own (every browser that
+# runs the page has them), not Emscripten's emulation, which sends each call that may throw out through
+# JavaScript and slowed the start-up code down.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 function(huruf_web_library name)
   cmake_parse_arguments(arg "" "" "INCLUDES;LIBS" ${ARGN})

@@ -70,9 +70,11 @@ FrameTurn::Result FrameTurn::run(double now, double dt, bool mayPresent) {
     secondStart_ = now;
   }
   // Work that waits for spare time gets a little after each frame; the loop does not sleep while any is
-  // left, and keeps to the frame rate by itself meanwhile.
+  // left, and keeps to the frame rate by itself meanwhile. The very first frame goes out with none: a
+  // browser shows a frame only once the turn that drew it has returned.
+  const bool firstFrame = result.presented && presented_ == 1;
   result.working = idleWork_.pending() &&
-                   idleWork_.run(renderer_, mapping, result.presented ? kSliceAfterFrame : kSliceWhenStill);
+                   (firstFrame || idleWork_.run(renderer_, mapping, result.presented ? kSliceAfterFrame : kSliceWhenStill));
   return result;
 }
 

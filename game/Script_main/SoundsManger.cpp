@@ -1,5 +1,6 @@
 #include "game/Script_main/SoundsManger.h"
 
+#include "engine/app/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -39,13 +40,14 @@ void SoundsManger::playMusicIfOn() {
     return;
   }
   if (musicSource->isPlaying()) return;
-  musicSource->clip = music_loop;
+  musicSource->clip = world().service<engine::Resources>().audioClip(music_loop);
   musicSource->setLoop(true);
   musicSource->play();
 }
 
-void SoundsManger::playClip(const std::shared_ptr<const engine::AudioClip>& clip) {
-  if (audioSource && effectsOn_) audioSource->playOneShot(clip);
+void SoundsManger::playClip(const std::string& path) {
+  if (audioSource && effectsOn_ && !path.empty())
+    audioSource->playOneShot(world().service<engine::Resources>().audioClip(path));
 }
 
 void SoundsManger::drawPitch() {

@@ -5,9 +5,8 @@
 // through instance.
 #pragma once
 
-#include <memory>
+#include <string>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -22,19 +21,19 @@ class SoundsManger : public engine::Component {
 
   engine::Ref<engine::AudioSource> audioSource;
   engine::Ref<engine::AudioSource> musicSource;
-  std::shared_ptr<const engine::AudioClip> music_loop;
-
-  // The clips, set by the scene that builds the object.
-  std::shared_ptr<const engine::AudioClip> start_web;
-  std::shared_ptr<const engine::AudioClip> click_square;
-  std::shared_ptr<const engine::AudioClip> start_btn;
-  std::shared_ptr<const engine::AudioClip> collect_help;
-  std::shared_ptr<const engine::AudioClip> collect_hint;
-  std::shared_ptr<const engine::AudioClip> collect_coins;
-  std::shared_ptr<const engine::AudioClip> true_effect;
-  std::shared_ptr<const engine::AudioClip> false_effect;
-  std::shared_ptr<const engine::AudioClip> click_btn;
-  std::shared_ptr<const engine::AudioClip> old_effect;
+  // The sounds by their path under the assets. Each is decoded the first time it plays (the resources
+  // keep it from then on), so that none of them holds back the first frame. An empty path is silent.
+  std::string music_loop = "sounds/music_loop";
+  std::string start_web = "sounds/start_web";
+  std::string click_square = "sounds/click_square";
+  std::string start_btn = "sounds/start_btn";
+  std::string collect_help = "sounds/collect_help";
+  std::string collect_hint = "sounds/collect_hint";
+  std::string collect_coins = "sounds/collect_coins";
+  std::string true_effect = "sounds/true_effect";
+  std::string false_effect = "sounds/false_effect";
+  std::string click_btn = "sounds/click_btn";
+  std::string old_effect = "sounds/old_effect";
 
   void clickSquare();
   void clickBtn();
@@ -56,7 +55,7 @@ class SoundsManger : public engine::Component {
   void start() override;
 
  private:
-  void playClip(const std::shared_ptr<const engine::AudioClip>& clip);
+  void playClip(const std::string& path);
   void drawPitch();
   void playMusicIfOn();
   engine::Random random_;

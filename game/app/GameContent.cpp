@@ -6,6 +6,7 @@
 #include "game/Script_main/StepRecords.h"
 #include "game/Script_main/WebsManger.h"
 #include "game/daily/DailyButton.h"
+#include "game/daily/DailyCloudLink.h"
 #include "game/daily/DailyScene.h"
 #include "game/puzzles/PuzzleKindList.h"
 #include "game/scenes/FinshScene.h"
@@ -34,4 +35,5 @@ void registerGameContent(engine::World& world) {
   registerFinshScene(world);
   registerDailyScene(world);
   world.service<MainMenuExtras>().buttons.push_back(buildDailyButton);
+  linkDailyToCloudSync(world);
 }

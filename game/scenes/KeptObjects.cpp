@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/app/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -311,18 +310,6 @@ void buildSounds(World& world) {
   auto& music = world.createObject("music", &root).addComponent<AudioSource>();
   music.setVolume(0.5f);
   sounds.musicSource = Ref<AudioSource>(&music);
-  auto& resources = world.service<Resources>();
-  sounds.start_web = resources.audioClip("sounds/start_web");
-  sounds.click_square = resources.audioClip("sounds/click_square");
-  sounds.start_btn = resources.audioClip("sounds/start_btn");
-  sounds.collect_help = resources.audioClip("sounds/collect_help");
-  sounds.collect_hint = resources.audioClip("sounds/collect_hint");
-  sounds.collect_coins = resources.audioClip("sounds/collect_coins");
-  sounds.true_effect = resources.audioClip("sounds/true_effect");
-  sounds.false_effect = resources.audioClip("sounds/false_effect");
-  sounds.click_btn = resources.audioClip("sounds/click_btn");
-  sounds.old_effect = resources.audioClip("sounds/old_effect");
-  sounds.music_loop = resources.audioClip("sounds/music_loop");
 }
 
 }  // namespace

@@ -97,6 +97,13 @@ class Chromium:
         with urllib.request.urlopen(request) as reply:
             return Page(json.load(reply)["webSocketDebuggerUrl"])
 
+    def close_page(self, page):
+        """Closes the page's tab, as a player closing it."""
+        target = page.url.rsplit("/", 1)[1]
+        with urllib.request.urlopen("http://127.0.0.1:%d/json/close/%s" % (self.port, target)):
+            pass
+        page.close()
+
     def stop(self):
         if self.process.poll() is None:
             self.process.terminate()
@@ -111,6 +118,7 @@ class Chromium:
 
 class Page:
     def __init__(self, url):
+        self.url = url
         self.socket = websocket.create_connection(url, timeout=60, suppress_origin=True)
         self.next_id = 0
         self.events = []

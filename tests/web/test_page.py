@@ -11,6 +11,9 @@ page that scripts/web built, served on 127.0.0.1 as scripts/web --serve serves i
 - A gift code is redeemed against the gift-code service on loopback over HTTPS, the test CA given to
   the browser (and to no one else).
 - Where IndexedDB is refused (a private window), the page says so once and plays on.
+- The hidden input takes the focus inside the tap's own touchend handler (where iOS shows its keyboard).
+- A new build served at the same address waits: the page plays the old one and offers the new ("نسخة
+  جديدة جاهزة"); it takes over when the player accepts, or at the next cold start.
 
 Where the taps land comes from the desktop game: the same seed, screen and taps played headless, whose
 scene dumps give every object's rectangle and the letters on the crossword's stand.
@@ -170,9 +173,10 @@ class Plan:
 class Server:
     """scripts/web --serve's server, started by the test on a free loopback port."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, port=0):
         env = dict(os.environ, HURUF_WEB_QUIET="1")
-        self.process = subprocess.Popen([sys.executable, os.path.join(SOURCE, "scripts", "web_serve.py"), folder],
+        self.process = subprocess.Popen([sys.executable, os.path.join(SOURCE, "scripts", "web_serve.py"), folder,
+                                         "--port", str(port)],
                                         stdout=subprocess.PIPE, text=True, env=env, stdin=subprocess.DEVNULL)
         line = self.process.stdout.readline()
         if "http://127.0.0.1:" not in line:
@@ -251,6 +255,47 @@ def browser_home(folder, ca):
     return home
 
 
+def next_build(folder, into):
+    """Another build of the page made from the one in `folder`: the same program under a new version (new
+    file names, a new service worker and cache), as the next release would come."""
+    with open(os.path.join(folder, "sw.js")) as f:
+        version = f.read().split('const VERSION = "')[1].split('"')[0]
+    new = version[::-1] if version[::-1] != version else "0" + version[1:]
+    os.makedirs(into)
+    for name in os.listdir(folder):
+        if name.endswith(".gz"):
+            continue
+        with open(os.path.join(folder, name), "rb") as f:
+            content = f.read()
+        if name in ("index.html", "sw.js"):
+            content = content.replace(version.encode(), new.encode())
+        with open(os.path.join(into, name.replace(version, new)), "wb") as f:
+            f.write(content)
+    return version, new
+
+
+def worker_states(page):
+    """The status of each service worker version the browser reported to the page's session."""
+    page.evaluate("0")
+    states = {}
+    for e in page.events:
+        if e["method"] == "ServiceWorker.workerVersionUpdated":
+            for v in e["params"]["versions"]:
+                states[v["versionId"]] = v["status"]
+    return states
+
+
+# Where the page gives the hidden input the focus: inside which event's handler ("none" outside any).
+FOCUS_WATCH = """
+  window.__keyboardFocusedIn = [];
+  const focus = HTMLElement.prototype.focus;
+  HTMLElement.prototype.focus = function() {
+    if (this.id === 'keyboard') window.__keyboardFocusedIn.push(window.event ? window.event.type : 'none');
+    return focus.apply(this, arguments);
+  };
+"""
+
+
 def settle(page, timeout=30):
     """Waits until the page has drawn nothing for a second: the screen's animations have come to rest."""
     deadline = time.time() + timeout
@@ -283,6 +328,7 @@ class BrowserPage(unittest.TestCase):
                       {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": True})
         cls.page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
         cls.page.count_frames()
+        cls.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": FOCUS_WATCH})
         cls.url = cls.server.address + "?seed=%d" % SEED
 
     @classmethod
@@ -306,6 +352,9 @@ class BrowserPage(unittest.TestCase):
         # WebGL's filtering and text smoothing differ a little from the desktop's software renderer.
         self.assertLess(mean, 6, "%s differs from the desktop's picture by %.1f on average" % (name, mean))
         self.assertLess(off, 0.03, "%s: %.1f%% of the pixels differ from the desktop's" % (name, off * 100))
+
+    def port(self):
+        return int(self.server.address.rstrip("/").rsplit(":", 1)[1])
 
     def stored(self, key):
         """An integer of the progress store, read from its copy in IndexedDB."""
@@ -370,6 +419,8 @@ class BrowserPage(unittest.TestCase):
         time.sleep(0.7)
         # The gift-code box has the focus: the page's hidden input (the phone's keyboard) takes the typing.
         self.assertEqual(self.page.evaluate("document.activeElement.id"), "keyboard")
+        # It got the focus inside the tap's own handler, where iOS brings the keyboard up (not a frame later).
+        self.assertEqual(self.page.evaluate("window.__keyboardFocusedIn"), ["touchend"])
         self.page.send("Input.insertText", {"text": "HADIA"})
         deadline = time.time() + 20
         while time.time() < deadline and self.stored("coins") != self.plan.coins_after_win + 75:
@@ -379,6 +430,7 @@ class BrowserPage(unittest.TestCase):
 
     def test_6_offline_the_page_still_opens_and_plays(self):
         self.page.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", 30)
+        port = self.port()
         self.server.stop()
         try:
             self.open()
@@ -388,7 +440,8 @@ class BrowserPage(unittest.TestCase):
             time.sleep(1.5)
             self.assertGreater(self.page.evaluate("window.__frames"), before, "a tap drew nothing offline")
         finally:
-            BrowserPage.server = Server(options.build)
+            # Back on the same port: the same origin, whose worker the later tests meet again.
+            BrowserPage.server = Server(options.build, port)
 
 
     def test_7_without_storage_the_page_says_so_and_plays(self):
@@ -413,7 +466,66 @@ class BrowserPage(unittest.TestCase):
             self.assertGreater(page.evaluate("window.__frames"), before, "the game did not play on in memory")
             self.assertEqual(page.evaluate("getComputedStyle(document.getElementById('notice')).display"), "none")
         finally:
-            page.close()
+            # Closed, not left behind: a tab in the background gets no animation frames.
+            self.browser.close_page(page)
+
+
+    def test_8_a_new_build_waits_for_the_players_yes(self):
+        self.open()
+        self.page.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", 30)
+        port = self.port()
+        builds = os.path.join(self.folder, "builds")
+        old, new = next_build(options.build, os.path.join(builds, "next"))
+        newer = next_build(os.path.join(builds, "next"), os.path.join(builds, "after"))[1]
+        offered = "getComputedStyle(document.getElementById('update')).display === 'flex'"
+        version = "build.version"
+
+        self.server.stop()
+        BrowserPage.server = Server(os.path.join(builds, "next"), port)
+        # The new build is found and installed, but the page plays the old one and offers the new.
+        self.open()
+        self.assertEqual(self.page.evaluate(version), old)
+        self.page.wait_for(offered, 30)
+        self.assertEqual(self.page.evaluate("document.getElementById('update').innerText.split('\\n')[0]"),
+                         "نسخة جديدة جاهزة")
+        before = self.page.evaluate("window.__frames")
+        self.page.tap(*self.plan.play)
+        time.sleep(1.5)
+        self.assertGreater(self.page.evaluate("window.__frames"), before, "the old build stopped playing")
+        # A reload is not a yes: still the old build, still the offer.
+        self.open()
+        self.assertEqual(self.page.evaluate(version), old)
+        self.page.wait_for(offered, 30)
+        # Yes: the page reloads into the new build, which now serves it (and offers nothing).
+        self.page.evaluate("window.hurufFirstFrameAt = 0; document.querySelector('#update .reload').click()")
+        self.page.wait_for("window.hurufFirstFrameAt > 0 && build.version === '%s'" % new, 60)
+        self.assertFalse(self.page.evaluate(offered))
+        self.assertEqual(self.page.evaluate("caches.keys()"), ["huruf-" + new])
+
+        # No answer: the build after takes over at the next cold start, once no page of the old is open.
+        self.server.stop()
+        BrowserPage.server = Server(os.path.join(builds, "after"), port)
+        self.open()
+        self.page.wait_for(offered, 30)
+        self.page.evaluate("document.querySelector('#update .later').click()")
+        self.assertFalse(self.page.evaluate(offered))
+        fresh = self.browser.new_page()
+        fresh.send("ServiceWorker.enable")
+        self.browser.close_page(self.page)
+        BrowserPage.page = fresh
+        # The waiting worker activates soon after the old build's last tab is gone, not at once.
+        settled = lambda states: "activated" in states and set(states) <= {"activated", "redundant"}
+        deadline = time.time() + 20
+        while time.time() < deadline and not settled(worker_states(fresh).values()):
+            time.sleep(0.1)
+        self.assertTrue(settled(worker_states(fresh).values()), "the new build still waits: %s" % worker_states(fresh))
+        fresh.count_frames()
+        fresh.send("Emulation.setDeviceMetricsOverride",
+                   {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": True})
+        fresh.navigate(self.url)
+        fresh.wait_for("window.hurufFirstFrameAt > 0", 90)
+        self.assertEqual(fresh.evaluate(version), newer)
+        self.assertFalse(fresh.evaluate(offered))
 
 
 def main():

@@ -10,6 +10,8 @@ extern "C" {
 // couple of seconds): the frame that would show them waits, so that nothing the player sees as done can
 // be lost by closing the tab.
 int huruf_storage_holds_frames();
+// The stores are open: what opening them wrote (empty files, their tables) holds no frame.
+void huruf_storage_opened();
 }
 
 namespace engine {

@@ -1,7 +1,9 @@
 // The game's data folder in IndexedDB; see PageStorage.h.
 mergeInto(LibraryManager.library, {
   $PageStorage__deps: ['$FS', '$IDBFS', '$MEMFS'],
-  $PageStorage__postset: 'addOnPreRun(PageStorage.start);',
+  // Started as the program's script loads, so that reading IndexedDB overlaps the wasm's instantiation
+  // (the game's main waits for it, as a run dependency).
+  $PageStorage__postset: 'PageStorage.start();',
   $PageStorage: {
     // The folder the page passes to the game as --data-dir.
     folder: '/huruf-data',
@@ -83,6 +85,13 @@ mergeInto(LibraryManager.library, {
       err('huruf: progress cannot be kept in this browser (' + ((cause && (cause.message || cause.name)) || cause) + ')');
       if (Module['hurufStorageLost']) Module['hurufStorageLost']();
     },
+  },
+
+  // The stores are open. Opening them makes their files and tables, nothing a player could see as done:
+  // no frame waits for that copy (it still goes out).
+  huruf_storage_opened__deps: ['$PageStorage'],
+  huruf_storage_opened: function() {
+    PageStorage.waitingSince = 0;
   },
 
   huruf_storage_holds_frames__deps: ['$PageStorage'],

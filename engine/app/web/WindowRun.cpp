@@ -178,6 +178,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(sdl, &width, &height);
   page = std::make_unique<PageRun>(options, setup, window, sdl, width, height);
+  huruf_storage_opened();
   World& world = page->session.world;
   readScreenSize(window, sdl, world.platform());
   // A link opens in a new tab, and only right after a tap (engine/core/web/LinksSystem.cpp).
@@ -219,6 +220,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void huruf_page_key(int keycode) {
   event.key.keysym.sym = keycode;
   event.key.keysym.scancode = SDL_GetScancodeFromKey(keycode);
   SDL_PushEvent(&event);
+}
+
+// The page's own handler of a lifted finger, which runs right after SDL's queued it: the tap's turn runs
+// here and now, so that a text field it focuses brings up the phone's keyboard (iOS shows the keyboard only
+// for a focus given inside the tap's own handler, not a frame later).
+extern "C" EMSCRIPTEN_KEEPALIVE void huruf_page_tap_ended() {
+  if (engine::page) engine::page->frame();
 }
 
 // Something outside SDL's events needs a turn: a web reply came, or the saved state reached storage.

@@ -3,20 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LocalDate.h"
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/SyncMessages.h"
+#include "game/puzzles/connect_letters/DailyRecord.h"
 #include "tests/game/Screenshots.h"
 #include "tests/game/cloud/CloudSaveFixture.h"
 
 namespace {
 
 constexpr const char* kOffline = "https://127.0.0.1:1";
+
+int dayOf(const char* text) { return engine::LocalDate::parse(text)->dayNumber(); }
 
 class CloudSyncTest : public CloudSaveFixture {
  protected:
@@ -81,10 +86,12 @@ TEST_P(CloudSyncOrderTest, TwoDevicesThatPlayedApartAgreeAfterSyncingInEitherOrd
   boot(a, kOffline);
   wallet().addCoins(20, CoinKind::win);
   wallet().removeCoins(10);
+  DailyRecord(engine::settings(*world)).addDates({dayOf("2027-01-01")});
   boot(b, kOffline);
   wallet().addCoins(75, CoinKind::gift);
   stored::step.write(progress(), 5);
   stored::follow.write(progress(), 1);
+  DailyRecord(engine::settings(*world)).addDates({dayOf("2027-01-02")});
   Device& first = GetParam() ? a : b;
   Device& second = GetParam() ? b : a;
   for (Device* device : {&first, &second, &first}) {
@@ -98,6 +105,10 @@ TEST_P(CloudSyncOrderTest, TwoDevicesThatPlayedApartAgreeAfterSyncingInEitherOrd
     EXPECT_EQ(balance(), expected);
     EXPECT_EQ(frontier(), 5);
     EXPECT_EQ(stored::follow.read(progress()), 1);
+    // The daily dates are a union, and the streak follows from them.
+    const DailyRecord daily(engine::settings(*world));
+    EXPECT_EQ(daily.datesWon(), (std::vector<int>{dayOf("2027-01-01"), dayOf("2027-01-02")}));
+    EXPECT_EQ(daily.streakOn(dayOf("2027-01-02")), 2);
   }
 }
 

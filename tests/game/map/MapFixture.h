@@ -39,16 +39,16 @@ class MapFixture : public GameFixture {
     map().websManger->Steps_parent = &steps;
   }
   // Only this one of the sound effects makes a sound, so the mixer's voices tell which one played.
-  void onlySound(std::shared_ptr<const engine::AudioClip> SoundsManger::*kept) {
+  void onlySound(std::string SoundsManger::*kept) {
     SoundsManger& s = *SoundsManger::instance;
     const auto clip = s.*kept;
     for (auto field : {&SoundsManger::start_web, &SoundsManger::click_square, &SoundsManger::start_btn,
                        &SoundsManger::collect_help, &SoundsManger::collect_hint, &SoundsManger::collect_coins,
                        &SoundsManger::true_effect, &SoundsManger::false_effect, &SoundsManger::click_btn,
                        &SoundsManger::old_effect})
-      s.*field = nullptr;
+      s.*field = "";
     s.*kept = clip;
-    ASSERT_TRUE(clip) << "the kept effect loaded";
+    ASSERT_FALSE(clip.empty()) << "the kept effect has its sound";
   }
   int voices() { return world.service<engine::Mixer>().voiceCount(); }
 };

@@ -90,19 +90,19 @@ class ScatteredFixture : public RestartableGameFixture {
   engine::Color cycle(int k) { return frame().ArrayColors.at(static_cast<size_t>(k)); }
 
   // How many times the sound effect `clip` starts while `action` runs; the other effects are muted meanwhile.
-  int timesPlayed(std::shared_ptr<const engine::AudioClip> SoundsManger::*clip,
+  int timesPlayed(std::string SoundsManger::*clip,
                   const std::function<void()>& action) {
     SoundsManger& sounds = *SoundsManger::instance;
-    using Field = std::shared_ptr<const engine::AudioClip> SoundsManger::*;
+    using Field = std::string SoundsManger::*;
     const Field all[] = {&SoundsManger::start_web,    &SoundsManger::click_square,
                          &SoundsManger::start_btn,    &SoundsManger::collect_help,
                          &SoundsManger::collect_hint, &SoundsManger::collect_coins,
                          &SoundsManger::true_effect,  &SoundsManger::false_effect,
                          &SoundsManger::click_btn,    &SoundsManger::old_effect};
-    std::vector<std::shared_ptr<const engine::AudioClip>> kept;
+    std::vector<std::string> kept;
     for (Field f : all) {
       kept.push_back(sounds.*f);
-      if (f != clip) sounds.*f = nullptr;
+      if (f != clip) sounds.*f = "";
     }
     auto& mixer = world->service<engine::Mixer>();
     const int before = mixer.voiceCount();

@@ -74,7 +74,7 @@ class StoreFixture : public GameFixture {
     for (auto* clip : {&sounds.start_web, &sounds.start_btn, &sounds.collect_help, &sounds.collect_hint,
                        &sounds.collect_coins, &sounds.true_effect, &sounds.false_effect, &sounds.click_btn,
                        &sounds.old_effect})
-      clip->reset();
+      clip->clear();
     auto& mixer = world.service<engine::Mixer>();
     const int before = mixer.voiceCount();
     act();
