@@ -27,7 +27,8 @@ void buildDailyButton(World& world, GameObject& parent, Vec2 position) {
   if (GameObject* caption = object.childNamed("label")) caption->rect().anchoredPosition = {-18, 4};
   picture(node(world, "icon", &object, {88, 3}, {40, 40}), emoji(world, "1f4c5"));
   GameObject& badge = node(world, "badge", &object, {118, 24}, {26, 26});
-  image(badge, dotSprite(), {0.93f, 0.26f, 0.30f, 1}, false).raycastTarget = false;
+  // A deep red, so that the small white count on it reads.
+  image(badge, dotSprite(), {0.78f, 0.12f, 0.16f, 1}, false).raycastTarget = false;
   label(world, "text", badge, {0, 1}, {26, 26}, "1", 16, Color::white(), FontStyle::Bold);
   AnimationClip beat;
   beat.name = "beat";

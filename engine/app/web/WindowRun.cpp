@@ -16,9 +16,11 @@
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/FrameTurn.h"
+#include "engine/app/ScreenSize.h"
 #include "engine/app/Session.h"
 #include "engine/app/web/PageStorage.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/Links.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -107,8 +109,7 @@ void PageRun::sleepFor(double idle) {
 void PageRun::handle(const SDL_Event& event) {
   World& world = session.world;
   if (event.type == SDL_WINDOWEVENT) {
-    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-      SDL_GetRendererOutputSize(sdl, &world.platform().screenWidth, &world.platform().screenHeight);
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) readScreenSize(window, sdl, world.platform());
     // Resized, or the page shown again: the canvas's pixels are not ours to trust.
     turn.mustPresent();
   }
@@ -189,8 +190,11 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   huruf_page_mark("huruf-session-ready");
   huruf_storage_opened();
   World& world = page->session.world;
+  readScreenSize(window, sdl, world.platform());
   // A link opens in a new tab, and only right after a tap (engine/core/web/LinksSystem.cpp).
   world.service<Links>().useSystem();
+  // A buzz through the browser's Vibration API (engine/core/web/HapticsSystem.cpp).
+  world.service<Haptics>().useSystem();
   world.setWakeHook([] {
     if (page) page->wake();
   });
