@@ -12,8 +12,10 @@
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/FrameTurn.h"
+#include "engine/app/ScreenSize.h"
 #include "engine/app/Session.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/Links.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
@@ -95,9 +97,12 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   {
     Session session(options, setup, width, height, true);
     World& world = session.world;
+    readScreenSize(window, sdl, world.platform());
     Renderer renderer(sdl, session.fontsFolder());
     // Only a player at a window gets links opened; every other run records them.
     world.service<Links>().useSystem();
+    // The same for the vibration motor (a phone's; a desktop has none).
+    world.service<Haptics>().useSystem();
     Mixer& mixer = world.service<Mixer>();
     PointerInput& pointer = world.service<PointerInput>();
     FrameTurn turn(world, renderer, sdl, options);
@@ -125,7 +130,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
         if (event.type == SDL_QUIT) world.platform().quit();
         if (event.type == SDL_WINDOWEVENT) {
           if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            SDL_GetRendererOutputSize(sdl, &world.platform().screenWidth, &world.platform().screenHeight);
+            readScreenSize(window, sdl, world.platform());
           // Uncovered, resized or shown again: the window's pixels are not ours to trust.
           turn.mustPresent();
         }

@@ -30,6 +30,9 @@ struct Platform {
   RuntimePlatform platform = buildPlatform();
   int screenWidth = 828;  // pixels
   int screenHeight = 1792;
+  // Pixels in one of the system's points, the unit a finger's reach is measured in (2 on most phones); the
+  // windowed app reads it from the system, every other run counts a pixel a point.
+  float pixelsPerPoint = 1;
   SafeInsets safeArea;
   int targetFrameRate = -1;
   // Seconds of inactivity before the screen may sleep; negative: never.

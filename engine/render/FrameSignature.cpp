@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Appearance.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
@@ -120,6 +121,10 @@ uint64_t frameSignature(World& world, const ViewMapping& mapping, const std::vec
   h.add(mapping.cameraPosition);
   const Camera* camera = world.findObjectOfType<Camera>();
   h.add(camera ? camera->backgroundColor : Color::black());
+  // The reading choices change every label and colour at once.
+  const Appearance& appearance = world.service<Appearance>();
+  h.add(appearance.textScale());
+  h.add(appearance.highContrast());
   for (const DrawItem& item : items) {
     h.add(item.object);
     h.add(item.rect);

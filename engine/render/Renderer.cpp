@@ -16,6 +16,7 @@
 #include "engine/render/SliceCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/Appearance.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
@@ -122,6 +123,7 @@ void Renderer::render(World& world, const ViewMapping& mapping, const std::vecto
   }
   texts_->resetCounters();
   textures_->resetCounters();
+  appearance_ = &world.service<Appearance>();
 
   const Camera* camera = world.findObjectOfType<Camera>();
   const SDL_Color background = toSdlColor(camera ? camera->backgroundColor : Color::black());
@@ -276,6 +278,7 @@ bool Renderer::bakeAhead(GameObject& object, const Rect& rect, const ViewMapping
   item.object = &object;
   item.rect = rect;
   const Rect pixels = mapping.toPixels(rect);
+  appearance_ = &object.world().service<Appearance>();
   const std::uint64_t look = lookSignature(object, true);
   const SDL_Rect screen{0, 0, mapping.screenWidth, mapping.screenHeight};
   BakedLayer& layer = *bakedEntry(look, pixels).layer;
@@ -288,14 +291,15 @@ bool Renderer::bakeAhead(GameObject& object, const Rect& rect, const ViewMapping
 
 bool Renderer::drawImage(const Image& image, const DrawItem& item, const ViewMapping& mapping,
                          const Rect& pixels) {
-  const Color color = faded(image.color, item.alpha);
+  const Color color = faded(appearance_->shown(image.color), item.alpha);
   if (color.a <= 0) return false;
   // Canvas angles turn counter-clockwise, SDL's clockwise.
   const float angle = -item.rotation;
   const Vec2 pivot = centreOf(pixels);
   if (const Material* m = image.material.get(); paintsGradient(m)) {
-    const Color top = m->getColor("_ColorA"), middle = m->getColor("_ColorB"),
-                bottom = m->getColor("_ColorC");
+    const Color top = appearance_->shown(m->getColor("_ColorA")),
+                middle = appearance_->shown(m->getColor("_ColorB")),
+                bottom = appearance_->shown(m->getColor("_ColorC"));
     // Upright, it is copied from a texture made once; turned, it is drawn in strips.
     if (angle != 0 || !gradients_->draw(pixels, top, middle, bottom, color))
       fillGradient(renderer_, pixels, top * color, middle * color, bottom * color, angle, pivot);
@@ -365,7 +369,7 @@ bool Renderer::drawBatch(const SpriteBatch& batch, const DrawItem& item, const V
 }
 
 bool Renderer::drawRawImage(const RawImage& image, const DrawItem& item, const Rect& pixels) {
-  const Color color = faded(image.color, item.alpha);
+  const Color color = faded(appearance_->shown(image.color), item.alpha);
   SDL_Texture* texture = color.a > 0 ? textures_->get(image.texture) : nullptr;
   if (!texture) return false;
   tint(texture, color);
@@ -376,7 +380,7 @@ bool Renderer::drawRawImage(const RawImage& image, const DrawItem& item, const R
 
 bool Renderer::drawText(const Text& text, const DrawItem& item, const ViewMapping& mapping,
                         const Rect& pixels) {
-  const Color color = faded(text.color, item.alpha);
+  const Color color = faded(appearance_->shownText(text.color), item.alpha);
   if (text.text.empty() || color.a <= 0) return false;
   // Lay out at the unscaled size and scale the result, so a label in a popping panel is rasterised once.
   const Vec2 worldScale = item.object->worldScale();
@@ -389,13 +393,18 @@ bool Renderer::drawText(const Text& text, const DrawItem& item, const ViewMappin
   TextRequest request;
   request.text = text.text;
   request.font = text.font;
-  request.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * ppu)));
+  const float scale = appearance_->textScale();
+  request.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale * ppu)));
   request.minPixelSize = request.pixelSize;
-  if (text.bestFit) {
-    request.minPixelSize =
-        std::clamp(static_cast<int>(std::lround(text.minFontSize * ppu)), 1, request.pixelSize);
+  const bool fits = text.bestFit || scale > 1;
+  if (fits) {
+    // A label made larger for reading fits its rectangle's width, but never below its own size. Its line
+    // box may grow past the rectangle's height by the same scale: the font's line leaves room above and
+    // below the letters, which is where the larger letters go.
+    const int smallest = text.bestFit ? text.minFontSize : text.fontSize;
+    request.minPixelSize = std::clamp(static_cast<int>(std::lround(smallest * ppu)), 1, request.pixelSize);
     request.fitWidth = std::max(1, static_cast<int>(std::lround(width)));
-    request.fitHeight = std::max(1, static_cast<int>(std::lround(height)));
+    request.fitHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
   }
   request.style = text.fontStyle;
   request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(width))) : 0;

@@ -23,6 +23,7 @@
 
 namespace engine {
 
+class Appearance;
 class BakedLayer;
 class FontChain;
 class GradientCache;
@@ -126,6 +127,8 @@ class Renderer {
   // The entry of a look at a size in pixels, with a layer made when there is none.
   BakedEntry& bakedEntry(std::uint64_t look, const Rect& pixels);
   RenderStats stats_;
+  // The world's reading choices for the frame being drawn.
+  const Appearance* appearance_ = nullptr;
   std::optional<SDL_Rect> clip_;
   bool reportedNoRenderer_ = false;
 };

@@ -15,7 +15,7 @@ class GameObject;
 class World;
 
 inline constexpr Color kServiceInk{0.11f, 0.12f, 0.16f, 1};
-inline constexpr Color kServiceMuted{0.45f, 0.47f, 0.53f, 1};
+inline constexpr Color kServiceMuted{0.38f, 0.40f, 0.46f, 1};
 inline constexpr Color kServiceAccent{0.04f, 0.48f, 1.0f, 1};
 inline constexpr Color kServiceQuiet{0.90f, 0.91f, 0.94f, 1};
 

@@ -10,6 +10,7 @@
 #include "engine/ui/ArabicText.h"
 #include "engine/ui/Material.h"
 #include "game/Resources/game_data/GameData.h"
+#include "game/Script_main/AccessSettings.h"
 #include "game/Script_main/AdsManger.h"
 #include "game/Script_main/BuildSettings.h"
 #include "game/Script_main/CloudSync.h"
@@ -78,6 +79,8 @@ void Manger_base::start() {
   select1 = data->select1.color();
   select2 = data->select2.color();
   if (stored::follow.read(engine::prefs(world())) == 1) show(panel_price_follow, false);
+  // The player's text size and contrast, now that the frame's colours are known.
+  access_settings::apply(world());
 }
 
 void Manger_base::update() {
@@ -123,6 +126,7 @@ void Manger_base::showWin() {
   // way to the map, and its won panel would come up behind the advert and stay over the map.
   if (leftLevel_) return;
   engine::KeyValueStore& store = engine::prefs(world());
+  access_settings::buzz(world(), access_settings::kWinBuzzMs);
   if (now_step == total_step_count) {
     // The end scene names no step: the title of the last one goes with its board.
     if (text_step_type) text_step_type->setText("");

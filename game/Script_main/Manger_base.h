@@ -4,8 +4,10 @@
 // follow reward, starts the tutorial overlay on its steps and opens the game's store page.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,10 +35,13 @@ class Manger_base : public engine::Component {
   std::shared_ptr<engine::Material> material;
   engine::Color help_panel, top_panel, select1, select2;
   engine::Color text_qus_color;
-  engine::Color green{0.30f, 0.75f, 0.42f, 1};
+  engine::Color green{0.16f, 0.58f, 0.32f, 1};
   engine::Color red{0.90f, 0.27f, 0.27f, 1};
   engine::Color black{0.13f, 0.14f, 0.20f, 1};
   std::vector<engine::Color> ArrayColors = std::vector<engine::Color>(6);
+  // The high-contrast form of each colour above and of the scenes' palette, given by the scenes that build
+  // the frame (HighContrastPalette.h); none: high contrast changes nothing.
+  std::function<std::vector<std::pair<engine::Color, engine::Color>>(const Manger_base&)> highContrastPalette;
   std::shared_ptr<const engine::Sprite> simple_square;
   std::shared_ptr<const engine::Sprite> d3_square;
   engine::Ref<engine::Canvas> canvas;

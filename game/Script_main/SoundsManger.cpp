@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/store/Settings.h"
+#include "game/Script_main/AccessSettings.h"
 #include "game/Script_main/Singleton.h"
 #include "game/Script_main/StoredKeys.h"
 
@@ -18,7 +19,11 @@ void SoundsManger::start() {
   engine::KeyValueStore& store = engine::settings(world());
   effectsOn_ = stored::soundEffects.read(store) != 0;
   musicOn_ = stored::music.read(store) != 0;
-  playMusicIfOn();
+  // Decoding the loop would slow the first screen, which no sound can reach yet (the device opens after
+  // it): the music starts with the next frame.
+  world().post([manager = engine::Ref<SoundsManger>(this)] {
+    if (manager) manager->playMusicIfOn();
+  });
 }
 
 void SoundsManger::setEffects(bool on) {
@@ -67,5 +72,9 @@ void SoundsManger::collect_coins_sound() { playClip(collect_coins); }
 void SoundsManger::collect_help_sound() { playClip(collect_help); }
 void SoundsManger::collect_help_hint() { playClip(collect_hint); }
 void SoundsManger::run_true_effect() { playClip(true_effect); }
-void SoundsManger::run_false_effect() { playClip(false_effect); }
+void SoundsManger::run_false_effect() {
+  // A wrong answer is felt as well as heard (and felt with the sound off).
+  access_settings::buzz(world(), access_settings::kWrongBuzzMs);
+  playClip(false_effect);
+}
 void SoundsManger::run_old_effect() { playClip(old_effect); }

@@ -36,6 +36,11 @@ inline constexpr std::string_view purchasePrefix = "purchase_";
 // the wipe at a frontier win never touches.
 inline constexpr StoredInt soundEffects{"sound_effects", 1};
 inline constexpr StoredInt music{"music", 1};
+// The reading and touch settings, in the same store: text size 0 normal, 1 large, 2 larger; high contrast
+// and vibration 1 on and 0 off.
+inline constexpr StoredInt textSize{"text_size", 0};
+inline constexpr StoredInt highContrast{"high_contrast", 0};
+inline constexpr StoredInt vibration{"vibration", 1};
 
 // The stored frontier, read as the nearest valid one (1 .. total_step_count + 1) when the store holds one
 // out of range (a damaged or hand-edited file); such a value is logged once per world. The last step is

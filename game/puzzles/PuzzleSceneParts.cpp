@@ -26,12 +26,12 @@ constexpr TextStyle kPriceText{.fontStyle = FontStyle::Bold, .color = kInk, .wra
 Button& buildHintKey(World& world, const std::string& name, GameObject& parent, Vec2 centre, float height,
                      const char* iconCodePoint, const std::string& price, bool coin,
                      std::function<void()> onClick) {
-  GameObject& key = node(world, name, &parent, centre, {60, height});
+  GameObject& key = node(world, name, &parent, centre, reachable(world, {60, height}));
   image(key, keySprite(), Color::white());
   auto& button = key.addComponent<Button>();
   button.onClick.addListener(std::move(onClick));
   picture(node(world, "icon", &key, {0, std::round(height / 6)}, {30, 30}), emoji(world, iconCodePoint));
-  GameObject& tag = node(world, "price", &key, {coin ? 6.0f : 0.0f, -15}, {coin ? 36.0f : 56.0f, 24});
+  GameObject& tag = node(world, "price", &key, {coin ? 6.0f : 0.0f, -15}, {coin ? 40.0f : 56.0f, 40});
   auto& text = tag.addComponent<ArabicText>();
   text.label().setStyle(kPriceText.withSize(coin ? 22 : 16));
   text.setText(price);
@@ -51,8 +51,10 @@ Image& buildPuzzleTopBar(World& world, GameObject& canvas, float height) {
   growOverTopInset(bar);
   Image& barImage = image(bar, panelSprite(), puzzle::frameColor(&Manger_base::top_panel));
 
-  buildSettingsButton(world, canvas, {104, -38});
-  GameObject& back = node(world, "btn_back", &canvas, {40, -38}, {56, 56});
+  // Side by side from the left edge; on a small screen each key is larger, so the second moves along.
+  const Vec2 key = reachable(world, {56, 56});
+  buildSettingsButton(world, canvas, {key.x / 2 + 12 + key.x + 8, -38});
+  GameObject& back = node(world, "btn_back", &canvas, {key.x / 2 + 12, -38}, key);
   back.rect().anchorMin = back.rect().anchorMax = {0, 1};
   belowTopInset(back);
   intoColumn(back);
@@ -77,7 +79,8 @@ GameObject& buildTakeBackMark(World& world, GameObject& square, float side) {
   // Anchored to the corner, so that it follows a square resized later.
   GameObject& badge = node(world, "take_back", &square, {mark / 3, -mark / 3}, {mark, mark});
   badge.rect().anchorMin = badge.rect().anchorMax = {0, 1};
-  Image& dot = image(badge, dotSprite(), {0.93f, 0.36f, 0.36f, 1}, false);
+  // A deep red, so that the small white cross on it reads.
+  Image& dot = image(badge, dotSprite(), {0.78f, 0.12f, 0.16f, 1}, false);
   // The tap belongs to the square underneath.
   dot.raycastTarget = false;
   GameObject& cross = fill(world, "text", &badge);

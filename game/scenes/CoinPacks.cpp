@@ -49,16 +49,18 @@ CoinPackPrices::Pack buildPack(World& world, GameObject& parent, const PackOffer
   GameObject& object = key.gameObject();
   ArabicText* caption = nullptr;
   if (GameObject* captionObject = object.childNamed("label")) {
-    captionObject->rect().anchoredPosition = {28, 3};
-    captionObject->rect().sizeDelta = {148, 52};
+    // Between the coin and the price pill, clear of both, so that a larger text size cannot run under them.
+    captionObject->rect().anchoredPosition = {36, 3};
+    captionObject->rect().sizeDelta = {136, 52};
     caption = captionObject->getComponent<ArabicText>();
     if (caption) caption->label().alignment = TextAnchor::MiddleRight;
   }
   image(node(world, "coin", &object, {124, 3}, {28, 28}), dotSprite(), kCoin, false).raycastTarget = false;
-  GameObject& pill = node(world, "price", &object, {-86, 3}, {112, 44});
-  image(pill, panelSprite(), {1, 1, 1, 0.22f}).raycastTarget = false;
+  GameObject& pill = node(world, "price", &object, {-88, 3}, {108, 44});
+  // Darker than the key, so that the white price reads at its small size.
+  image(pill, panelSprite(), {0.02f, 0.04f, 0.16f, 0.32f}).raycastTarget = false;
   ArabicText& price =
-      label(world, "text", pill, {0, 0}, {104, 40}, "—", kCaptionText.withSize(22).withBestFit(16));
+      label(world, "text", pill, {0, 0}, {100, 40}, "—", kCaptionText.withSize(22).withBestFit(16));
   return {offer.productId, Ref<Image>(object.getComponent<Image>()), Ref<ArabicText>(caption),
           Ref<ArabicText>(&price)};
 }

@@ -27,6 +27,7 @@
 #include "game/scenes/CoinPacks.h"
 #include "game/scenes/FollowOfferCard.h"
 #include "game/scenes/GiftCodePanel.h"
+#include "game/scenes/HighContrastPalette.h"
 #include "game/scenes/SafeArea.h"
 #include "game/scenes/TransferPanel.h"
 #include "game/scenes/Widgets.h"
@@ -122,8 +123,10 @@ Manger_base& buildFrame(World& world) {
   frame.canvas = Ref<Canvas>(&canvas);
   frame.material = std::make_shared<Material>();
   frame.text_qus_color = kInk;
-  frame.ArrayColors = {{0.98f, 0.62f, 0.22f, 1}, {0.30f, 0.72f, 0.45f, 1}, {0.36f, 0.56f, 0.96f, 1},
-                       {0.85f, 0.38f, 0.62f, 1}, {0.55f, 0.42f, 0.90f, 1}, {0.20f, 0.70f, 0.75f, 1}};
+  frame.highContrastPalette = highContrastSwaps;
+  // The found words' colours, each deep enough for the white letters on it (3:1 and more).
+  frame.ArrayColors = {{0.88f, 0.42f, 0.06f, 1}, {0.16f, 0.58f, 0.32f, 1}, {0.26f, 0.46f, 0.90f, 1},
+                       {0.85f, 0.38f, 0.62f, 1}, {0.55f, 0.42f, 0.90f, 1}, {0.08f, 0.55f, 0.60f, 1}};
   frame.simple_square = makeRoundedSprite("simple_square", {64, 12, 0});
   frame.d3_square = makeRoundedSprite("d3_square", {64, 12, 6});
 
@@ -146,8 +149,12 @@ Manger_base& buildFrame(World& world) {
   frame.won_panel = Ref<GameObject>(&won);
 
   GameObject& review = modal(world, "panel_Review", root, "هل أعجبتك اللعبة؟", "قيّمنا في المتجر\nفرأيك يساعدنا على التحسين", {360, 330});
-  button(world, "btn_rate", cardOf(review), {0, -70}, {240, 64}, "قيّم اللعبة", kAccent, onFrame([](Manger_base& m) { m.goToStore(); }));
-  hideOnClick(button(world, "btn_later", cardOf(review), {0, -134}, {160, 48}, "لاحقاً", kQuiet, nullptr, 24), review);
+  Button& rate = button(world, "btn_rate", cardOf(review), {0, -70}, {240, 64}, "قيّم اللعبة", kAccent,
+                        onFrame([](Manger_base& m) { m.goToStore(); }));
+  Button& later =
+      button(world, "btn_later", cardOf(review), {0, -134}, {160, 48}, "لاحقاً", kQuiet, nullptr, 24);
+  hideOnClick(later, review);
+  keepApart(cardOf(review), rate.gameObject(), later.gameObject());
   frame.panel_Review = Ref<GameObject>(&review);
 
   GameObject& quit = modal(world, "panel_Qut", root, "الخروج من المرحلة", "هل تريد العودة إلى الخريطة؟", {360, 280});
@@ -156,40 +163,67 @@ Manger_base& buildFrame(World& world) {
   frame.panel_Qut = Ref<GameObject>(&quit);
 
   GameObject& video = modal(world, "panel_video", root, "تلميح مجاني", "شاهد إعلاناً قصيراً\nواحصل على حرف مجاناً", {360, 344});
-  button(world, "btn_watch", cardOf(video), {0, -72}, {220, 64}, "شاهد الإعلان", kAccent, [] {
+  Button& watch = button(world, "btn_watch", cardOf(video), {0, -72}, {220, 64}, "شاهد الإعلان", kAccent, [] {
     if (AdsManger::instance) AdsManger::instance->playVideo();
   });
-  hideOnClick(button(world, "btn_close", cardOf(video), {0, -136}, {160, 48}, "إغلاق", kQuiet, nullptr, 24), video);
+  Button& closeVideo =
+      button(world, "btn_close", cardOf(video), {0, -136}, {160, 48}, "إغلاق", kQuiet, nullptr, 24);
+  hideOnClick(closeVideo, video);
+  keepApart(cardOf(video), watch.gameObject(), closeVideo.gameObject());
   frame.panel_video = Ref<GameObject>(&video);
 
   GameObject& noVideo = modal(world, "panel_no_video", root, "لا يوجد إعلان الآن", "لا يتوفر إعلان في هذه اللحظة\nحاول مرة أخرى بعد قليل", {360, 300});
   hideOnClick(button(world, "btn_ok", cardOf(noVideo), {0, -90}, {180, 64}, "حسناً", kPrimary, nullptr), noVideo);
   frame.panel_no_video = Ref<GameObject>(&noVideo);
 
-  GameObject& settings = modal(world, "panel_settings", root, "الإعدادات", "", {360, 500});
+  // One switch a row, each caption saying its state; on a small phone the keys grow for a thumb and the
+  // rows and the card with them. Five switches, moving progress to another device, the privacy options.
+  const float step = std::max(72.0f, minTarget(world) + 8);
+  const float closeHeight = reachable(world, {160, 48}).y;
+  constexpr int kRows = 7;
+  const float cardHeight = 130 + kRows * step + closeHeight / 2 + 24;
+  GameObject& settings = modal(world, "panel_settings", root, "الإعدادات", "", {360, cardHeight});
   auto& switches = settings.addComponent<SettingsPanel>();
-  auto onSwitches = [ref = Ref<SettingsPanel>(&switches)](void (SettingsPanel::*toggle)()) {
-    return [ref, toggle] {
-      if (ref) ((*ref).*toggle)();
-    };
+  float row = cardHeight / 2 - 130;
+  auto addSwitch = [&](const char* name, void (SettingsPanel::*toggle)(),
+                       Ref<ArabicText> SettingsPanel::*caption, const std::string& text = "",
+                       Color color = kPrimary) -> Button& {
+    Button& key = button(
+        world, name, cardOf(settings), {0, row}, {300, 60}, text, color,
+        [ref = Ref<SettingsPanel>(&switches), toggle] {
+          if (ref) ((*ref).*toggle)();
+        },
+        24);
+    if (caption) switches.*caption = Ref<ArabicText>(key.gameObject().child(0).getComponent<ArabicText>());
+    row -= step;
+    return key;
   };
-  Button& effects = button(world, "btn_sound", cardOf(settings), {0, 126}, {300, 64}, "", kPrimary,
-                           onSwitches(&SettingsPanel::toggleEffects), 24);
-  switches.txt_effects = Ref<ArabicText>(effects.gameObject().child(0).getComponent<ArabicText>());
-  Button& music = button(world, "btn_music", cardOf(settings), {0, 50}, {300, 64}, "", kPrimary,
-                         onSwitches(&SettingsPanel::toggleMusic), 24);
-  switches.txt_music = Ref<ArabicText>(music.gameObject().child(0).getComponent<ArabicText>());
+  addSwitch("btn_sound", &SettingsPanel::toggleEffects, &SettingsPanel::txt_effects);
+  addSwitch("btn_music", &SettingsPanel::toggleMusic, &SettingsPanel::txt_music);
+  addSwitch("btn_text_size", &SettingsPanel::nextTextSize, &SettingsPanel::txt_text_size);
+  addSwitch("btn_contrast", &SettingsPanel::toggleContrast, &SettingsPanel::txt_contrast);
+  addSwitch("btn_vibration", &SettingsPanel::toggleVibration, &SettingsPanel::txt_vibration);
+  // Moving progress is a setting players look for.
+  buildCloudSync(world, cardOf(settings), {0, row});
+  row -= step;
   // Shown while the advertising manager offers privacy options (SettingsPanel::onEnable).
-  Button& privacy = button(world, "btn_privacy", cardOf(settings), {0, -102}, {300, 64}, "خيارات الخصوصية",
-                           kQuiet, onSwitches(&SettingsPanel::privacyOptions), 24);
+  Button& privacy =
+      addSwitch("btn_privacy", &SettingsPanel::privacyOptions, nullptr, "خيارات الخصوصية", kQuiet);
   privacy.gameObject().setActive(false);
   switches.btn_privacy = Ref<GameObject>(&privacy.gameObject());
-  hideOnClick(
-      button(world, "btn_close", cardOf(settings), {0, -190}, {160, 48}, "إغلاق", kQuiet, nullptr, 24),
-      settings);
+  Button& closeSettings =
+      button(world, "btn_close", cardOf(settings), {0, row}, {160, 48}, "إغلاق", kQuiet, nullptr, 24);
+  hideOnClick(closeSettings, settings);
+  // The rows close up over the privacy options while they are not offered.
+  auto& rows = cardOf(settings).addComponent<CardRows>();
+  rows.top = cardHeight / 2 - 100;
+  rows.spacing = step - 60;
+  rows.bottomMargin = 24;
+  for (const char* name : {"btn_sound", "btn_music", "btn_text_size", "btn_contrast", "btn_vibration",
+                           "btn_transfer", "btn_privacy"})
+    rows.rows.push_back(Ref<GameObject>(cardOf(settings).childNamed(name)));
+  rows.rows.push_back(Ref<GameObject>(&closeSettings.gameObject()));
   frame.panel_settings = Ref<GameObject>(&settings);
-  // Between the sound switches and the privacy options: moving progress is a setting players look for.
-  buildCloudSync(world, cardOf(settings), {0, -26});
 
   GameObject& loading = modal(world, "panel_loading", root, "جارٍ التحميل…", "", {300, 160});
   frame.panel_loading = Ref<GameObject>(&loading);
@@ -224,7 +258,9 @@ void buildWallet(World& world, Manger_base& frame) {
 
   // Left of the pill, clear of the level title under it.
   GameObject& gain = node(world, "gain", &pill, {-128, 0}, {80, 40});
-  auto& gainText = gain.addComponent<Text>();
+  // Gold on a dark pill: over the light background alone it would not read.
+  image(gain, panelSprite(), {0.10f, 0.12f, 0.24f, 0.78f}).raycastTarget = false;
+  auto& gainText = node(world, "text", &gain, {}, {80, 40}).addComponent<Text>();
   gainText.setStyle(kBannerText.withSize(30).withColor(kCoin));
   gain.addComponent<AutoHide>().seconds = 1.2;
   gain.setActive(false);
@@ -243,7 +279,7 @@ void buildWallet(World& world, Manger_base& frame) {
   GameObject& card = cardOf(buy);
   wallet.txt_buy_title = Ref<ArabicText>(card.child(0).getComponent<ArabicText>());
   wallet.txt_buy_balance =
-      Ref<ArabicText>(&label(world, "balance", card, {0, 212}, {340, 30}, "", kBodyText.withSize(22)));
+      Ref<ArabicText>(&label(world, "balance", card, {0, 212}, {340, 36}, "", kBodyText.withSize(22)));
   GameObject* restore = buildCoinPacks(world, card, root);
   GameObject& videoOffer = node(world, "video_offer", &card, {0, -110}, {300, 64});
   button(world, "btn_video", videoOffer, {}, {300, 64}, "شاهد إعلاناً: تلميح مجاني", kAccent, [] {

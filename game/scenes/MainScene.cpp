@@ -48,7 +48,7 @@ void buildLogo(World& world, GameObject& parent) {
   GameObject& logo = node(world, "logo", &parent, {0, 226}, {380, 220});
   // The game's letters as raised tiles, tilted a little each way like pieces of a board game.
   const char* letters[] = {"ف", "و", "ر", "ح"};
-  const Color colors[] = {kPrimary, kGood, {0.85f, 0.38f, 0.62f, 1}, kAccent};
+  const Color colors[] = {kPrimary, kGood, kLogoPink, kAccent};
   const float tilt[] = {-6, 4, -3, 6};
   for (int i = 0; i < 4; ++i) {
     GameObject& tile =

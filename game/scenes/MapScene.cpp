@@ -115,7 +115,10 @@ GameObject& buildMapArt(World& world, GameObject& view, int part) {
 // --- The step buttons.
 
 Step_btn& buildStepButton(World& world, GameObject& parent, int index) {
-  GameObject& o = onMap(world, "Step_btn", parent, stepPoint(index), {kButtonSize, kButtonSize});
+  // The face keeps its size; on a small screen the press is taken a thumb's reach around it.
+  GameObject& o =
+      onMap(world, "Step_btn", parent, stepPoint(index), reachable(world, {kButtonSize, kButtonSize}));
+  image(o, nullptr, Color::clear(), false);
   auto& btn = o.addComponent<Step_btn>();
   flat(onMap(world, "shadow", o, {0, 4}, {kFaceSize, 22}), mapDiscSprite(),
        Color{0.20f, 0.14f, 0.10f, 0.22f});
@@ -280,7 +283,7 @@ void buildProgress(World& world, GameObject& canvas) {
 }
 
 void buildHomeButton(World& world, GameObject& canvas) {
-  GameObject& o = node(world, "btn_home", &canvas, {}, {56, 56});
+  GameObject& o = node(world, "btn_home", &canvas, {}, reachable(world, {56, 56}));
   o.rect().anchorMin = o.rect().anchorMax = {0, 1};
   o.rect().anchoredPosition = {44, -38};
   belowTopInset(o);

@@ -7,15 +7,17 @@
 
 #include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArabicText.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeSprites.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/UiParts.h"
+#include "game/Script_main/CameraScript.h"
 
 using namespace engine;
 
@@ -96,16 +98,41 @@ ArabicText& label(World& world, const std::string& name, GameObject& parent, Vec
                TextStyle{.fontSize = fontSize, .fontStyle = style, .color = color});
 }
 
+float minTarget(World& world) {
+  const Platform& platform = world.platform();
+  if (platform.screenHeight <= 0 || platform.pixelsPerPoint <= 0) return kSmallestTarget;
+  const float pixelsPerUnit = platform.screenHeight / (2 * CameraScript::sizeFor(platform.aspect()));
+  const float pointsPerUnit = pixelsPerUnit / platform.pixelsPerPoint;
+  return std::max(kSmallestTarget, std::ceil(kSmallestTarget / pointsPerUnit));
+}
+
+Vec2 reachable(World& world, Vec2 size) {
+  const float side = minTarget(world);
+  return {std::max(size.x, side), std::max(size.y, side)};
+}
+
+float relativeLuminance(Color c) {
+  auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+Color captionInkOn(Color key, int fontSize) {
+  const float face = relativeLuminance(key);
+  const float onWhite = 1.05f / (face + 0.05f), onInk = (face + 0.05f) / (relativeLuminance(kInk) + 0.05f);
+  const float needed = fontSize >= 24 ? 3.0f : 4.5f;
+  return onWhite >= needed || onWhite >= onInk ? Color::white() : kInk;
+}
+
 Button& button(World& world, const std::string& name, GameObject& parent, Vec2 position, Vec2 size,
                const std::string& caption, Color color, std::function<void()> onClick, int fontSize) {
+  size = reachable(world, size);
   GameObject& o = node(world, name, &parent, position, size);
   image(o, keySprite(), color);
   auto& b = o.addComponent<Button>();
   if (onClick) b.onClick.addListener(std::move(onClick));
-  // The caption sits on the key's face, above its lip; dark on light keys, white on the others.
-  const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  // The caption sits on the key's face, above its lip, in whichever of the ink and white stands out more.
   label(world, "label", o, {0, 3}, {size.x - 16, size.y - 10}, caption,
-        kCaptionText.withSize(fontSize).withColor(luminance > 0.7f ? kInk : Color::white()));
+        kCaptionText.withSize(fontSize).withColor(captionInkOn(color, fontSize)));
   return b;
 }
 
@@ -127,20 +154,37 @@ GameObject& cardOf(GameObject& modalPanel) {
   return modalPanel.child(0);
 }
 
+void keepApart(GameObject& card, GameObject& upper, GameObject& lower, float gap) {
+  const RectTransform &u = upper.rect(), &l = lower.rect();
+  const float clear = u.anchoredPosition.y - u.sizeDelta.y / 2 - gap - l.sizeDelta.y / 2;
+  const float shift = l.anchoredPosition.y - clear;
+  if (shift <= 0) return;
+  lower.rect().anchoredPosition.y = clear;
+  card.rect().sizeDelta.y += shift;
+  card.rect().anchoredPosition.y -= shift / 2;
+  for (size_t i = 0; i < card.childCount(); ++i) card.child(i).rect().anchoredPosition.y += shift / 2;
+}
+
 Button& roundButton(World& world, const std::string& name, GameObject& parent, Vec2 position, float diameter,
                     std::shared_ptr<const Sprite> icon, const std::string& caption,
                     std::function<void()> onClick, Color disc, Color captionColor) {
   // Stretched whole (not sliced), so the rounded square stays a disc at any size; the lip makes it a key.
   static const auto discSprite = makeRoundedSprite("disc", {96, 48, 8});
+  diameter = std::max(diameter, minTarget(world));
   GameObject& o = node(world, name, &parent, position, {diameter, diameter});
   image(o, discSprite, disc, false);
   auto& b = o.addComponent<Button>();
   if (onClick) b.onClick.addListener(std::move(onClick));
   const float side = diameter * 0.62f;
   picture(node(world, "icon", &o, {0, diameter * 0.03f}, {side, side}), std::move(icon));
-  if (!caption.empty())
-    label(world, "label", o, {0, -diameter / 2 - 20}, {diameter + 64, 34}, caption,
+  if (!caption.empty()) {
+    // On a soft dark pill: the caption stands on the background, which runs from dark to light.
+    image(node(world, "caption_pill", &o, {0, -diameter / 2 - 20}, {diameter + 40, 34}), panelSprite(),
+          kCaptionPill)
+        .raycastTarget = false;
+    label(world, "label", o, {0, -diameter / 2 - 20}, {diameter + 64, 40}, caption,
           kCaptionText.withSize(22).withColor(captionColor));
+  }
   return b;
 }
 

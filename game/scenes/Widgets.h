@@ -26,16 +26,23 @@ namespace widgets {
 // cycles, then rest until the player's next input: a still screen costs nothing.
 inline constexpr int kAttentionLoops = 3;
 
-// The palette.
+// The palette. Each key colour carries a white caption of 24 units at 3:1 or more, and each ink reads at
+// 4.5:1 or more on the card and on the quiet key.
 inline constexpr engine::Color kInk{0.13f, 0.15f, 0.26f, 1};
-inline constexpr engine::Color kMutedInk{0.42f, 0.45f, 0.56f, 1};
+inline constexpr engine::Color kMutedInk{0.33f, 0.36f, 0.47f, 1};
 inline constexpr engine::Color kCard{1, 1, 1, 1};
-inline constexpr engine::Color kAccent{0.98f, 0.62f, 0.22f, 1};
+inline constexpr engine::Color kAccent{0.88f, 0.42f, 0.06f, 1};
 inline constexpr engine::Color kPrimary{0.30f, 0.45f, 0.93f, 1};
-inline constexpr engine::Color kGood{0.30f, 0.72f, 0.45f, 1};
+inline constexpr engine::Color kGood{0.16f, 0.58f, 0.32f, 1};
+// The third tile of the logo.
+inline constexpr engine::Color kLogoPink{0.85f, 0.38f, 0.62f, 1};
+// Green words on a light face, small ones too.
+inline constexpr engine::Color kGoodText{0.08f, 0.45f, 0.22f, 1};
 inline constexpr engine::Color kQuiet{0.86f, 0.88f, 0.94f, 1};
 inline constexpr engine::Color kCoin{1.0f, 0.80f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.06f, 0.12f, 0.62f};
+// Behind a white caption that stands on the background.
+inline constexpr engine::Color kCaptionPill{0.10f, 0.12f, 0.24f, 0.55f};
 
 // The type. Titles and captions wrap at their box; body text is broken by hand ('\n'), line by line.
 inline constexpr engine::TextStyle kTitleText{
@@ -76,6 +83,18 @@ engine::ArabicText& label(engine::World& world, const std::string& name, engine:
 engine::ArabicText& label(engine::World& world, const std::string& name, engine::GameObject& parent,
                           engine::Vec2 position, engine::Vec2 size, const std::string& text, int fontSize,
                           engine::Color color, engine::FontStyle style = engine::FontStyle::Normal);
+// The smallest side a touch target may have, in canvas units: 44 of the real screen's points (the camera
+// shows the design's whole 896 units of height, so a small phone gives each unit fewer points), and never
+// less than 44 units.
+inline constexpr float kSmallestTarget = 44;
+float minTarget(engine::World& world);
+// The size grown, each way, to at least minTarget.
+engine::Vec2 reachable(engine::World& world, engine::Vec2 size);
+
+// Relative luminance (0 black .. 1 white), the measure contrast is taken in.
+float relativeLuminance(engine::Color c);
+// White where it reads on a key of that colour at that size (3:1 from 24 units, else 4.5:1), else the ink.
+engine::Color captionInkOn(engine::Color key, int fontSize);
 // A raised, rounded button with an Arabic caption.
 engine::Button& button(engine::World& world, const std::string& name, engine::GameObject& parent,
                        engine::Vec2 position, engine::Vec2 size, const std::string& caption,
@@ -86,6 +105,10 @@ engine::GameObject& modal(engine::World& world, const std::string& name, engine:
                           const std::string& title, const std::string& message,
                           engine::Vec2 cardSize = {360, 300});
 engine::GameObject& cardOf(engine::GameObject& modalPanel);
+// Moves `lower` down until it stands `gap` units clear of `upper` (two keys on a card, grown for a thumb
+// on a small phone), and grows the card downward as much, its top and everything else on it staying put.
+// Nothing when they are clear already.
+void keepApart(engine::GameObject& card, engine::GameObject& upper, engine::GameObject& lower, float gap = 8);
 // A round, raised icon button (a picture on a disc) with a short caption under it, for the secondary
 // actions of a screen.
 engine::Button& roundButton(engine::World& world, const std::string& name, engine::GameObject& parent,

@@ -35,6 +35,13 @@ class Screenshots {
     EXPECT_TRUE(target_.savePng(folder + "/" + name + ".png"));
   }
 
+  // Renders the world as it stands without saving it (a picture to compare with the one before).
+  void render(engine::World& world) {
+    mapping_ = engine::ViewMapping::of(world);
+    renderer_.render(world, mapping_);
+  }
+  const engine::ViewMapping& mapping() const { return mapping_; }
+
   // The last picture against tests/game/reference/<name>.png, within a tolerance.
   void expectMatchesReference(const std::string& name) const {
     reference::expectMatches(target_, "tests/game/reference", name);

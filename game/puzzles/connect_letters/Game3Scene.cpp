@@ -198,7 +198,8 @@ void buildKeys(World& world, GameObject& wheel, Manger3& manger) {
   GameObject& jar = node(world, "jar", &wheel, {kKeysX, -24}, {64, 72});
   picture(node(world, "icon", &jar, {0, 4}, {56, 56}), emoji(world, "1fad9"));
   GameObject& badge = node(world, "count", &jar, {24, 26}, {32, 32});
-  image(badge, dotSprite(), kAccent, false).raycastTarget = false;
+  // A deep red, so that the small white count on it reads.
+  image(badge, dotSprite(), {0.78f, 0.12f, 0.16f, 1}, false).raycastTarget = false;
   GameObject& number = fill(world, "text", &badge);
   number.rect().anchoredPosition = {0, 1};
   auto& count = number.addComponent<Text>();
@@ -206,6 +207,9 @@ void buildKeys(World& world, GameObject& wheel, Manger3& manger) {
   count.fontStyle = FontStyle::Bold;
   count.color = Color::white();
   count.wrap = false;
+  // On a soft dark pill: the caption stands on the background, which runs from dark to light.
+  image(node(world, "caption_pill", &jar, {0, -44}, {84, 28}), panelSprite(), kCaptionPill).raycastTarget =
+      false;
   label(world, "caption", jar, {0, -44}, {96, 24}, "إضافية", 18, Color::white(), FontStyle::Bold);
   auto& anim = jar.addComponent<Animation>();
   anim.addClip(scaleClip("pop", {{0, both(1)}, {0.12f, both(1.3f)}, {0.3f, both(1)}}));

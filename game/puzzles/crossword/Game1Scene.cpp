@@ -70,7 +70,8 @@ constexpr TextStyle kIntroText{.fontSize = 28, .fontStyle = FontStyle::Bold, .wr
 // A long clue wraps, then shrinks until it fits its card.
 constexpr TextStyle kClueText{
     .fontSize = 28, .fontStyle = FontStyle::Bold, .color = kInk, .bestFit = true, .minFontSize = 16};
-constexpr TextStyle kPromptText{.fontSize = 26, .color = {1, 1, 1, 0.9f}, .wrap = false};
+constexpr TextStyle kPromptText{.fontSize = 26, .color = Color::white(), .wrap = false};
+constexpr Color kPromptPill{0.10f, 0.12f, 0.24f, 0.62f};
 
 AnimationClip popClip(const char* name, float from, float to, float seconds) {
   AnimationClip clip;
@@ -240,7 +241,9 @@ void buildStand(World& world, GameObject& canvas, Manger1& manger) {
   const float standCentre = kStandCentre + bottomInset(world);
   GameObject& prompt = node(world, "stand_prompt", &canvas, {0, standCentre}, {392, 60});
   prompt.rect().anchorMin = prompt.rect().anchorMax = {0.5f, 0};
-  label(world, "text", prompt, {}, {392, 48}, "اضغط على مربع لتختار سؤالاً", kPromptText);
+  // On a dark pill: the background behind it runs from blue to a light pink that white type cannot stand on.
+  image(node(world, "pill", &prompt, {}, {360, 56}), panelSprite(), kPromptPill).raycastTarget = false;
+  label(world, "text", prompt, {}, {344, 48}, "اضغط على مربع لتختار سؤالاً", kPromptText);
 
   const Vec2 rest{0, standCentre};
   GameObject& stand = node(world, "stand_btn", &canvas, rest, {5 * kKeyStep, 2 * kKeyStep});
@@ -252,16 +255,18 @@ void buildStand(World& world, GameObject& canvas, Manger1& manger) {
   GameObject& tray = node(world, "tray", &stand, {0, (kStandTrayTop - 40 - below) / 2 - kStandCentre},
                           {640, kStandTrayTop + 40 + below});
   image(tray, panelSprite(), kStandTray);
+  // On a small screen the keys keep a thumb's size and the rows spread into the margins.
+  const float side = std::max(kKey, minTarget(world)), step = std::max(kKeyStep, side + 6);
   for (int slot = 0; slot < 10; ++slot) {
     // Slots 0..4 on the upper row and 5..9 on the lower, each row from right to left.
-    const float x = kKeyStep * (2 - slot % 5);
-    const float y = slot < 5 ? kKeyStep / 2 : -kKeyStep / 2;
-    GameObject& key = node(world, "btn" + std::to_string(slot), &stand, {x, y}, {kKey, kKey});
+    const float x = step * (2 - slot % 5);
+    const float y = slot < 5 ? step / 2 : -step / 2;
+    GameObject& key = node(world, "btn" + std::to_string(slot), &stand, {x, y}, {side, side});
     Image& keyImage = image(key, keySprite(), Color::white());
     auto& btn = key.addComponent<Btn1>();
     btn.id = slot;
     btn.background = Ref<Image>(&keyImage);
-    GameObject& letter = node(world, "text", &key, {0, 4}, {kKey - 8, kKey - 12});
+    GameObject& letter = node(world, "text", &key, {0, 4}, {side - 8, side - 12});
     auto& text = letter.addComponent<Text>();
     text.setStyle(kLetterText);
     btn.text = Ref<Text>(&text);

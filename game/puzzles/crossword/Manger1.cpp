@@ -18,6 +18,7 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/puzzles/StateMark.h"
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/CrosswordValidation.h"
 #include "game/puzzles/crossword/Square1.h"
@@ -47,7 +48,7 @@ using puzzle::withSounds;
 constexpr int kTutorialType = 1;
 
 void paintButton(Btn1& btn, Color color) {
-  if (btn.background) btn.background->color = color;
+  if (btn.background) puzzle::paintState(*btn.background, color);
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ bool Manger1::buildGrid() {
       } else {
         cell->id = k;
         cell->char_num = w.chars[static_cast<size_t>(k)];
-        if (cell->background) cell->background->color = frameColor(&Manger_base::black);
+        if (cell->background) puzzle::paintState(*cell->background, frameColor(&Manger_base::black));
       }
       squares[static_cast<size_t>(k)] = cell;
     }
@@ -504,7 +505,7 @@ void Manger1::learnEvent() {
 
 void Manger1::paint(Square1& cell, Color color, const std::shared_ptr<const engine::Sprite>& sprite) {
   if (!cell.background) return;
-  cell.background->color = color;
+  puzzle::paintState(*cell.background, color);
   if (sprite) cell.background->sprite = sprite;
 }
 

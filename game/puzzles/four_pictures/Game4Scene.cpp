@@ -184,19 +184,20 @@ void buildAnswerRow(World& world, GameObject& canvas, Manger4& manger) {
 // Twelve keys in two rows of six on a tray; button 0 at the upper right, each row read from right to left.
 void buildKeys(World& world, GameObject& canvas, Manger4& manger) {
   const float middle = (kLowerKeysCentre + kUpperKeysCentre) / 2;
-  GameObject& panel =
-      fromBottom(world, "parent_btns", canvas, middle, {6 * kKeyStep + 14, 2 * kKeyStep + 14});
+  // On a small screen the keys keep a thumb's size and the tray spreads into the margins.
+  const float side = std::max(kKey, minTarget(world)), step = std::max(kKeyStep, side + 6);
+  GameObject& panel = fromBottom(world, "parent_btns", canvas, middle, {6 * step + 14, 2 * step + 14});
   image(panel, panelSprite(), kKeysTray);
   manger.parent_btns = Ref<GameObject>(&panel);
   for (int j = 0; j < static_cast<int>(manger.btns.size()); ++j) {
-    const float x = kKeyStep * (2.5f - static_cast<float>(j % 6));
-    const float y = j < 6 ? kKeyStep / 2 : -kKeyStep / 2;
-    GameObject& key = node(world, "btn" + std::to_string(j), &panel, {x, y}, {kKey, kKey});
+    const float x = step * (2.5f - static_cast<float>(j % 6));
+    const float y = j < 6 ? step / 2 : -step / 2;
+    GameObject& key = node(world, "btn" + std::to_string(j), &panel, {x, y}, {side, side});
     Image& keyImage = image(key, keySprite(), Color::white());
     auto& btn = key.addComponent<Btn4>();
     btn.id = j;
     btn.background = Ref<Image>(&keyImage);
-    GameObject& letter = node(world, "text", &key, {0, 4}, {kKey - 8, kKey - 12});
+    GameObject& letter = node(world, "text", &key, {0, 4}, {side - 8, side - 12});
     auto& text = letter.addComponent<Text>();
     text.fontSize = 34;
     text.fontStyle = FontStyle::Bold;
@@ -214,7 +215,7 @@ void buildKeys(World& world, GameObject& canvas, Manger4& manger) {
 // the word "free".
 void hintKey(World& world, const std::string& name, GameObject& parent, float x, const char* iconCodePoint,
              const std::string& caption, const std::string& price, std::function<void()> onClick) {
-  GameObject& key = node(world, name, &parent, {x, 0}, {184, 56});
+  GameObject& key = node(world, name, &parent, {x, 0}, reachable(world, {184, 56}));
   image(key, keySprite(), Color::white());
   key.addComponent<Button>().onClick.addListener(std::move(onClick));
   GameObject& art = node(world, "icon", &key, {64, 3}, {34, 34});
@@ -223,7 +224,7 @@ void hintKey(World& world, const std::string& name, GameObject& parent, float x,
   text.label().wrap = false;
   const bool paid = !price.empty();
   auto& tag = label(world, "price", key, {-58, 3}, {paid ? 40.0f : 60.0f, 40}, paid ? price : "مجاناً",
-                    paid ? 24 : 20, paid ? kInk : kGood, FontStyle::Bold);
+                    paid ? 24 : 20, paid ? kInk : kGoodText, FontStyle::Bold);
   tag.label().wrap = false;
   if (paid) {
     GameObject& dot = node(world, "coin", &key, {-30, 3}, {16, 16});

@@ -14,6 +14,7 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/puzzles/StateMark.h"
 #include "game/puzzles/four_pictures/Btn4.h"
 #include "game/puzzles/four_pictures/FourPicturesValidation.h"
 #include "game/puzzles/four_pictures/Square4.h"
@@ -31,11 +32,11 @@ constexpr const char* kSquarePrefix = "square";
 constexpr double kHopGap = 0.08;
 
 void paint(Square4Cell& cell, Color color) {
-  if (cell.background) cell.background->color = color;
+  if (cell.background) puzzle::paintState(*cell.background, color);
 }
 
 void paint(Btn4& btn, Color color) {
-  if (btn.background) btn.background->color = color;
+  if (btn.background) puzzle::paintState(*btn.background, color);
 }
 
 void show(Square4Cell& cell, int code) {

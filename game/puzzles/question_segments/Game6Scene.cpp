@@ -218,8 +218,11 @@ void buildToolRow(World& world, GameObject& panel, float y, Manger6& manger) {
   watch.line = Ref<Text>(&lineText);
   watch.prompt = Ref<GameObject>(&prompt);
 
-  GameObject& remove = node(world, "btn_remove", &selection, {-kSelectionWidth / 2 + 30, 2}, {44, 44});
-  image(remove, keySprite(), kQuiet);
+  GameObject& remove =
+      node(world, "btn_remove", &selection, {-kSelectionWidth / 2 + 30, 2}, reachable(world, {44, 44}));
+  // The key keeps its size; the press is taken a thumb's reach around it.
+  image(remove, nullptr, Color::clear(), false);
+  image(node(world, "key", &remove, {}, {44, 44}), keySprite(), kQuiet).raycastTarget = false;
   remove.addComponent<Button>().onClick.addListener(
       onController(world, [](Manger6& m) { m.removeSelect(); }));
   GameObject& cross = node(world, "icon", &remove, {0, 2}, {24, 24});
@@ -228,10 +231,13 @@ void buildToolRow(World& world, GameObject& panel, float y, Manger6& manger) {
   manger.btn_remove = Ref<GameObject>(&remove);
 
   const float hintsRight = kContentWidth / 2 - kSelectionWidth - 10;
-  buildHintKey(world, "btn_help_char", tools, {hintsRight - kHintKey.x / 2, 0}, kHintKey.y, "1f4a1",
-          std::to_string(Manger6::hintPrice), true, onController(world, [](Manger6& m) { m.useCoins(); }));
-  buildHintKey(world, "btn_video", tools, {hintsRight - kHintKey.x * 1.5f - 8, 0}, kHintKey.y, "1f3ac", "مجاناً", false,
-          onController(world, [](Manger6& m) { m.useVideo(); }));
+  // A thumb's width each, which on a small phone is more than the design's.
+  const Vec2 hintKey = reachable(world, kHintKey);
+  buildHintKey(world, "btn_help_char", tools, {hintsRight - hintKey.x / 2, 0}, kHintKey.y, "1f4a1",
+               std::to_string(Manger6::hintPrice), true,
+               onController(world, [](Manger6& m) { m.useCoins(); }));
+  buildHintKey(world, "btn_video", tools, {hintsRight - hintKey.x * 1.5f - 8, 0}, kHintKey.y, "1f3ac",
+               "مجاناً", false, onController(world, [](Manger6& m) { m.useVideo(); }));
   addVideoReadyBadge(world, tools);
 }
 

@@ -15,6 +15,7 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/puzzles/StateMark.h"
 #include "game/puzzles/question_segments/Btn6.h"
 #include "game/puzzles/question_segments/Panel_qus_item.h"
 #include "game/puzzles/question_segments/SegmentsValidation.h"
@@ -180,14 +181,14 @@ bool Manger6::isUsed(const Btn6& btn) const {
 void Manger6::clickBtn(Btn6& btn) {
   puzzle::learnEvent(world(), kTutorialType);
   if (const int k = indexOf(btn); k >= 0) board_.select(static_cast<std::size_t>(k));
-  if (btn.background) btn.background->color = frameColor(&Manger_base::select2);
+  if (btn.background) puzzle::paintState(*btn.background, frameColor(&Manger_base::select2));
   showSelection();
   printSelectBtns();
 }
 
 void Manger6::unClickBtn(Btn6& btn) {
   if (const int k = indexOf(btn); k >= 0) board_.deselect(static_cast<std::size_t>(k));
-  if (btn.background) btn.background->color = engine::Color::white();
+  if (btn.background) puzzle::paintState(*btn.background, engine::Color::white());
   showSelection();
   printSelectBtns();
 }
@@ -246,7 +247,7 @@ void Manger6::checkAns(const std::string& ans) {
 void Manger6::removeSelect() {
   for (int k : board_.selection())
     if (Btn6* btn = btns[static_cast<std::size_t>(k)].get(); btn && btn->background)
-      btn->background->color = engine::Color::white();
+      puzzle::paintState(*btn->background, engine::Color::white());
   board_.clearSelection();
   showSelection();
   printSelectBtns();

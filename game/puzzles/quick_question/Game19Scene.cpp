@@ -188,7 +188,7 @@ void buildAnswerRow(World& world, GameObject& canvas, Manger19& manger) {
 // A hint key: its picture above its price (a coin and the number), or a caption for the free one.
 void hintKey(World& world, const std::string& name, GameObject& parent, Vec2 at, const char* iconCodePoint,
              const std::string& price, bool coin, std::function<void()> onClick) {
-  GameObject& key = node(world, name, &parent, at, {64, 64});
+  GameObject& key = node(world, name, &parent, at, reachable(world, {64, 64}));
   image(key, keySprite(), Color::white());
   key.addComponent<Button>().onClick.addListener(std::move(onClick));
   GameObject& art = node(world, "icon", &key, {0, 11}, {32, 32});
@@ -216,8 +216,11 @@ void buildSelectRow(World& world, GameObject& canvas, Manger19& manger) {
   GameObject& selection = node(world, "select_text_ar", &pill, {20, 0}, {180, 46});
   manger.select_text_ar = Ref<ArabicText>(&oneLine(selection.addComponent<ArabicText>(), 30, kInk, 14));
 
-  GameObject& remove = node(world, "btn_remove", &pill, {-94, 0}, {44, 44});
-  image(remove, dotSprite(), {0.93f, 0.36f, 0.36f, 1}, false);
+  GameObject& remove = node(world, "btn_remove", &pill, {-94, 0}, reachable(world, {44, 44}));
+  // The disc keeps its size; the press is taken a thumb's reach around it.
+  image(remove, nullptr, Color::clear(), false);
+  image(node(world, "disc", &remove, {}, {44, 44}), dotSprite(), {0.93f, 0.36f, 0.36f, 1}, false)
+      .raycastTarget = false;
   remove.addComponent<Button>().onClick.addListener(
       onController(world, [](Manger19& m) { m.removeSelect(); }));
   GameObject& cross = fill(world, "text", &remove);
@@ -257,7 +260,8 @@ void buildPool(World& world, GameObject& canvas, Manger19& manger) {
     auto& btn = key.addComponent<Btn19>();
     btn.id = i;
     btn.background = Ref<Image>(&keyImage);
-    GameObject& letter = node(world, "text", &key, {0, 4}, {kKey - 8, kKey - 12});
+    // The whole face: a larger text size grows the letter within its key.
+    GameObject& letter = node(world, "text", &key, {0, 4}, {kKey - 4, kKey - 4});
     btn.text = Ref<Text>(&plainText(letter, 40, kInk));
     key.addComponent<Button>().onClick.addListener([ref = Ref<Btn19>(&btn)] {
       if (ref) ref->clickBtn();

@@ -14,6 +14,7 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/puzzles/StateMark.h"
 #include "game/puzzles/quick_question/Btn19.h"
 #include "game/puzzles/quick_question/Manger19.h"
 #include "game/puzzles/quick_question/SpaceRamadan.h"
@@ -25,8 +26,14 @@ using puzzle::withSounds;
 
 namespace {
 
+// The picked and placed letters' own colours are a selection too.
 void paint(const engine::Ref<engine::Image>& background, Color color) {
-  if (background) background->color = color;
+  if (!background) return;
+  const bool picked = (color.r == Manger19::selectedColor.r && color.g == Manger19::selectedColor.g &&
+                       color.b == Manger19::selectedColor.b) ||
+                      (color.r == Manger19::placedColor.r && color.g == Manger19::placedColor.g &&
+                       color.b == Manger19::placedColor.b);
+  puzzle::paintState(*background, color, picked ? puzzle::StateMarkKind::Selected : puzzle::markFor(color));
 }
 
 std::string textOf(char32_t letter) {

@@ -57,6 +57,7 @@ constexpr float kMaxPitch = 96;
 constexpr float kTemplatePitch = 64;
 
 constexpr Color kSlot{1, 1, 1, 0.26f};
+constexpr Color kJarBack{0.10f, 0.12f, 0.24f, 0.66f};
 constexpr Color kFlash{0.90f, 0.27f, 0.27f, 1};
 // Bonus words: the colour they flash in, and their jar beside the traced word, on the row's left.
 constexpr Color kBonus{0.98f, 0.74f, 0.18f, 1};
@@ -290,7 +291,8 @@ void buildPreview(World& world, GameObject& canvas, TraceView& view) {
 // The jar of bonus words: the jar on the reading side, the count ("2/5") on its left.
 void buildBonusJar(World& world, GameObject& canvas, Manger2& manger) {
   GameObject& jar = topNode(world, "bonus_jar", canvas, kPreviewTop, kJarSize, kJarX);
-  image(jar, capsule("bonus_jar", kJarSize.y), kSlot).raycastTarget = false;
+  // Darker than the word slots: the white count on it must read over the light end of the background.
+  image(jar, capsule("bonus_jar", kJarSize.y), kJarBack).raycastTarget = false;
   picture(node(world, "icon", &jar, {kJarSize.x / 2 - 20, 1}, {38, 38}), emoji(world, "1fad9"));
   // Digits only: a plain text, with no shaping to do.
   Text& count = node(world, "text", &jar, {-15, 2}, {44, 36}).addComponent<Text>();

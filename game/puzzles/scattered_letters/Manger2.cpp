@@ -19,6 +19,7 @@
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/SoundsManger.h"
 #include "game/puzzles/PuzzleController.h"
+#include "game/puzzles/StateMark.h"
 #include "game/puzzles/scattered_letters/Btn2.h"
 #include "game/puzzles/scattered_letters/Panel_word.h"
 #include "game/puzzles/scattered_letters/ScatteredValidation.h"
@@ -202,7 +203,7 @@ void Manger2::clickBtn(int id, int /*charId*/) {
       return;
     }
   }
-  if (tile->background) tile->background->color = frameColor(&Manger_base::select2);
+  if (tile->background) puzzle::paintState(*tile->background, frameColor(&Manger_base::select2));
   if (tile->anim) tile->anim->play();
   withSounds([](SoundsManger& s) { s.clickBtn(); });
   board_.join(id);
@@ -226,7 +227,7 @@ void Manger2::checkAns() {
   for (int index : path)
     if (Btn2* tile = tileAt(index);
         tile && !board_.tile(static_cast<size_t>(index)).solved && tile->background)
-      tile->background->color = Color::white();
+      puzzle::paintState(*tile->background, Color::white());
   showTiles();
   if (offerBonus(path)) return;
   if (trace_view) trace_view->pathRefused(path);
@@ -276,11 +277,12 @@ void Manger2::showFound(size_t word) {
   const Color color = nextColor();
   if (::Panel_word* label = word < panel_Words.size() ? panel_Words[word].get() : nullptr) {
     label->showFound(true);
+    // The word itself in place of its boxes marks it found; the colour pairs it with its tiles.
     if (label->background) label->background->color = color;
   }
   for (int index : board_.word(word))
     if (Btn2* tile = tileAt(index)) {
-      if (tile->background) tile->background->color = color;
+      if (tile->background) puzzle::paintState(*tile->background, color);
       if (tile->text) tile->text->color = Color::white();
     }
   showTiles();

@@ -9,8 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
-#include "game/Script_main/PuzzleKinds.h"
+#include "engine/ui/DrawList.h"
 #include "game/Script_main/HandOver.h"
+#include "game/Script_main/PuzzleKinds.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/crossword/Square1.h"
 #include "tests/game/GameFixture.h"
@@ -57,6 +58,87 @@ web_item1 cornerLevel(int hh, int vv) {
   w.qus = {across, down};
   return w;
 }
+
+// On the real screen: a phone's points, at the sizes players have, from the smallest to a tablet. The
+// camera shows the design's 414 x 896 units whole, so a small screen gives a unit fewer points.
+class TouchPointsTest : public GameFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    // A phone at two pixels a point, as most are.
+    world.platform().pixelsPerPoint = 2;
+    world.platform().screenWidth = 2 * GetParam().first;
+    world.platform().screenHeight = 2 * GetParam().second;
+    startGame();
+  }
+  std::vector<std::string> smallInPoints() {
+    std::vector<std::string> out;
+    const float pointsPerUnit =
+        engine::ViewMapping::of(world).pixelsPerUnit() / world.platform().pixelsPerPoint;
+    for (engine::Button* button : world.findObjectsOfType<engine::Button>(true)) {
+      const engine::Rect r = button->gameObject().worldRect();
+      const float w = r.w * pointsPerUnit, h = r.h * pointsPerUnit;
+      if (w < kSmallestTarget - 0.01f || h < kSmallestTarget - 0.01f)
+        out.push_back(button->gameObject().name() + " " + std::to_string(int(w)) + " x " +
+                      std::to_string(int(h)));
+    }
+    return out;
+  }
+};
+
+// Buttons grown for a thumb must not grow into each other: two of them on the same screen sharing ground
+// is a layout that came apart.
+std::vector<std::string> overlappingButtons(const std::vector<engine::Button*>& all) {
+  std::vector<engine::Button*> shown;
+  for (engine::Button* button : all)
+    if (button->gameObject().activeInHierarchy()) shown.push_back(button);
+  std::vector<std::string> out;
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const engine::Rect a = shown[i]->gameObject().worldRect(), b = shown[j]->gameObject().worldRect();
+      const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+      const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+      if (w > 1 && h > 1)
+        out.push_back(shown[i]->gameObject().name() + " / " + shown[j]->gameObject().name());
+    }
+  return out;
+}
+
+TEST_P(TouchPointsTest, EveryButtonOfEveryScreenIsAtLeast44PointsEachWay) {
+  std::vector<std::string> scenes = {"Main", "Map", "finsh"};
+  for (const PuzzleKind& kind : world.service<PuzzleKinds>().all()) scenes.push_back(kind.scene);
+  for (const std::string& scene : scenes) {
+    SCOPED_TRACE(scene);
+    openScene(scene);
+    world.advanceSeconds(1);
+    EXPECT_EQ(smallInPoints(), std::vector<std::string>{});
+    // The map's steps stand close along their road, as they always have; everything else apart.
+    if (scene != "Map") {
+      EXPECT_EQ(overlappingButtons(world.findObjectsOfType<engine::Button>(false)),
+                std::vector<std::string>{});
+    }
+  }
+  // Each of the frame's panels over the menu.
+  openScene("Main");
+  for (engine::Ref<engine::GameObject> panel :
+       {frame().won_panel, frame().panel_Review, frame().panel_Qut, frame().panel_video,
+        frame().panel_no_video, frame().panel_settings, CoinsManger::instance->panel_buy_coins}) {
+    ASSERT_TRUE(panel);
+    SCOPED_TRACE(panel->name());
+    panel->setActive(true);
+    world.advanceSeconds(1);
+    EXPECT_EQ(overlappingButtons(panel->getComponentsInChildren<engine::Button>()),
+              std::vector<std::string>{});
+    panel->setActive(false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TouchPointsTest,
+                         ::testing::Values(std::pair{320, 568}, std::pair{360, 640}, std::pair{414, 896},
+                                           std::pair{768, 1024}),
+                         [](const auto& screen) {
+                           return std::to_string(screen.param.first) + "x" +
+                                  std::to_string(screen.param.second);
+                         });
 
 TEST_F(TouchTargetsTest, TheCellsOfTheLargestCrosswordGridsAndTheirKeysAreAtLeast44Units) {
   for (const auto& [hh, vv] : std::vector<std::pair<int, int>>{{9, 9}, {8, 9}, {5, 9}, {9, 5}}) {

@@ -1,0 +1,20 @@
+// The high-contrast palette: each colour of the game's palette and of the frame's settings record beside
+// the stronger colour drawn in its place while the player has high contrast on (engine::Appearance).
+// Keys go darker under their white captions, light faces stay light under dark ink, the background goes
+// deep enough for white type, and the state colours of the boards move apart.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class Manger_base;
+
+namespace widgets {
+
+inline constexpr engine::Color kHighContrastInk{0.04f, 0.05f, 0.10f, 1};
+
+std::vector<std::pair<engine::Color, engine::Color>> highContrastSwaps(const Manger_base& frame);
+
+}  // namespace widgets
