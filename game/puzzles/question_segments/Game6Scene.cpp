@@ -50,6 +50,8 @@ constexpr Vec2 kHintKey{60, 60};
 constexpr float kSelectionWidth = 262;
 
 constexpr Color kAnswerField = kQuiet;
+// Under the white segment keys, so that each key stands out from the light panel (3:1 and more).
+constexpr Color kKeyTray{0.23f, 0.25f, 0.45f, 1};
 constexpr Color kSolvedField{0.80f, 0.94f, 0.84f, 1};
 
 Text& plainLabel(GameObject& object, int fontSize, Color color, bool bold) {
@@ -276,6 +278,11 @@ void buildBoard(World& world, GameObject& canvas, Manger6& manger) {
   const float panelTop = (panelHeight + 40) / 2;
   buildToolRow(world, panel, panelTop - kPanelPadding - kToolRowHeight / 2, manger);
 
+  const float keysY = panelTop - kPanelPadding - kToolRowHeight - kPanelPadding - keysHeight * keysScale / 2;
+  if (keysHeight > 0) {
+    const Vec2 traySize = Vec2{kContentWidth - 2 * kMargin, keysHeight} * keysScale + Vec2{12, 12};
+    image(node(world, "key_tray", &panel, {0, keysY}, traySize), panelSprite(), kKeyTray).raycastTarget = false;
+  }
   GameObject& keys =
       node(world, "panel_btns_base", &panel,
            {0, panelTop - kPanelPadding - kToolRowHeight - kPanelPadding - keysHeight * keysScale / 2},

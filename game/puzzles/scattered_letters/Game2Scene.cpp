@@ -47,8 +47,8 @@ constexpr float kWordSpacing = 8;
 // take the room.
 struct Bands {
   float helpHeight = 164;
-  float gap = 6;           // under the bar and under the words
-  float wideGap = 8;       // under the panel and under the traced word
+  float gap = 6;      // under the bar and under the words
+  float wideGap = 8;  // under the panel and under the traced word
   float wordSpacing = 8;
   float previewHeight = 44;
   float bottomMargin = 16;
@@ -86,6 +86,9 @@ constexpr float kMaxPitch = 96;
 constexpr float kTemplatePitch = 64;
 
 constexpr Color kSlot{1, 1, 1, 0.26f};
+// Deep enough that the white tiles and every word's colour on a found tile stand out from it (3:1 and more)
+// wherever the background's gradient runs.
+constexpr Color kBoard{0.06f, 0.07f, 0.16f, 0.94f};
 constexpr Color kJarBack{0.10f, 0.12f, 0.24f, 0.66f};
 constexpr Color kFlash{0.90f, 0.27f, 0.27f, 1};
 // Bonus words: the colour they flash in, and their jar beside the traced word, on the row's left.
@@ -252,9 +255,9 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger2& manger, const Ban
   GameObject& tray = node(world, "hint_btn_panel", &panel, {kTrayX, 0}, b.tray());
   image(tray, panelSprite(), Manger_base::instance ? Manger_base::instance->ColorA : kPrimary);
   buildHintKey(world, "btn_help_char", tray, {0, 36}, 64, "1f4a1", std::to_string(Manger2::hintPrice), true,
-          onController(world, [](Manger2& m) { m.useCoins(); }));
+               onController(world, [](Manger2& m) { m.useCoins(); }));
   buildHintKey(world, "btn_video", tray, {0, -36}, 64, "1f3ac", "مجاناً", false,
-          onController(world, [](Manger2& m) { m.useVideo(); }));
+               onController(world, [](Manger2& m) { m.useVideo(); }));
   addVideoReadyBadge(world, tray);
 
   GameObject& card = node(world, "picture_card", &panel, {kPictureCardX, 0}, b.pictureCard());
@@ -293,8 +296,8 @@ void buildPreview(World& world, GameObject& canvas, TraceView& view, const Bands
   GameObject& pill = fill(world, "pill", &holder);
   view.preview_background = Ref<Image>(&image(pill, capsule("trace_word", size.y), Color::white()));
   view.preview_background->raycastTarget = false;
-  auto& shown = label(world, "text", pill, {0, 2}, {size.x - 24, size.y}, "", 28,
-                      Color::white(), FontStyle::Bold);
+  auto& shown =
+      label(world, "text", pill, {0, 2}, {size.x - 24, size.y}, "", 28, Color::white(), FontStyle::Bold);
   shown.label().wrap = false;
   shown.label().bestFit = true;
   shown.label().minFontSize = 16;
@@ -373,7 +376,7 @@ void buildGrid(World& world, GameObject& canvas, Manger2& manger, const Bands& b
   const Vec2 centre{0, (gridTop + gridBottom) / 2};
 
   GameObject& board = node(world, "board", &canvas, centre, size + both(2 * b.boardPadding));
-  image(board, panelSprite(), {1, 1, 1, 0.18f}).raycastTarget = false;
+  image(board, panelSprite(), kBoard).raycastTarget = false;
 
   GameObject& base = node(world, "panel_btns_base", &canvas, centre, size);
   auto& layout = base.addComponent<VerticalLayoutGroup>();
