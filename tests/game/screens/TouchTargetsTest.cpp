@@ -171,9 +171,6 @@ TEST_P(TouchPointsTest, TheCellsOfEveryKindOnItsFirstLevelReachAThumb) {
   const StepRecords shipped = StepRecords::load(world.service<engine::Resources>());
   for (const PuzzleKind& kind : world.service<PuzzleKinds>().all()) {
     SCOPED_TRACE(kind.scene);
-    // The question-segments keys still shrink with the stand on small phones (31 points at 320 x 568);
-    // they need a tray that scrolls, not yet built.
-    if (kind.scene == "Game6") continue;
     if (kind.scene == "Game3") {
       ASSERT_TRUE(openDailyPuzzle(world));
     } else {
