@@ -286,12 +286,11 @@ void buildBoard(World& world, GameObject& canvas, Manger6& manger) {
   const float keysY = panelTop - kPanelPadding - kToolRowHeight - kPanelPadding - keysHeight * keysScale / 2;
   if (keysHeight > 0) {
     const Vec2 traySize = Vec2{kContentWidth - 2 * kMargin, keysHeight} * keysScale + Vec2{12, 12};
-    image(node(world, "key_tray", &panel, {0, keysY}, traySize), panelSprite(), kKeyTray).raycastTarget = false;
+    GameObject& tray = node(world, "key_tray", &panel, {0, keysY}, traySize);
+    image(tray, panelSprite(), kKeyTray).raycastTarget = false;
   }
   GameObject& keys =
-      node(world, "panel_btns_base", &panel,
-           {0, panelTop - kPanelPadding - kToolRowHeight - kPanelPadding - keysHeight * keysScale / 2},
-           {kContentWidth - 2 * kMargin, keysHeight});
+      node(world, "panel_btns_base", &panel, {0, keysY}, {kContentWidth - 2 * kMargin, keysHeight});
   keys.rect().localScale = {keysScale, keysScale};
   auto& keyLayout = keys.addComponent<VerticalLayoutGroup>();
   keyLayout.spacing = kKeySpacing;
