@@ -10,6 +10,9 @@ as scripts/web --serve serves them and loaded in headless Chromium, side by side
   the map and a level of each kind, into OUT/screenshots.
 
     bench/web_page.py [--runs 5] [--out build/web-bench]      (scripts/web builds the game's page first)
+
+--also NAME=FOLDER adds another build of the page (a copy of build/web made before a change) to the same
+interleaved run, so that a change is weighed against what came before it on the same machine at once.
 """
 import argparse
 import gzip
@@ -145,16 +148,22 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--out", default=os.path.join(ROOT, "build", "web-bench"))
+    parser.add_argument("--also", action="append", default=[], metavar="NAME=FOLDER")
     args = parser.parse_args()
     game = os.path.join(ROOT, "build", "web")
     if not os.path.isfile(os.path.join(game, "index.html")):
         sys.exit("bench: build the browser version first (scripts/web)")
     os.makedirs(args.out, exist_ok=True)
     pages = {"game": game, "bare": build_bare(args.out)}
+    for also in args.also:
+        name, _, folder = also.partition("=")
+        if not os.path.isfile(os.path.join(folder, "index.html")) or name in pages:
+            sys.exit("bench: --also needs NAME=FOLDER of another built page")
+        pages[name] = os.path.abspath(folder)
     report = {}
     served = {name: Served(folder) for name, folder in pages.items()}
     try:
-        urls = {name: s.address + ("?seed=1" if name == "game" else "") for name, s in served.items()}
+        urls = {name: s.address + ("" if name == "bare" else "?seed=1") for name, s in served.items()}
         # The two pages take turns, so that whatever else the machine does weighs on both alike.
         runs = {name: [] for name in pages}
         for i in range(args.runs):
@@ -168,10 +177,13 @@ def main():
                 "still_frames_5s": done[0]["still_frames_5s"],
                 "still_cpu_ms_per_s": round(done[0]["still_cpu_ms_per_s"], 2),
             }
-        marks = ("huruf-data-in", "huruf-wasm-compiled", "huruf-runtime-ready")
-        report["game"]["waits_for"] = dict(
-            {"kB_before_first_frame": round(runs["game"][0]["bytes_before_first_frame"] / 1024)},
-            **{m: round(statistics.median(r["marks"].get(m, 0) for r in runs["game"])) for m in marks})
+        for name in pages:
+            if name == "bare":
+                continue
+            marks = sorted(set().union(*(r["marks"] for r in runs[name])))
+            report[name]["waits_for"] = dict(
+                {"kB_before_first_frame": round(runs[name][0]["bytes_before_first_frame"] / 1024)},
+                **{m: round(statistics.median(r["marks"].get(m, 0) for r in runs[name])) for m in marks})
         report["screenshots"] = screenshots(served["game"].address, args.out)
     finally:
         for s in served.values():
@@ -185,10 +197,21 @@ def main():
                                      g["first_frame_ms_median"] / max(1, b["first_frame_ms_median"])))
     print("%-28s %12d %12d" % ("still screen: frames in 5 s", g["still_frames_5s"], b["still_frames_5s"]))
     print("%-28s %12.2f %12.2f" % ("still screen: CPU ms/s", g["still_cpu_ms_per_s"], b["still_cpu_ms_per_s"]))
-    w = g["waits_for"]
-    print("game's first frame waits for: %d kB received; data in at %d ms, wasm compiled at %d ms, runtime ready "
-          "at %d ms, then the game's start and first frame (median ms)" % (
-              w["kB_before_first_frame"], w["huruf-data-in"], w["huruf-wasm-compiled"], w["huruf-runtime-ready"]))
+    for name in pages:
+        if name not in ("game", "bare"):
+            o = report[name]
+            print("%-28s %12d %12d %8.2f   (%s)" % ("first frame, " + name, o["first_frame_ms_median"],
+                                                   b["first_frame_ms_median"],
+                                                   o["first_frame_ms_median"] / max(1, b["first_frame_ms_median"]),
+                                                   pages[name]))
+    for name in pages:
+        if name == "bare":
+            continue
+        w = dict(report[name]["waits_for"])
+        kb = w.pop("kB_before_first_frame")
+        steps = ", ".join("%s %d" % (m[len("huruf-"):], t) for m, t in sorted(w.items(), key=lambda i: i[1]))
+        print("%s's first frame waits for %d kB; marks (median ms): %s, first frame %d" % (
+            name, kb, steps, report[name]["first_frame_ms_median"]))
     print("screenshots (390 x 844, DPR 3): " + ", ".join(os.path.relpath(p, ROOT) for p in report["screenshots"]))
     with open(os.path.join(args.out, "report.json"), "w") as f:
         json.dump(report, f, indent=1)

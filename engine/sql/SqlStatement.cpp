@@ -9,26 +9,44 @@ int SqlStatement::prepare(sqlite3* db, const char* sql) {
   return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr);
 }
 
+void SqlStatement::prepareOnUse(sqlite3* db, const char* sql) {
+  finalize();
+  db_ = db;
+  sql_ = sql;
+}
+
+sqlite3_stmt* SqlStatement::ready() const {
+  if (!statement_ && sql_) {
+    sqlite3_prepare_v3(db_, sql_, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr);
+    db_ = nullptr;
+    sql_ = nullptr;
+  }
+  return statement_;
+}
+
 void SqlStatement::finalize() {
   sqlite3_finalize(statement_);
   statement_ = nullptr;
+  db_ = nullptr;
+  sql_ = nullptr;
 }
 
 void SqlStatement::bind(int index, std::string_view text) {
   const char* data = text.data() ? text.data() : "";
-  sqlite3_bind_text64(statement_, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  sqlite3_bind_text64(ready(), index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 void SqlStatement::bind(int index, std::int64_t value) {
-  sqlite3_bind_int64(statement_, index, value);
+  sqlite3_bind_int64(ready(), index, value);
 }
 
 void SqlStatement::bindNull(int index) {
-  sqlite3_bind_null(statement_, index);
+  sqlite3_bind_null(ready(), index);
 }
 
 int SqlStatement::step() {
-  return statement_ ? sqlite3_step(statement_) : SQLITE_MISUSE;
+  sqlite3_stmt* statement = ready();
+  return statement ? sqlite3_step(statement) : SQLITE_MISUSE;
 }
 
 std::int64_t SqlStatement::integer(int column) const {

@@ -22,9 +22,13 @@ class SqlStatement {
 
   // Prepares `sql` for many uses; returns SQLite's result code (the statement stays empty on failure).
   int prepare(sqlite3* db, const char* sql);
+  // Prepares `sql` (a literal: it is not copied) only when the statement is first used: a store opens
+  // with the few statements that check its table, not every statement it may one day run. A failure
+  // then shows at that use (step() gives SQLITE_MISUSE).
+  void prepareOnUse(sqlite3* db, const char* sql);
   void finalize();
-  bool ok() const { return statement_ != nullptr; }
-  sqlite3_stmt* get() const { return statement_; }
+  bool ok() const { return ready() != nullptr; }
+  sqlite3_stmt* get() const { return ready(); }
 
   // The text is not copied: it must outlive the statement's use (a StatementUse scope). An empty view
   // binds an empty text, never NULL.
@@ -40,7 +44,12 @@ class SqlStatement {
   std::string text(int column) const;
 
  private:
-  sqlite3_stmt* statement_ = nullptr;
+  sqlite3_stmt* ready() const;
+
+  mutable sqlite3_stmt* statement_ = nullptr;
+  // What prepareOnUse() left to prepare; cleared once prepared or finalized.
+  mutable sqlite3* db_ = nullptr;
+  mutable const char* sql_ = nullptr;
 };
 
 // Resets the statement and clears its bindings when the scope ends.

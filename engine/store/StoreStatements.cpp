@@ -31,8 +31,12 @@ int StoreStatements::prepare(sqlite3* db) {
       "RELEASE kv_nested",
       "ROLLBACK TO kv_nested",
   };
+  // Reading and the two writes name every column and lean on the key's uniqueness: preparing them checks
+  // the table's shape at open. The rest wait for their first use.
+  constexpr std::size_t kCheckedAtOpen = 4;
   auto slots = all();
-  for (std::size_t i = 0; i < slots.size(); ++i) {
+  for (std::size_t i = kCheckedAtOpen; i < slots.size(); ++i) slots[i]->prepareOnUse(db, sql[i]);
+  for (std::size_t i = 0; i < kCheckedAtOpen; ++i) {
     int rc = slots[i]->prepare(db, sql[i]);
     if (rc != SQLITE_OK) {
       finalize();

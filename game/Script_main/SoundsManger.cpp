@@ -19,7 +19,11 @@ void SoundsManger::start() {
   engine::KeyValueStore& store = engine::settings(world());
   effectsOn_ = stored::soundEffects.read(store) != 0;
   musicOn_ = stored::music.read(store) != 0;
-  playMusicIfOn();
+  // Decoding the loop would slow the first screen, which no sound can reach yet (the device opens after
+  // it): the music starts with the next frame.
+  world().post([manager = engine::Ref<SoundsManger>(this)] {
+    if (manager) manager->playMusicIfOn();
+  });
 }
 
 void SoundsManger::setEffects(bool on) {

@@ -1,6 +1,7 @@
 #include "game/daily/DailyButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
@@ -25,7 +26,6 @@ void buildDailyButton(World& world, GameObject& parent, Vec2 position) {
   // The calendar leads the words, on their right where Arabic starts.
   if (GameObject* caption = object.childNamed("label")) caption->rect().anchoredPosition = {-18, 4};
   picture(node(world, "icon", &object, {88, 3}, {40, 40}), emoji(world, "1f4c5"));
-  const bool unsolved = dailyPool(world) && !dailyWonToday(world);
   GameObject& badge = node(world, "badge", &object, {118, 24}, {26, 26});
   // A deep red, so that the small white count on it reads.
   image(badge, dotSprite(), {0.78f, 0.12f, 0.16f, 1}, false).raycastTarget = false;
@@ -36,5 +36,10 @@ void buildDailyButton(World& world, GameObject& parent, Vec2 position) {
   beat.restAfterLoops = kAttentionLoops;
   beat.scale = {{0, {1, 1}}, {0.5f, {1.18f, 1.18f}}, {1.0f, {1, 1}}};
   addClip(badge, std::move(beat), true);
-  badge.setActive(unsolved);
+  // Reading and checking the pool of puzzles is the dearest part of the main menu, so it waits until the
+  // menu is on the screen: the badge comes a frame later.
+  badge.setActive(false);
+  world.post([&world, shown = Ref<GameObject>(badge)] {
+    if (shown) shown->setActive(dailyPool(world) && !dailyWonToday(world));
+  });
 }

@@ -4,6 +4,10 @@ mergeInto(LibraryManager.library, {
   huruf_page_first_frame: function() {
     if (Module['hurufFirstFrame']) Module['hurufFirstFrame']();
   },
+  // A step of the start-up is done: a mark on the page's timeline, for the benchmark's breakdown.
+  huruf_page_mark: function(name) {
+    performance.mark(UTF8ToString(name));
+  },
   // A text field took or lost the focus: the phone's keyboard comes up or goes (a hidden input).
   huruf_page_keyboard: function(show) {
     if (Module['hurufKeyboard']) Module['hurufKeyboard'](!!show);

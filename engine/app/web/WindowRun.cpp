@@ -26,11 +26,13 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/NewStoreFiles.h"
 
 // The page's side (engine/app/web/Page.js).
 extern "C" {
 void huruf_page_first_frame();
 void huruf_page_keyboard(int show);
+void huruf_page_mark(const char* name);
 }
 
 namespace engine {
@@ -45,7 +47,8 @@ struct PageRun {
       : options(runOptions),
         window(page),
         sdl(sdlRenderer),
-        session(options, setup, width, height),
+        // As on the desktop, the store files a first visit lacks are made once the first frame is up.
+        session(options, setup, width, height, true),
         renderer(sdl, session.fontsFolder()),
         turn(session.world, renderer, sdl, options) {}
 
@@ -146,7 +149,12 @@ void PageRun::frame() {
   const bool mayPresent = !pageStorageHoldsFrames();
   const int presentedBefore = turn.presented();
   const FrameTurn::Result result = turn.run(now, dt, mayPresent);
-  if (result.presented && presentedBefore == 0) huruf_page_first_frame();
+  if (result.presented && presentedBefore == 0) {
+    huruf_page_first_frame();
+    session.world.service<NewStoreFiles>().create();
+    // Making the files holds no frame either (nothing in them is a player's progress yet).
+    huruf_storage_opened();
+  }
   followKeyboard();
   if (session.world.platform().quitRequested) {
     // A page cannot close itself; the game stays on its last screen.
@@ -177,7 +185,9 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   }
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(sdl, &width, &height);
+  huruf_page_mark("huruf-main");
   page = std::make_unique<PageRun>(options, setup, window, sdl, width, height);
+  huruf_page_mark("huruf-session-ready");
   huruf_storage_opened();
   World& world = page->session.world;
   readScreenSize(window, sdl, world.platform());
@@ -190,6 +200,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   });
   SDL_AddEventWatch(wakeOnEvent, nullptr);
   startGame(world, options, setup);
+  huruf_page_mark("huruf-scene-built");
   // Every animation frame while awake; the loop itself decides when to sleep. Never returns.
   emscripten_set_main_loop(turnOnce, 0, 1);
   return 0;

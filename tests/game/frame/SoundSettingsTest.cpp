@@ -32,7 +32,9 @@ class SoundSettingsTest : public GameFixture {
 
 TEST_F(SoundSettingsTest, TheSwitchesTurnEffectsAndMusicOffAndOnAndKeepTheChoice) {
   startGame();
-  EXPECT_TRUE(sounds().musicSource->isPlaying()) << "music plays from the start";
+  EXPECT_FALSE(sounds().musicSource->isPlaying()) << "the loop waits until the menu is on the screen";
+  world.advanceFrames(1);
+  EXPECT_TRUE(sounds().musicSource->isPlaying()) << "music plays from the next frame";
   click("Canvas/MainBtns/btn_settings");
   ASSERT_TRUE(frame().panel_settings->activeSelf());
   EXPECT_EQ(caption(std::string(kPanel) + "/card/btn_sound"), "المؤثرات الصوتية: تعمل");
@@ -63,6 +65,7 @@ TEST_F(SoundSettingsTest, AFrontierWinKeepsTheSettingsAndTheNextRunReadsThem) {
   settings().setInt("sound_effects", 0);
   settings().setInt("music", 0);
   startGame();
+  world.advanceFrames(1);
   EXPECT_FALSE(sounds().effectsOn());
   EXPECT_FALSE(sounds().musicOn());
   EXPECT_FALSE(sounds().musicSource->isPlaying());

@@ -122,6 +122,8 @@ TEST_F(MainBtnsTest, OutsideMainNeitherGroupShows) {
 
 TEST_F(MainBtnsTest, PlayButtonOpensTheMapWithAClick) {
   startGame();
+  // The music loop starts the frame after the menu's first: its voice is not the tap's.
+  world.advanceFrames(1);
   const int before = voices();
   tap("btn_play");
   EXPECT_EQ(voices(), before + 1);
@@ -132,6 +134,8 @@ TEST_F(MainBtnsTest, PlayButtonOpensTheMapWithAClick) {
 TEST_F(MainBtnsTest, ButtonsOpenTheirLinksOnEachPlatform) {
   store().setInt("step", 10);
   startGame();
+  // The music loop starts the frame after the menu's first: its voice is not the tap's.
+  world.advanceFrames(1);
   const BuildSettings& links = BuildSettings::of(world);
   const std::string ios = frame().ios_id, android = frame().android_packege;
   ASSERT_FALSE(ios.empty());
