@@ -37,7 +37,8 @@ class Manger_base : public engine::Component {
   engine::Color text_qus_color;
   engine::Color green{0.16f, 0.58f, 0.32f, 1};
   engine::Color red{0.90f, 0.27f, 0.27f, 1};
-  engine::Color black{0.13f, 0.14f, 0.20f, 1};
+  // Dark enough to stand out (3:1) from the grids' boards, which the light chosen cells stand out from too.
+  engine::Color black{0.06f, 0.07f, 0.11f, 1};
   std::vector<engine::Color> ArrayColors = std::vector<engine::Color>(6);
   // The high-contrast form of each colour above and of the scenes' palette, given by the scenes that build
   // the frame (HighContrastPalette.h); none: high contrast changes nothing.

@@ -42,7 +42,8 @@ constexpr float kTileSize = 70;
 constexpr float kPreviewLift = 164;
 constexpr Vec2 kPreviewSize{240, 48};
 constexpr float kKeysX = 164;
-constexpr Color kDisc{1, 1, 1, 0.22f};
+// Deep, so that the white tiles and the chosen ones stand out from it (3:1) wherever the gradient runs.
+constexpr Color kDisc{0.06f, 0.07f, 0.16f, 0.9f};
 
 Vec2 both(float s) {
   return {s, s};

@@ -65,6 +65,8 @@ constexpr float kGridRoomWidth = 398;
 
 constexpr Color kCellInk = kInk;
 constexpr Color kStandTray{0.23f, 0.25f, 0.45f, 1};
+// Halfway between the dark empty cells and the light chosen ones, so that each stands out from it (3:1).
+constexpr Color kBoard{0.36f, 0.38f, 0.62f, 1};
 
 constexpr TextStyle kIntroText{.fontSize = 28, .fontStyle = FontStyle::Bold, .wrap = false};
 // A long clue wraps, then shrinks until it fits its card.
@@ -223,7 +225,7 @@ void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
   const Vec2 centre{0, (top + bottom) / 2};
 
   GameObject& board = node(world, "board", &canvas, centre, grid * scale + Vec2{12, 12});
-  image(board, panelSprite(), {1, 1, 1, 0.18f}).raycastTarget = false;
+  image(board, panelSprite(), kBoard).raycastTarget = false;
   manger.wrong_shake.push_back(Ref<Animation>(&addClip(board, shakeClip(centre))));
 
   GameObject& base = node(world, "panel_squares_base", &canvas, centre,

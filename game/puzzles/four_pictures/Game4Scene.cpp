@@ -56,6 +56,9 @@ constexpr int kZoomCanvasOrder = 6;
 
 constexpr Color kKeysTray{0.23f, 0.25f, 0.45f, 0.92f};
 constexpr Color kSlotInk = Color::white();
+// Under the answer's cells: halfway between the dark empty cells and the light filled ones, so that each
+// stands out from it (3:1) on either palette's background.
+constexpr Color kAnswerBoard{0.36f, 0.38f, 0.62f, 1};
 
 GameObject& fromBottom(World& world, const std::string& name, GameObject& parent, float height, Vec2 size) {
   GameObject& o = node(world, name, &parent, {0, height}, size);
@@ -147,6 +150,9 @@ void buildPictures(World& world, GameObject& canvas, Manger4& manger, PictureZoo
 
 void buildAnswerRow(World& world, GameObject& canvas, Manger4& manger) {
   const Vec2 rest{0, kAnswerCentre + bottomInset(world)};
+  image(fromBottom(world, "answer_board", canvas, kAnswerCentre, {kFourPicturesAnswerWidth + 12, 92}),
+        panelSprite(), kAnswerBoard)
+      .raycastTarget = false;
   GameObject& row =
       fromBottom(world, "parent_squares", canvas, kAnswerCentre, {kFourPicturesAnswerWidth, 80});
   auto& layout = row.addComponent<HorizontalLayoutGroup>();

@@ -50,6 +50,8 @@ constexpr Vec2 kHintKey{60, 60};
 constexpr float kSelectionWidth = 262;
 
 constexpr Color kAnswerField = kQuiet;
+// Under the white segment keys, so that each key stands out from the light panel (3:1 and more).
+constexpr Color kKeyTray{0.23f, 0.25f, 0.45f, 1};
 constexpr Color kSolvedField{0.80f, 0.94f, 0.84f, 1};
 
 Text& plainLabel(GameObject& object, int fontSize, Color color, bool bold) {
@@ -248,15 +250,18 @@ float standHeight(std::size_t rows) {
 void buildBoard(World& world, GameObject& canvas, Manger6& manger) {
   const web_item6& level = manger.web;
   const int keyRows = std::max(0, level.hh);
+  const float keyHeight = std::max(kKeyHeight, minTarget(world));
+  manger.keyHeight = keyHeight;
   const float keysHeight =
       keyRows == 0 ? 0
-                   : static_cast<float>(keyRows) * kKeyHeight + static_cast<float>(keyRows - 1) * kKeySpacing;
+                   : static_cast<float>(keyRows) * keyHeight + static_cast<float>(keyRows - 1) * kKeySpacing;
   const std::size_t questions = level.qus.size();
   const std::size_t first = std::min<std::size_t>(questions, Manger6::rowsPerStand);
   const float questionsHeight =
       standHeight(first) + (questions > first ? kStandSpacing + standHeight(questions - first) : 0);
 
-  // A record too large for the screen gives up some of the keys' size first, then the questions'.
+  // A record too large for the screen gives up some of the keys' size first (down to a thumb's), then the
+  // questions'.
   const float screen = 896;
   // The panel's foot grows by the bottom inset (its keys stay above a home indicator) and the questions start
   // below the top inset.
@@ -265,7 +270,9 @@ void buildBoard(World& world, GameObject& canvas, Manger6& manger) {
   const float fixed = top + 3 * kMargin + kPanelPadding * 2 + kToolRowHeight + panelBottom;
   float keysScale = 1;
   if (fixed + questionsHeight + keysHeight > screen && keysHeight > 0)
-    keysScale = std::clamp((screen - fixed - questionsHeight) / keysHeight, 0.55f, 1.0f);
+    // Never below a thumb: the questions give up their size instead.
+    keysScale = std::clamp((screen - fixed - questionsHeight) / keysHeight,
+                           std::clamp(minTarget(world) / keyHeight, 0.55f, 1.0f), 1.0f);
   const float panelHeight = kPanelPadding * 2 + kToolRowHeight + keysHeight * keysScale + panelBottom;
 
   // The hint panel reaches past the bottom edge: only its upper corners are round.
@@ -276,10 +283,14 @@ void buildBoard(World& world, GameObject& canvas, Manger6& manger) {
   const float panelTop = (panelHeight + 40) / 2;
   buildToolRow(world, panel, panelTop - kPanelPadding - kToolRowHeight / 2, manger);
 
+  const float keysY = panelTop - kPanelPadding - kToolRowHeight - kPanelPadding - keysHeight * keysScale / 2;
+  if (keysHeight > 0) {
+    const Vec2 traySize = Vec2{kContentWidth - 2 * kMargin, keysHeight} * keysScale + Vec2{12, 12};
+    GameObject& tray = node(world, "key_tray", &panel, {0, keysY}, traySize);
+    image(tray, panelSprite(), kKeyTray).raycastTarget = false;
+  }
   GameObject& keys =
-      node(world, "panel_btns_base", &panel,
-           {0, panelTop - kPanelPadding - kToolRowHeight - kPanelPadding - keysHeight * keysScale / 2},
-           {kContentWidth - 2 * kMargin, keysHeight});
+      node(world, "panel_btns_base", &panel, {0, keysY}, {kContentWidth - 2 * kMargin, keysHeight});
   keys.rect().localScale = {keysScale, keysScale};
   auto& keyLayout = keys.addComponent<VerticalLayoutGroup>();
   keyLayout.spacing = kKeySpacing;

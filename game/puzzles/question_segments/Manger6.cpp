@@ -129,6 +129,7 @@ bool Manger6::buildButtons() {
   for (int r = 0; r < web.hh; ++r) {
     engine::GameObject* row = world().instantiate(pref_panel_btns, panel_btns_base.get());
     if (!row) return false;
+    row->rect().sizeDelta.y = keyHeight;
     for (int j = 0; j < web.vv; ++j, --counter) {
       engine::GameObject* object = world().instantiate(pref_btn, row);
       auto* btn = object ? object->getComponent<Btn6>() : nullptr;
@@ -136,6 +137,7 @@ bool Manger6::buildButtons() {
         engine::log::error("Manger6: the template '" + pref_btn + "' carries no Btn6");
         return false;
       }
+      object->rect().sizeDelta.y = keyHeight;
       // The button finds the controller when it starts, a frame from now; until then it knows it already.
       btn->manger = this;
       const std::string& segment = web.chars[static_cast<std::size_t>(counter)];

@@ -58,6 +58,8 @@ class Manger6 : public engine::Component {
   static constexpr int hintPrice = 10;
   // The most question rows one stand holds; the rest go to a second stand.
   static constexpr int rowsPerStand = 3;
+  // The keys' height, set by the scene: a thumb's on the real screen, the design's 50 units or more.
+  float keyHeight = 50;
 
   void clickBtn(Btn6& btn);
   void unClickBtn(Btn6& btn);

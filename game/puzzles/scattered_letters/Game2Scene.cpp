@@ -35,35 +35,67 @@ namespace {
 // Layout in canvas units (y up), from the top edge down: the bar, the picture panel, the word boxes, the
 // traced word; the grid takes the room left above the bottom edge.
 constexpr float kTopBarHeight = 112;
-constexpr float kPanelTop = kTopBarHeight + 6;
-constexpr Vec2 kHelpPanelSize{404, 164};
-constexpr Vec2 kTraySize{72, 148};
 constexpr float kTrayX = -158;
-constexpr Vec2 kPictureCardSize{312, 148};
 constexpr float kPictureCardX = 38;
-constexpr float kPictureRoom = 132;
-constexpr float kWordsTop = kPanelTop + kHelpPanelSize.y + 8;
 constexpr float kWordRow = 44;
+constexpr float kWordsWidth = 404;
+// Between the words of a row.
 constexpr float kWordSpacing = 8;
-constexpr Vec2 kWordsSize{404, 2 * kWordRow + kWordSpacing};
-constexpr float kPreviewTop = kWordsTop + kWordsSize.y + 6;
-constexpr Vec2 kPreviewSize{220, 44};
-constexpr float kGridTop = kPreviewTop + kPreviewSize.y + 8;
-constexpr float kBottomMargin = 16;
-constexpr float kGridSideMargin = 12;
+
+// The heights of the bands above the grid and the gaps between them. A small phone shows fewer points a
+// unit, so where the usual bands would leave tiles under a thumb's width the bands close up and the tiles
+// take the room.
+struct Bands {
+  float helpHeight = 164;
+  float gap = 6;      // under the bar and under the words
+  float wideGap = 8;  // under the panel and under the traced word
+  float wordSpacing = 8;
+  float previewHeight = 44;
+  float bottomMargin = 16;
+  float sideMargin = 12;
+  float boardPadding = 8;
+
+  Vec2 helpPanel() const { return {kWordsWidth, helpHeight}; }
+  // Room for the two hint keys at their largest (two thumbs, a gap between).
+  Vec2 tray() const { return {72, std::max(helpHeight - 16, 144.0f)}; }
+  Vec2 pictureCard() const { return {312, helpHeight - 16}; }
+  float pictureRoom() const { return helpHeight - 32; }
+  float panelTop() const { return kTopBarHeight + gap; }
+  float wordsTop() const { return panelTop() + helpHeight + wideGap; }
+  Vec2 words() const { return {kWordsWidth, 2 * kWordRow + wordSpacing}; }
+  float previewTop() const { return wordsTop() + words().y + gap; }
+  Vec2 preview() const { return {220, previewHeight}; }
+  float gridTop() const { return previewTop() + previewHeight + wideGap; }
+};
+
+Bands closedUp() {
+  Bands b;
+  b.helpHeight = 148;
+  b.gap = b.wideGap = 2;
+  b.wordSpacing = 4;
+  b.previewHeight = 38;
+  b.bottomMargin = 2;
+  b.sideMargin = 4;
+  b.boardPadding = 2;
+  return b;
+}
+
 // Tiles no larger than this, so that a small grid still reads as a board of tiles.
 constexpr float kMaxPitch = 96;
 // The template's tile before the controller sizes it.
 constexpr float kTemplatePitch = 64;
 
 constexpr Color kSlot{1, 1, 1, 0.26f};
+// Deep enough that the white tiles and every word's colour on a found tile stand out from it (3:1 and more)
+// wherever the background's gradient runs.
+constexpr Color kBoard{0.06f, 0.07f, 0.16f, 0.94f};
 constexpr Color kJarBack{0.10f, 0.12f, 0.24f, 0.66f};
 constexpr Color kFlash{0.90f, 0.27f, 0.27f, 1};
 // Bonus words: the colour they flash in, and their jar beside the traced word, on the row's left.
 constexpr Color kBonus{0.98f, 0.74f, 0.18f, 1};
-// Clear of the traced word at its largest (kPreviewSize at 1.06).
-constexpr Vec2 kJarSize{76, kPreviewSize.y};
-constexpr float kJarX = -203 + kJarSize.x / 2;
+// Clear of the traced word at its largest (the preview at 1.06).
+constexpr float kJarWidth = 76;
+constexpr float kJarX = -203 + kJarWidth / 2;
 
 // A rounded bar whose ends are half circles at the given height.
 std::shared_ptr<const Sprite> capsule(const std::string& name, float height) {
@@ -167,7 +199,7 @@ GameObject& buildTile(World& world, GameObject* parent) {
 }
 
 GameObject& buildWordBox(World& world, GameObject* parent) {
-  GameObject& box = node(world, "Panel_box_words", parent, {}, {kWordsSize.x, kWordRow});
+  GameObject& box = node(world, "Panel_box_words", parent, {}, {kWordsWidth, kWordRow});
   auto& layout = box.addComponent<HorizontalLayoutGroup>();
   layout.reverseArrangement = true;
   layout.spacing = kWordSpacing;
@@ -216,19 +248,19 @@ std::function<void()> onController(World& world, F call) {
   };
 }
 
-void buildHelpPanel(World& world, GameObject& canvas, Manger2& manger) {
-  GameObject& panel = topNode(world, "panel_help", canvas, kPanelTop, kHelpPanelSize);
+void buildHelpPanel(World& world, GameObject& canvas, Manger2& manger, const Bands& b) {
+  GameObject& panel = topNode(world, "panel_help", canvas, b.panelTop(), b.helpPanel());
   manger.panel_help = Ref<Image>(&image(panel, panelSprite(), Color::white()));
 
-  GameObject& tray = node(world, "hint_btn_panel", &panel, {kTrayX, 0}, kTraySize);
+  GameObject& tray = node(world, "hint_btn_panel", &panel, {kTrayX, 0}, b.tray());
   image(tray, panelSprite(), Manger_base::instance ? Manger_base::instance->ColorA : kPrimary);
   buildHintKey(world, "btn_help_char", tray, {0, 36}, 64, "1f4a1", std::to_string(Manger2::hintPrice), true,
-          onController(world, [](Manger2& m) { m.useCoins(); }));
+               onController(world, [](Manger2& m) { m.useCoins(); }));
   buildHintKey(world, "btn_video", tray, {0, -36}, 64, "1f3ac", "مجاناً", false,
-          onController(world, [](Manger2& m) { m.useVideo(); }));
+               onController(world, [](Manger2& m) { m.useVideo(); }));
   addVideoReadyBadge(world, tray);
 
-  GameObject& card = node(world, "picture_card", &panel, {kPictureCardX, 0}, kPictureCardSize);
+  GameObject& card = node(world, "picture_card", &panel, {kPictureCardX, 0}, b.pictureCard());
   image(card, panelSprite(), kCard);
   // The controller gives the picture its native size (no taller than 400); the holder fits that into
   // the card.
@@ -236,7 +268,7 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger2& manger) {
   if (const auto& texture = manger.myTexture) {
     const Vec2 shown{texture->size().x, std::min(texture->size().y, Manger2::maxPictureHeight)};
     if (shown.x > 0 && shown.y > 0)
-      scale = std::min(kPictureRoom / shown.y, (kPictureCardSize.x - 16) / shown.x);
+      scale = std::min(b.pictureRoom() / shown.y, (b.pictureCard().x - 16) / shown.x);
   }
   GameObject& holder = node(world, "picture", &card, {}, {256, 256});
   holder.rect().localScale = both(scale);
@@ -250,21 +282,22 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger2& manger) {
   manger.img = Ref<RawImage>(&raw);
 }
 
-void buildWordBoxes(World& world, GameObject& canvas, Manger2& manger) {
-  GameObject& words = topNode(world, "Panel_qus_squares", canvas, kWordsTop, kWordsSize);
+void buildWordBoxes(World& world, GameObject& canvas, Manger2& manger, const Bands& b) {
+  GameObject& words = topNode(world, "Panel_qus_squares", canvas, b.wordsTop(), b.words());
   auto& layout = words.addComponent<VerticalLayoutGroup>();
-  layout.spacing = kWordSpacing;
+  layout.spacing = b.wordSpacing;
   layout.childAlignment = TextAnchor::MiddleCenter;
   manger.Panel_qus_squares = Ref<GameObject>(&words);
 }
 
-void buildPreview(World& world, GameObject& canvas, TraceView& view) {
-  GameObject& holder = topNode(world, "trace_word", canvas, kPreviewTop, kPreviewSize);
+void buildPreview(World& world, GameObject& canvas, TraceView& view, const Bands& b) {
+  const Vec2 size = b.preview();
+  GameObject& holder = topNode(world, "trace_word", canvas, b.previewTop(), size);
   GameObject& pill = fill(world, "pill", &holder);
-  view.preview_background = Ref<Image>(&image(pill, capsule("trace_word", kPreviewSize.y), Color::white()));
+  view.preview_background = Ref<Image>(&image(pill, capsule("trace_word", size.y), Color::white()));
   view.preview_background->raycastTarget = false;
-  auto& shown = label(world, "text", pill, {0, 2}, {kPreviewSize.x - 24, kPreviewSize.y}, "", 28,
-                      Color::white(), FontStyle::Bold);
+  auto& shown =
+      label(world, "text", pill, {0, 2}, {size.x - 24, size.y}, "", 28, Color::white(), FontStyle::Bold);
   shown.label().wrap = false;
   shown.label().bestFit = true;
   shown.label().minFontSize = 16;
@@ -289,11 +322,12 @@ void buildPreview(World& world, GameObject& canvas, TraceView& view) {
 }
 
 // The jar of bonus words: the jar on the reading side, the count ("2/5") on its left.
-void buildBonusJar(World& world, GameObject& canvas, Manger2& manger) {
-  GameObject& jar = topNode(world, "bonus_jar", canvas, kPreviewTop, kJarSize, kJarX);
+void buildBonusJar(World& world, GameObject& canvas, Manger2& manger, const Bands& b) {
+  const Vec2 size{kJarWidth, b.previewHeight};
+  GameObject& jar = topNode(world, "bonus_jar", canvas, b.previewTop(), size, kJarX);
   // Darker than the word slots: the white count on it must read over the light end of the background.
-  image(jar, capsule("bonus_jar", kJarSize.y), kJarBack).raycastTarget = false;
-  picture(node(world, "icon", &jar, {kJarSize.x / 2 - 20, 1}, {38, 38}), emoji(world, "1fad9"));
+  image(jar, capsule("bonus_jar", size.y), kJarBack).raycastTarget = false;
+  picture(node(world, "icon", &jar, {size.x / 2 - 20, 1}, {38, 38}), emoji(world, "1fad9"));
   // Digits only: a plain text, with no shaping to do.
   Text& count = node(world, "text", &jar, {-15, 2}, {44, 36}).addComponent<Text>();
   count.text = "0/5";
@@ -318,19 +352,31 @@ float gridPitch(const web_item2& level, Vec2 room) {
   return std::min({room.x / columns, room.y / rows, kMaxPitch});
 }
 
-void buildGrid(World& world, GameObject& canvas, Manger2& manger) {
+// The room the grid has under the given bands.
+Vec2 gridRoom(World& world, const Bands& b, float& top, float& bottom) {
   const Vec2 visible = world.canvasSize();
-  const float gridTop = visible.y / 2 - kGridTop - topInset(world);
-  const float gridBottom = -visible.y / 2 + kBottomMargin + bottomInset(world);
-  const Vec2 room{visible.x - 2 * kGridSideMargin, gridTop - gridBottom};
-  const float pitch = gridPitch(manger.web, room);
+  top = visible.y / 2 - b.gridTop() - topInset(world);
+  bottom = -visible.y / 2 + b.bottomMargin + bottomInset(world);
+  return {visible.x - 2 * b.sideMargin, top - bottom};
+}
+
+// The usual bands, or the closed-up ones where the usual would leave the level's tiles smaller than a thumb.
+Bands bandsFor(World& world, const web_item2& level) {
+  float top = 0, bottom = 0;
+  if (gridPitch(level, gridRoom(world, Bands{}, top, bottom)) >= minTarget(world)) return Bands{};
+  return closedUp();
+}
+
+void buildGrid(World& world, GameObject& canvas, Manger2& manger, const Bands& b) {
+  float gridTop = 0, gridBottom = 0;
+  const float pitch = gridPitch(manger.web, gridRoom(world, b, gridTop, gridBottom));
   manger.tilePitch = pitch;
   const Vec2 size{pitch * static_cast<float>(std::max(1, manger.web.vv)),
                   pitch * static_cast<float>(std::max(1, manger.web.hh))};
   const Vec2 centre{0, (gridTop + gridBottom) / 2};
 
-  GameObject& board = node(world, "board", &canvas, centre, size + Vec2{16, 16});
-  image(board, panelSprite(), {1, 1, 1, 0.18f}).raycastTarget = false;
+  GameObject& board = node(world, "board", &canvas, centre, size + both(2 * b.boardPadding));
+  image(board, panelSprite(), kBoard).raycastTarget = false;
 
   GameObject& base = node(world, "panel_btns_base", &canvas, centre, size);
   auto& layout = base.addComponent<VerticalLayoutGroup>();
@@ -338,7 +384,7 @@ void buildGrid(World& world, GameObject& canvas, Manger2& manger) {
   manger.panel_btns_base = Ref<GameObject>(&base);
 }
 
-void buildTraceLayer(World& world, GameObject& canvas, Manger2& manger) {
+void buildTraceLayer(World& world, GameObject& canvas, Manger2& manger, const Bands& b) {
   GameObject& layer = fill(world, "trace_layer", &canvas);
   auto& view = layer.addComponent<TraceView>();
   view.manger2 = Ref<Manger2>(&manger);
@@ -348,7 +394,7 @@ void buildTraceLayer(World& world, GameObject& canvas, Manger2& manger) {
   view.discSize = pitch * 0.66f;
   view.letterSize = static_cast<int>(std::lround(pitch * 0.42f));
   manger.trace_view = Ref<TraceView>(&view);
-  buildPreview(world, canvas, view);
+  buildPreview(world, canvas, view, b);
 }
 
 }  // namespace
@@ -361,11 +407,12 @@ void buildGame2Scene(World& world) {
   manger.web = level.web;
   manger.myTexture = level.myTexture;
   buildPuzzleTopBar(world, canvas, kTopBarHeight);
-  buildHelpPanel(world, canvas, manger);
-  buildWordBoxes(world, canvas, manger);
-  buildGrid(world, canvas, manger);
-  buildTraceLayer(world, canvas, manger);
-  buildBonusJar(world, canvas, manger);
+  const Bands bands = bandsFor(world, manger.web);
+  buildHelpPanel(world, canvas, manger, bands);
+  buildWordBoxes(world, canvas, manger, bands);
+  buildGrid(world, canvas, manger, bands);
+  buildTraceLayer(world, canvas, manger, bands);
+  buildBonusJar(world, canvas, manger, bands);
 }
 
 void registerGame2Templates(World& world) {

@@ -12,9 +12,17 @@
 #include "engine/ui/DrawList.h"
 #include "game/Script_main/HandOver.h"
 #include "game/Script_main/PuzzleKinds.h"
+#include "game/Script_main/StepRecords.h"
+#include "game/daily/DailyLaunch.h"
+#include "game/puzzles/connect_letters/Btn3.h"
 #include "game/puzzles/crossword/Manger1.h"
 #include "game/puzzles/crossword/Square1.h"
+#include "game/puzzles/four_pictures/Square4.h"
+#include "game/puzzles/quick_question/Square19.h"
+#include "game/puzzles/scattered_letters/Btn2.h"
+#include "game/puzzles/scattered_letters/Manger2.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/LaunchShipped.h"
 
 namespace {
 
@@ -68,19 +76,36 @@ class TouchPointsTest : public GameFixture, public ::testing::WithParamInterface
     world.platform().pixelsPerPoint = 2;
     world.platform().screenWidth = 2 * GetParam().first;
     world.platform().screenHeight = 2 * GetParam().second;
+    // The canvas follows the camera fitted to the screen, as the app keeps it.
+    auto fit = [this] { world.setCanvasSize(engine::ViewMapping::of(world).visibleSize()); };
+    world.addHook(engine::World::Phase::Input, fit);
+    world.addHook(engine::World::Phase::Late, fit);
     startGame();
   }
-  std::vector<std::string> smallInPoints() {
-    std::vector<std::string> out;
-    const float pointsPerUnit =
-        engine::ViewMapping::of(world).pixelsPerUnit() / world.platform().pixelsPerPoint;
-    for (engine::Button* button : world.findObjectsOfType<engine::Button>(true)) {
-      const engine::Rect r = button->gameObject().worldRect();
-      const float w = r.w * pointsPerUnit, h = r.h * pointsPerUnit;
-      if (w < kSmallestTarget - 0.01f || h < kSmallestTarget - 0.01f)
-        out.push_back(button->gameObject().name() + " " + std::to_string(int(w)) + " x " +
+  float pointsPerUnit() {
+    return engine::ViewMapping::of(world).pixelsPerUnit() / world.platform().pixelsPerPoint;
+  }
+  // Every shown target of type T smaller than `least` points either way.
+  template <class T>
+  void addSmall(std::vector<std::string>& out, float least, bool hiddenToo = false) {
+    const float scale = pointsPerUnit();
+    for (T* target : world.findObjectsOfType<T>(hiddenToo)) {
+      const engine::Rect r = target->gameObject().worldRect();
+      const float w = r.w * scale, h = r.h * scale;
+      if (w < least - 0.01f || h < least - 0.01f)
+        out.push_back(target->gameObject().name() + " " + std::to_string(int(w)) + " x " +
                       std::to_string(int(h)));
     }
+  }
+  // The buttons, and the cells a finger taps or drags over that are not buttons: letter tiles, answer
+  // cells, question squares, the wheel's letters.
+  std::vector<std::string> smallInPoints(float least = kSmallestTarget) {
+    std::vector<std::string> out;
+    addSmall<engine::Button>(out, least, true);
+    addSmall<Btn2>(out, least);
+    addSmall<Square4>(out, least);
+    addSmall<Square19>(out, least);
+    addSmall<Btn3>(out, least);
     return out;
   }
 };
@@ -139,6 +164,58 @@ INSTANTIATE_TEST_SUITE_P(Screens, TouchPointsTest,
                            return std::to_string(screen.param.first) + "x" +
                                   std::to_string(screen.param.second);
                          });
+
+// Each kind on a real level, so that its cells are built: the first shipped step of each, and the day's
+// connect-letters puzzle.
+TEST_P(TouchPointsTest, TheCellsOfEveryKindOnItsFirstLevelReachAThumb) {
+  const StepRecords shipped = StepRecords::load(world.service<engine::Resources>());
+  for (const PuzzleKind& kind : world.service<PuzzleKinds>().all()) {
+    SCOPED_TRACE(kind.scene);
+    if (kind.scene == "Game3") {
+      ASSERT_TRUE(openDailyPuzzle(world));
+    } else {
+      size_t i = 0;
+      while (i < shipped.steps.size() && shipped.steps[i].type != kind.type) ++i;
+      if (i == shipped.steps.size()) continue;
+      store().setInt("step", static_cast<int>(i) + 1);
+      ASSERT_TRUE(launchShippedStep(world, static_cast<int>(i) + 1, kind.scene));
+    }
+    world.advanceSeconds(1);
+    ASSERT_EQ(world.activeSceneName(), kind.scene);
+    EXPECT_EQ(smallInPoints(), std::vector<std::string>{});
+  }
+}
+
+// A full grid of `hh` rows of `vv` tiles, each row a word.
+web_item2 fullGrid(int hh, int vv) {
+  web_item2 level;
+  level.hh = hh;
+  level.vv = vv;
+  level.chars.clear();
+  for (int k = 0; k < hh * vv; ++k) level.chars.push_back(1 + k % 20);
+  level.qus.assign(static_cast<size_t>(hh), Qus2{});
+  for (int k = 0; k < hh * vv; ++k) level.qus[static_cast<size_t>(k / vv)].ans.push_back(k);
+  return level;
+}
+
+// Letter tiles reach a thumb at every screen: the bands above the grid close up on small phones. Eight
+// columns cannot on a 320-point screen (40 points each at most); there the tiles take the whole width.
+TEST_P(TouchPointsTest, ScatteredLetterTilesOfTheLargestGridsReachAThumb) {
+  const float screenPoints = static_cast<float>(GetParam().first);
+  for (const auto& [hh, vv] : std::vector<std::pair<int, int>>{{7, 7}, {6, 8}, {7, 8}, {7, 6}, {3, 4}}) {
+    SCOPED_TRACE(std::to_string(hh) + " x " + std::to_string(vv));
+    HandOver::in(world).of<ScatteredHandOver>().web = fullGrid(hh, vv);
+    frame().now_step = 30;
+    openScene("Game2");
+    world.advanceSeconds(1);
+    auto* manger = world.findObjectOfType<Manger2>();
+    ASSERT_NE(manger, nullptr);
+    ASSERT_EQ(manger->btns.size(), static_cast<size_t>(hh * vv));
+    const float least = std::min(kSmallestTarget, 0.97f * screenPoints / static_cast<float>(vv));
+    EXPECT_EQ(smallInPoints(least), std::vector<std::string>{});
+    EXPECT_EQ(overlappingButtons(world.findObjectsOfType<engine::Button>(false)), std::vector<std::string>{});
+  }
+}
 
 TEST_F(TouchTargetsTest, TheCellsOfTheLargestCrosswordGridsAndTheirKeysAreAtLeast44Units) {
   for (const auto& [hh, vv] : std::vector<std::pair<int, int>>{{9, 9}, {8, 9}, {5, 9}, {9, 5}}) {
