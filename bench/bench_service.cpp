@@ -19,16 +19,12 @@
 #include <thread>
 #include <vector>
 
+#include "bench/LoadFigures.h"
 #include "tests/tls/TestTls.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Figures {
-  double p50 = 0, p99 = 0, rate = 0;
-  std::size_t requests = 0;
-};
 
 struct Servers {
   Servers() {
@@ -117,23 +113,14 @@ Figures load(int port, int connections, bool freshRequestIds) {
   go = true;
   for (auto& t : clients) t.join();
   const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-  std::vector<double> all;
-  for (auto& each : latencies) all.insert(all.end(), each.begin(), each.end());
-  std::sort(all.begin(), all.end());
-  Figures f;
-  f.requests = all.size();
-  if (all.empty()) return f;
-  f.p50 = all[all.size() / 2];
-  f.p99 = all[std::min(all.size() - 1, all.size() * 99 / 100)];
-  f.rate = static_cast<double>(all.size()) / seconds;
-  return f;
+  return summariseLoad(latencies, seconds);
 }
 
 void report(benchmark::State& state, const Figures& f) {
   state.counters["p50_ms"] = f.p50;
   state.counters["p99_ms"] = f.p99;
   state.counters["req_per_s"] = f.rate;
-  state.counters["requests"] = static_cast<double>(f.requests);
+  state.counters["requests"] = static_cast<double>(f.count);
 }
 
 void BM_BareHttpsConstant(benchmark::State& state) {
@@ -151,8 +138,7 @@ void redemptions(benchmark::State& state, testtls::LoopbackGiftService& service)
   for (auto _ : state) f = load(service.port, connections, true);
   report(state, f);
   const double commits = static_cast<double>(service.book.commits() - commitsBefore);
-  if (f.requests > 0)
-    state.counters["commits_per_req"] = commits / static_cast<double>(f.requests + connections);
+  if (f.count > 0) state.counters["commits_per_req"] = commits / static_cast<double>(f.count + connections);
   if (auto bare = bareFigures.find(connections); bare != bareFigures.end() && bare->second.p50 > 0) {
     state.counters["p50_x_bare"] = f.p50 / bare->second.p50;
     state.counters["rate_x_bare"] = f.rate / bare->second.rate;

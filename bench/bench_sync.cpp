@@ -16,17 +16,13 @@
 #include <thread>
 #include <vector>
 
+#include "bench/LoadFigures.h"
 #include "tests/tls/Servers.h"
 #include "tests/tls/TestTls.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Figures {
-  double p50 = 0, p99 = 0, rate = 0;
-  std::size_t syncs = 0;
-};
 
 const std::vector<std::string> kServiceOptions = {
     "--max-connections",   "4096",   "--max-per-address", "4096", "--max-handshakes", "1024",
@@ -126,23 +122,14 @@ Figures load(int port, int clients) {
   go = true;
   for (auto& t : threads) t.join();
   const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-  std::vector<double> all;
-  for (auto& each : latencies) all.insert(all.end(), each.begin(), each.end());
-  std::sort(all.begin(), all.end());
-  Figures f;
-  f.syncs = all.size();
-  if (all.empty()) return f;
-  f.p50 = all[all.size() / 2];
-  f.p99 = all[std::min(all.size() - 1, all.size() * 99 / 100)];
-  f.rate = static_cast<double>(all.size()) / seconds;
-  return f;
+  return summariseLoad(latencies, seconds);
 }
 
 void report(benchmark::State& state, const Figures& f, int clients) {
   state.counters["p50_ms"] = f.p50;
   state.counters["p99_ms"] = f.p99;
   state.counters["syncs_per_s"] = f.rate;
-  state.counters["syncs"] = static_cast<double>(f.syncs);
+  state.counters["syncs"] = static_cast<double>(f.count);
   if (auto bare = bareFigures.find(clients); bare != bareFigures.end() && bare->second.p50 > 0 && f.p50 > 0) {
     state.counters["p50_x_bare"] = f.p50 / bare->second.p50;
     state.counters["rate_x_bare"] = f.rate / bare->second.rate;

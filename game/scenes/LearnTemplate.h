@@ -54,6 +54,16 @@ class LearnPointer : public engine::Component {
   virtual bool placeCard(engine::Vec2 /*fingertip*/, engine::Vec2 /*halfScreen*/) { return false; }
   // The scene object named `target`, once found.
   engine::GameObject* targetFound() const;
+  // Aims at key `k` of `keys` (the spot the key, the fingertip its middle) when it is there and shown.
+  template <class Key>
+  static void aimAtKey(const std::vector<engine::Ref<Key>>& keys, int k, engine::Rect& area,
+                       engine::Vec2& point) {
+    if (k < 0 || static_cast<size_t>(k) >= keys.size() || !keys[static_cast<size_t>(k)]) return;
+    engine::GameObject& key = keys[static_cast<size_t>(k)]->gameObject();
+    if (!key.activeInHierarchy()) return;
+    area = key.worldRect();
+    point = area.center();
+  }
   // Puts the card where it hides the least of `keep`, never the hand nor the top bars (the balance and the
   // level title draw over the overlay). What a player must see to follow the card weighs `kNeeded`.
   void placeCardClearOf(std::vector<learn::KeepClear> keep, engine::Vec2 fingertip, engine::Vec2 half);

@@ -57,13 +57,7 @@ class NextLetterPointer : public LearnPointer {
   void aim(engine::Rect& area, engine::Vec2& point) override {
     if (targetFound() && !manger_) manger_ = engine::Ref<Manger4>(world().findObjectOfType<Manger4>());
     if (!manger_) return;
-    const int j = manger_->board().buttonForNextLetter();
-    if (j < 0 || static_cast<size_t>(j) >= manger_->btns.size() || !manger_->btns[static_cast<size_t>(j)])
-      return;
-    engine::GameObject& key = manger_->btns[static_cast<size_t>(j)]->gameObject();
-    if (!key.activeInHierarchy()) return;
-    area = key.worldRect();
-    point = area.center();
+    aimAtKey(manger_->btns, manger_->board().buttonForNextLetter(), area, point);
   }
 
   // Where the card hides the least: never the answer's cells, the keys or the hand; the pictures if it must.

@@ -24,13 +24,7 @@ class FirstSegmentPointer : public LearnPointer {
   void aim(engine::Rect& area, engine::Vec2& point) override {
     if (targetFound() && !manger_) manger_ = engine::Ref<Manger6>(world().findObjectOfType<Manger6>());
     if (!manger_) return;
-    const int k = manger_->board().firstButtonToPress();
-    if (k < 0 || static_cast<size_t>(k) >= manger_->btns.size() || !manger_->btns[static_cast<size_t>(k)])
-      return;
-    engine::GameObject& key = manger_->btns[static_cast<size_t>(k)]->gameObject();
-    if (!key.activeInHierarchy()) return;
-    area = key.worldRect();
-    point = area.center();
+    aimAtKey(manger_->btns, manger_->board().firstButtonToPress(), area, point);
   }
 
   bool placeCard(engine::Vec2 fingertip, engine::Vec2 half) override {
