@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/Script_main/StepRecords.h"
@@ -20,4 +21,12 @@ inline bool launchShippedStep(engine::World& world, int step, const std::string&
   if (!launcher.startStep(step)) return false;
   world.advanceFrames(3);
   return world.activeSceneName() == scene;
+}
+
+// The first shipped step of puzzle type `type`; 0 when no step ships one.
+inline int firstShippedStepOf(engine::World& world, int type) {
+  const StepRecords records = StepRecords::load(world.service<engine::Resources>());
+  for (size_t i = 0; i < records.steps.size(); ++i)
+    if (records.steps[i].type == type) return static_cast<int>(i) + 1;
+  return 0;
 }

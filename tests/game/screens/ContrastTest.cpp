@@ -123,12 +123,6 @@ class ContrastTest : public AdsFixture {
     appearance.setHighContrast(false);
   }
   // The first shipped step of a type, 0 when none ships.
-  int firstStepOf(int type) {
-    const StepRecords records = StepRecords::load(world.service<engine::Resources>());
-    for (size_t i = 0; i < records.steps.size(); ++i)
-      if (records.steps[i].type == type) return static_cast<int>(i) + 1;
-    return 0;
-  }
 
   Screenshots screens;
   contrast::Meter meter{screens};
@@ -188,7 +182,7 @@ TEST_F(ContrastTest, EveryPuzzleKindOnAShippedLevel) {
   startWith("");
   for (const PuzzleKind& kind : world.service<PuzzleKinds>().all()) {
     SCOPED_TRACE(kind.scene);
-    const int step = firstStepOf(kind.type);
+    const int step = firstShippedStepOf(world, kind.type);
     if (step == 0) continue;
     store().setInt("step", step);
     frame().now_step = step;

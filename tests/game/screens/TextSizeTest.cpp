@@ -57,12 +57,6 @@ class TextSizeTest : public GameFixture {
     }
     return out;
   }
-  int firstStepOf(int type) {
-    const StepRecords records = StepRecords::load(world.service<engine::Resources>());
-    for (size_t i = 0; i < records.steps.size(); ++i)
-      if (records.steps[i].type == type) return static_cast<int>(i) + 1;
-    return 0;
-  }
 
   Screenshots screens{360, 640};
   contrast::Meter meter{screens};
@@ -89,7 +83,7 @@ TEST_F(TextSizeTest, EachSizeDrawsTheLabelsLargerAndAGridsLettersStayInTheirCell
   frame().panel_settings->setActive(false);
 
   // The crossword's letters: larger, and still inside their cells.
-  const int step = firstStepOf(1);
+  const int step = firstShippedStepOf(world, 1);
   ASSERT_GT(step, 0);
   store().setInt("step", step);
   frame().now_step = step;
@@ -138,7 +132,7 @@ TEST_F(TextSizeTest, EveryLabelOfTheMenuAndThePanelsGrows) {
 TEST_F(TextSizeTest, EveryLabelOfEachPuzzleGrows) {
   for (const PuzzleKind& kind : world.service<PuzzleKinds>().all()) {
     SCOPED_TRACE(kind.scene);
-    const int step = firstStepOf(kind.type);
+    const int step = firstShippedStepOf(world, kind.type);
     if (step == 0) continue;
     store().setInt("step", step);
     frame().now_step = step;
@@ -170,7 +164,7 @@ TEST_F(TextSizeTest, NothingRunsOutOfItsPlaceOnAnyScreen) {
   expectNothingRunsOut("map");
   for (const PuzzleKind& kind : world.service<PuzzleKinds>().all()) {
     SCOPED_TRACE(kind.scene);
-    const int step = firstStepOf(kind.type);
+    const int step = firstShippedStepOf(world, kind.type);
     if (step == 0) continue;
     store().setInt("step", step);
     frame().now_step = step;
