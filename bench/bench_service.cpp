@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -73,47 +74,31 @@ std::map<int, Figures> bareFigures;
 
 // `connections` clients posting one after another on their keep-alive connections for a while.
 Figures load(int port, int connections, bool freshRequestIds) {
-  constexpr auto kFor = std::chrono::milliseconds(2000);
-  std::vector<std::vector<double>> latencies(static_cast<std::size_t>(connections));
-  std::vector<std::thread> clients;
-  std::atomic<int> ready = 0;
-  std::atomic<bool> go = false;
-  for (int i = 0; i < connections; ++i) {
-    clients.emplace_back([&, i] {
-      httplib::SSLClient client("127.0.0.1", port);
-      client.set_ca_cert_path(servers().ca.caFile().c_str());
-      client.enable_server_certificate_verification(true);
-      client.set_keep_alive(true);
-      client.set_tcp_nodelay(true);
-      auto body = [&, n = 0]() mutable {
-        char text[80];
-        if (freshRequestIds) {
-          std::snprintf(text, sizeof text, "code=BENCH&request_id=bench%08d%08d%08d",
-                        static_cast<int>(::getpid()), i, n++);
-        } else {
-          std::snprintf(text, sizeof text, "code=BENCH");
-        }
-        return std::string(text);
-      };
-      client.Post("/check", body(), "application/x-www-form-urlencoded");  // the handshake, before timing
-      ++ready;
-      while (!go) std::this_thread::yield();
-      auto& mine = latencies[static_cast<std::size_t>(i)];
-      for (const auto end = Clock::now() + kFor; Clock::now() < end;) {
-        const std::string b = body();
-        const auto began = Clock::now();
-        auto res = client.Post("/check", b, "application/x-www-form-urlencoded");
-        if (res && res->status == 200)
-          mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+  return runLoad(connections, std::chrono::milliseconds(2000), [port, freshRequestIds](int i) {
+    auto client = std::make_shared<httplib::SSLClient>("127.0.0.1", port);
+    client->set_ca_cert_path(servers().ca.caFile().c_str());
+    client->enable_server_certificate_verification(true);
+    client->set_keep_alive(true);
+    client->set_tcp_nodelay(true);
+    TimedRequest request;
+    request.body = [freshRequestIds, i, n = 0]() mutable {
+      char text[80];
+      if (freshRequestIds) {
+        std::snprintf(text, sizeof text, "code=BENCH&request_id=bench%08d%08d%08d",
+                      static_cast<int>(::getpid()), i, n++);
+      } else {
+        std::snprintf(text, sizeof text, "code=BENCH");
       }
-    });
-  }
-  while (ready < connections) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  const auto began = Clock::now();
-  go = true;
-  for (auto& t : clients) t.join();
-  const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-  return summariseLoad(latencies, seconds);
+      return std::string(text);
+    };
+    request.send = [client](const std::string& body) {
+      auto res = client->Post("/check", body, "application/x-www-form-urlencoded");
+      return res && res->status == 200;
+    };
+    client->Post("/check", request.body(),
+                 "application/x-www-form-urlencoded");  // the handshake, before timing
+    return request;
+  });
 }
 
 void report(benchmark::State& state, const Figures& f) {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
 #include <vector>
@@ -73,56 +74,41 @@ std::map<int, Figures> bareFigures;
 
 // `clients` devices syncing one after another on their keep-alive connections for 2 s.
 Figures load(int port, int clients) {
-  constexpr auto kFor = std::chrono::milliseconds(2000);
-  std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
-  std::vector<std::thread> threads;
-  std::atomic<int> ready = 0;
-  std::atomic<bool> go = false;
-  for (int i = 0; i < clients; ++i) {
-    threads.emplace_back([&, i] {
-      httplib::SSLClient client("127.0.0.1", port);
-      client.set_ca_cert_path(setup().ca.caFile().c_str());
-      client.enable_server_certificate_verification(true);
-      client.set_keep_alive(true);
-      client.set_tcp_nodelay(true);
-      client.set_read_timeout(30, 0);
-      const auto made = client.Post("/v1/accounts", "", "application/json");
-      std::string bearer;
-      if (made && made->status == 201) {
-        const auto j = nlohmann::json::parse(made->body);
-        bearer = "Bearer " + j["account"].get<std::string>() + "." + j["secret"].get<std::string>();
-      }
-      const httplib::Headers headers = {{"Authorization", bearer}};
-      int64_t cursor = 0;
-      int n = 0;
-      auto body = [&] {
-        return nlohmann::json{
-            {"frontier", 1 + n / 10 % 299},
-            {"flags", {{"review", 0}, {"follow", 0}}},
-            {"daily_won", {"2027-01-01", "2027-01-02"}},
-            {"changes", {{{"id", "bench-" + std::to_string(n++)}, {"amount", 10}, {"kind", "win"}}}},
-            {"cursor", cursor}}
-            .dump();
-      };
-      ++ready;
-      while (!go) std::this_thread::yield();
-      auto& mine = latencies[static_cast<std::size_t>(i)];
-      for (const auto end = Clock::now() + kFor; Clock::now() < end;) {
-        const std::string b = body();
-        const auto began = Clock::now();
-        const auto res = client.Post("/v1/sync", headers, b, "application/json");
-        if (!res || res->status != 200) continue;
-        mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-        cursor = nlohmann::json::parse(res->body)["cursor"];
-      }
-    });
-  }
-  while (ready < clients) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  const auto began = Clock::now();
-  go = true;
-  for (auto& t : threads) t.join();
-  const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-  return summariseLoad(latencies, seconds);
+  return runLoad(clients, std::chrono::milliseconds(2000), [port](int) {
+    auto client = std::make_shared<httplib::SSLClient>("127.0.0.1", port);
+    client->set_ca_cert_path(setup().ca.caFile().c_str());
+    client->enable_server_certificate_verification(true);
+    client->set_keep_alive(true);
+    client->set_tcp_nodelay(true);
+    client->set_read_timeout(30, 0);
+    const auto made = client->Post("/v1/accounts", "", "application/json");
+    std::string bearer;
+    if (made && made->status == 201) {
+      const auto j = nlohmann::json::parse(made->body);
+      bearer = "Bearer " + j["account"].get<std::string>() + "." + j["secret"].get<std::string>();
+    }
+    auto cursor = std::make_shared<int64_t>(0);
+    auto n = std::make_shared<int>(0);
+    TimedRequest request;
+    request.body = [cursor, n] {
+      const int k = (*n)++;
+      return nlohmann::json{
+          {"frontier", 1 + k / 10 % 299},
+          {"flags", {{"review", 0}, {"follow", 0}}},
+          {"daily_won", {"2027-01-01", "2027-01-02"}},
+          {"changes", {{{"id", "bench-" + std::to_string(k)}, {"amount", 10}, {"kind", "win"}}}},
+          {"cursor", *cursor}}
+          .dump();
+    };
+    request.send = [client, cursor,
+                    headers = httplib::Headers{{"Authorization", bearer}}](const std::string& body) {
+      const auto res = client->Post("/v1/sync", headers, body, "application/json");
+      if (!res || res->status != 200) return false;
+      *cursor = nlohmann::json::parse(res->body)["cursor"];
+      return true;
+    };
+    return request;
+  });
 }
 
 void report(benchmark::State& state, const Figures& f, int clients) {
