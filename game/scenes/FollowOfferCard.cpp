@@ -1,6 +1,5 @@
 #include "game/scenes/FollowOfferCard.h"
 
-#include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/ArabicText.h"
@@ -29,8 +28,7 @@ GameObject& buildFollowOffer(World& world, const std::string& name, GameObject& 
 
   // Right to left: the profile's picture, what the reward is, then the button.
   const float iconX = half - kMargin - kIconSide / 2;
-  picture(node(world, "icon", &card, {iconX, 0}, {kIconSide, kIconSide}),
-          world.service<Resources>().sprite("emoji/1f4f7"));
+  pictureOf(node(world, "icon", &card, {iconX, 0}, {kIconSide, kIconSide}), "emoji/1f4f7");
   const float buttonX = -half + kMargin + kButtonSize.x / 2;
   button(world, "btn_follow", card, {buttonX, 0}, kButtonSize, "تابع", kAccent, [] {
     if (Manger_base::instance) Manger_base::instance->follow();

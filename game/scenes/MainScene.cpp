@@ -88,14 +88,14 @@ void buildPlay(World& world, GameObject& parent, MainBtns& menu) {
 
 void buildSecondaryButtons(World& world, GameObject& parent, MainBtns& menu) {
   GameObject& row = node(world, "buttons", &parent, {0, -262}, {414, 130});
-  roundButton(world, "btn_store", row, {0, 0}, 80, emoji(world, "2b50"), "قيّمنا",
+  roundButton(world, "btn_store", row, {0, 0}, 80, "emoji/2b50", "قيّمنا",
               onMenu(menu, [](MainBtns& m) { m.goToStore(); }));
 
   // Right to left: the group first, then the profile.
   GameObject& social = fill(world, "BtnsFaceInsta", &row);
-  roundButton(world, "btn_group", social, {132, 0}, 80, emoji(world, "1f465"), "مجموعتنا",
+  roundButton(world, "btn_group", social, {132, 0}, 80, "emoji/1f465", "مجموعتنا",
               onMenu(menu, [](MainBtns& m) { m.goToFacebookGroup(); }));
-  roundButton(world, "btn_profile", social, {-132, 0}, 80, emoji(world, "1f4f7"), "تابعنا",
+  roundButton(world, "btn_profile", social, {-132, 0}, 80, "emoji/1f4f7", "تابعنا",
               onMenu(menu, [](MainBtns& m) { m.goToInstagram(); }));
   social.setActive(false);
   menu.BtnsFaceInsta = Ref<GameObject>(&social);
@@ -103,7 +103,7 @@ void buildSecondaryButtons(World& world, GameObject& parent, MainBtns& menu) {
   // Top-left, across from the balance: the settings, and beside them the privacy options, which the
   // advertising manager shows when consent asks for it.
   buildSettingsButton(world, parent, {40, -38});
-  Button& ads = roundButton(world, "AdsBtn", parent, {}, 56, emoji(world, "1f6e1-fe0f"), "الخصوصية",
+  Button& ads = roundButton(world, "AdsBtn", parent, {}, 56, "emoji/1f6e1-fe0f", "الخصوصية",
                             onMenu(menu, [](MainBtns& m) { m.btnAds(); }));
   RectTransform& adsRect = ads.gameObject().rect();
   adsRect.anchorMin = adsRect.anchorMax = {0, 1};
@@ -127,7 +127,7 @@ void buildOtherGames(World& world, GameObject& parent, MainBtns& menu) {
                        onMenu(menu, [which](MainBtns& m) { m.try_my_game(which); }), 22);
     GameObject& object = b.gameObject();
     if (GameObject* text = object.childNamed("label")) text->rect().anchoredPosition = {-14, 3};
-    picture(node(world, "icon", &object, {32, 3}, {30, 30}), emoji(world, iconCode));
+    pictureOf(node(world, "icon", &object, {32, 3}, {30, 30}), std::string("emoji/") + iconCode);
   };
   gameButton("btn_game1", 18, "1f4dd", "كلمات", 1);
   gameButton("btn_game2", -92, "1f9e9", "ألغاز", 0);

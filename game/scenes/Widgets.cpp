@@ -18,6 +18,7 @@
 #include "engine/ui/Texture.h"
 #include "engine/ui/UiParts.h"
 #include "game/Script_main/CameraScript.h"
+#include "game/scenes/ShownPicture.h"
 
 using namespace engine;
 
@@ -76,6 +77,12 @@ Image& picture(GameObject& object, std::shared_ptr<const Sprite> sprite) {
   Image& img = image(object, std::move(sprite), Color::white(), false);
   img.preserveAspect = true;
   img.raycastTarget = false;
+  return img;
+}
+
+Image& pictureOf(GameObject& object, std::string path) {
+  Image& img = picture(object, nullptr);
+  object.addComponent<ShownPicture>().path = std::move(path);
   return img;
 }
 
@@ -166,8 +173,8 @@ void keepApart(GameObject& card, GameObject& upper, GameObject& lower, float gap
 }
 
 Button& roundButton(World& world, const std::string& name, GameObject& parent, Vec2 position, float diameter,
-                    std::shared_ptr<const Sprite> icon, const std::string& caption,
-                    std::function<void()> onClick, Color disc, Color captionColor) {
+                    std::string iconPath, const std::string& caption, std::function<void()> onClick,
+                    Color disc, Color captionColor) {
   // Stretched whole (not sliced), so the rounded square stays a disc at any size; the lip makes it a key.
   static const auto discSprite = makeRoundedSprite("disc", {96, 48, 8});
   diameter = std::max(diameter, minTarget(world));
@@ -176,7 +183,7 @@ Button& roundButton(World& world, const std::string& name, GameObject& parent, V
   auto& b = o.addComponent<Button>();
   if (onClick) b.onClick.addListener(std::move(onClick));
   const float side = diameter * 0.62f;
-  picture(node(world, "icon", &o, {0, diameter * 0.03f}, {side, side}), std::move(icon));
+  pictureOf(node(world, "icon", &o, {0, diameter * 0.03f}, {side, side}), std::move(iconPath));
   if (!caption.empty()) {
     // On a soft dark pill: the caption stands on the background, which runs from dark to light.
     image(node(world, "caption_pill", &o, {0, -diameter / 2 - 20}, {diameter + 40, 34}), panelSprite(),

@@ -73,6 +73,9 @@ engine::Image& image(engine::GameObject& object, std::shared_ptr<const engine::S
 std::shared_ptr<const engine::Sprite> emoji(engine::World& world, const char* codePoints);
 // A picture that keeps its shape and lets presses through to what is under it.
 engine::Image& picture(engine::GameObject& object, std::shared_ptr<const engine::Sprite> sprite);
+// The same by the picture's asset path ("emoji/1f4a1"), read when the object first shows (ShownPicture):
+// for pictures on what a screen keeps hidden at first.
+engine::Image& pictureOf(engine::GameObject& object, std::string path);
 // Adds a clip to the object's Animation (added when missing).
 engine::Animation& addClip(engine::GameObject& object, engine::AnimationClip clip,
                            bool playAutomatically = false);
@@ -109,10 +112,10 @@ engine::GameObject& cardOf(engine::GameObject& modalPanel);
 // on a small phone), and grows the card downward as much, its top and everything else on it staying put.
 // Nothing when they are clear already.
 void keepApart(engine::GameObject& card, engine::GameObject& upper, engine::GameObject& lower, float gap = 8);
-// A round, raised icon button (a picture on a disc) with a short caption under it, for the secondary
-// actions of a screen.
+// A round, raised icon button (a picture on a disc, by its asset path) with a short caption under it, for
+// the secondary actions of a screen.
 engine::Button& roundButton(engine::World& world, const std::string& name, engine::GameObject& parent,
-                            engine::Vec2 position, float diameter, std::shared_ptr<const engine::Sprite> icon,
+                            engine::Vec2 position, float diameter, std::string iconPath,
                             const std::string& caption, std::function<void()> onClick,
                             engine::Color disc = kCard, engine::Color captionColor = engine::Color::white());
 

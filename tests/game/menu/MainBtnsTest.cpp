@@ -5,9 +5,12 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ArabicText.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/BuildSettings.h"
+#include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/MainBtns.h"
+#include "game/Script_main/Manger_base.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -100,6 +103,32 @@ TEST_F(MainBtnsTest, GroupsShownByTheFrontier) {
     // Only the advertising manager shows the privacy button.
     EXPECT_FALSE(menu().AdsBtn->activeSelf());
   }
+}
+
+// What the menu keeps hidden has its pictures read when it shows, not while the first frame is built;
+// what shows from the start has them at once.
+TEST_F(MainBtnsTest, HiddenButtonsReadTheirPicturesWhenTheyShow) {
+  auto iconOf = [](engine::GameObject* object) -> std::string {
+    engine::GameObject* icon = object ? object->childNamed("icon") : nullptr;
+    auto* image = icon ? icon->getComponent<engine::Image>() : nullptr;
+    if (!image) return "no icon";
+    return image->sprite ? image->sprite->name : "";
+  };
+  auto walletOffer = [] { return Manger_base::instance->panel_price_follow.get(); };
+  store().setInt("step", 1);
+  openScene("Main");
+  EXPECT_EQ(iconOf(menuObject("follow_offer")), "emoji/1f4f7") << "shown at once";
+  for (const char* hidden : {"btn_group", "btn_profile", "AdsBtn", "btn_game1", "btn_game2"})
+    EXPECT_EQ(iconOf(menuObject(hidden)), "") << hidden;
+  EXPECT_EQ(iconOf(walletOffer()), "") << "the shop's follow offer, in its closed panel";
+
+  store().setInt("step", 6);
+  openScene("Main");
+  EXPECT_EQ(iconOf(menuObject("btn_group")), "emoji/1f465");
+  EXPECT_EQ(iconOf(menuObject("btn_game1")), "emoji/1f4dd");
+  EXPECT_EQ(iconOf(menuObject("AdsBtn")), "") << "still hidden";
+  CoinsManger::instance->show_panel_coins();
+  EXPECT_EQ(iconOf(walletOffer()), "emoji/1f4f7");
 }
 
 TEST_F(MainBtnsTest, OutsideMainNeitherGroupShows) {
