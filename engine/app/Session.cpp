@@ -19,11 +19,12 @@
 namespace engine {
 
 Session::Session(const AppOptions& options, const GameSetup& setup, int screenWidth, int screenHeight,
-                 bool deferNewStores) {
+                 bool deferNewStores, StoreFilesAhead* openedAhead) {
   if (options.seed) world.setRandomSeed(*options.seed);
   if (options.date) world.service<Calendar>().force(*options.date);
   NewStoreFiles& stores = world.service<NewStoreFiles>();
   if (deferNewStores) stores.deferCreation();
+  stores.takeOpenedFrom(openedAhead);
   world.service<Prefs>().use(stores.open(defaultStorePath(options.dataDir)));
   world.service<Settings>().use(stores.open(settingsStorePath(options.dataDir)));
   ServiceAddress& service = world.service<ServiceAddress>();
@@ -37,6 +38,7 @@ Session::Session(const AppOptions& options, const GameSetup& setup, int screenWi
   // runApp has found the folder by now.
   resources().setRoot(options.assets);
   useLocalPurchases(world, options.store, setup.storeCatalogue, options.dataDir);
+  stores.takeOpenedFrom(nullptr);
   const ads::AdUnitPacing pacing = setup.interstitialPacing ? setup.interstitialPacing(world) : ads::AdUnitPacing{};
   auto ads = ads::LocalAdService::make(world, options.ads, pacing);
   world.service<ads::Advertising>().use(ads, ads);

@@ -12,13 +12,15 @@ namespace engine {
 struct AppOptions;
 struct GameSetup;
 class Resources;
+class StoreFilesAhead;
 
 class Session {
  public:
   // deferNewStores: the store files a first launch lacks are made after the first frame (NewStoreFiles);
-  // the loop that presents it calls world.service<NewStoreFiles>().create().
+  // the loop that presents it calls world.service<NewStoreFiles>().create(). openedAhead: the store
+  // files the caller opened meanwhile, taken from there.
   Session(const AppOptions& options, const GameSetup& setup, int screenWidth, int screenHeight,
-          bool deferNewStores = false);
+          bool deferNewStores = false, StoreFilesAhead* openedAhead = nullptr);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

@@ -20,7 +20,9 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/DataDirectory.h"
 #include "engine/store/NewStoreFiles.h"
+#include "engine/store/StoreFilesAhead.h"
 
 namespace engine {
 namespace {
@@ -67,6 +69,8 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
                "); start the game on a desktop, or run it with --headless");
     return 2;
   }
+  // The stores the game keeps open while SDL makes the window and its renderer, instead of after them.
+  StoreFilesAhead stores(storeFilePaths(options.dataDir));
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     printError(std::string("no display to open a window on (") + SDL_GetError() +
                "); start the game on a desktop, or run it with --headless");
@@ -95,7 +99,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   SDL_GetRendererOutputSize(sdl, &width, &height);
 
   {
-    Session session(options, setup, width, height, true);
+    Session session(options, setup, width, height, true, &stores);
     World& world = session.world;
     readScreenSize(window, sdl, world.platform());
     Renderer renderer(sdl, session.fontsFolder());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,5 +20,7 @@ std::string purchaseRecordsPath(const std::string& chosen = {});
 // The local purchase service's memory of purchases still to be completed: dataDirectory(chosen) +
 // "local-store.db" (the desktop's stand-in for what a phone store keeps on its side).
 std::string localStorePath(const std::string& chosen = {});
+// Every store file the game keeps in the data folder: the four above.
+std::vector<std::string> storeFilePaths(const std::string& chosen = {});
 
 }  // namespace engine

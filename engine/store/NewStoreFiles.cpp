@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include "engine/store/StoreFilesAhead.h"
+
 namespace engine {
 
 std::shared_ptr<KeyValueStore> NewStoreFiles::open(const std::string& filePath) {
+  if (auto store = ahead_ ? ahead_->take(filePath) : nullptr) return store;
   std::error_code error;
   // Anything at the path (or a path that cannot be looked at) is left to open(), which reports it.
   if (!defer_ ||

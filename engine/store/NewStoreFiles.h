@@ -3,7 +3,8 @@
 // each). While deferring, a store whose file is missing starts in memory and moves onto its new file,
 // with whatever was written meanwhile, when create() runs; the window calls it right after its first
 // present, before any input is handled. A store whose file exists opens on it at once, as always.
-// Without deferCreation() (headless runs, tests) every store opens on its file at once. One per world:
+// Without deferCreation() (headless runs, tests) every store opens on its file at once. A store the window
+// opened ahead of the session (StoreFilesAhead) is taken from there instead. One per world:
 // world.service<NewStoreFiles>().
 #pragma once
 
@@ -16,9 +17,13 @@
 
 namespace engine {
 
+class StoreFilesAhead;
+
 class NewStoreFiles {
  public:
   void deferCreation() { defer_ = true; }
+  // While set, open() takes the stores opened there first; null stops it (the caller owns `ahead`).
+  void takeOpenedFrom(StoreFilesAhead* ahead) { ahead_ = ahead; }
   // The store on filePath, or, while deferring and with no file there yet, an in-memory one waiting for it.
   std::shared_ptr<KeyValueStore> open(const std::string& filePath);
   // Puts every waiting store on its file; from now on stores open on their files at once.
@@ -27,6 +32,7 @@ class NewStoreFiles {
 
  private:
   bool defer_ = false;
+  StoreFilesAhead* ahead_ = nullptr;
   std::vector<std::pair<std::weak_ptr<KeyValueStore>, std::string>> waiting_;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/NewStoreFiles.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/StoreFilesAhead.h"
 #include "engine/store/TemporaryPrefs.h"
 
 namespace engine {
@@ -109,6 +110,33 @@ TEST(NewStoreFiles, StoresMadeBeforeTheirFilesReachThemWithEveryValue) {
   auto reopened = KeyValueStore::open(fresh);
   for (const Entry& entry : kEntries) expectEntry(*reopened, entry);
   EXPECT_EQ(reopened->getInt("after the first frame"), 5);
+}
+
+// The window opens the files already there while it makes itself: each is handed over once, with its
+// values and still on its file; a missing one is left to wait for its file as before.
+TEST(NewStoreFiles, StoresOpenedAheadAreTakenOnceAndMissingOnesStillWaitForTheirFiles) {
+  TemporaryPrefs folder;
+  const std::string existing = folder.directory() + "settings.db";
+  const std::string missing = folder.directory() + "first/progress.db";
+  KeyValueStore::open(existing)->setInt("music", 0);
+  StoreFilesAhead ahead({existing, missing});
+  NewStoreFiles files;
+  files.deferCreation();
+  files.takeOpenedFrom(&ahead);
+  auto settings = files.open(existing);
+  auto progress = files.open(missing);
+  EXPECT_EQ(settings->path(), existing);
+  EXPECT_EQ(settings->getInt("music", 1), 0);
+  EXPECT_TRUE(progress->inMemory());
+  EXPECT_EQ(ahead.take(existing), nullptr) << "handed over once";
+  EXPECT_EQ(ahead.take(folder.directory() + "other.db"), nullptr) << "not among those asked for";
+  files.takeOpenedFrom(nullptr);
+  files.create();
+  EXPECT_EQ(progress->path(), missing);
+  // The store taken writes to its file as one opened here would.
+  settings->setInt("music", 1);
+  settings.reset();
+  EXPECT_EQ(KeyValueStore::open(existing)->getInt("music", 0), 1);
 }
 
 TEST(NewStoreFiles, AFileThatCannotBeMadeLeavesTheStoreInMemoryWithItsValues) {
