@@ -69,8 +69,6 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
                "); start the game on a desktop, or run it with --headless");
     return 2;
   }
-  // The stores the game keeps open while SDL makes the window and its renderer, instead of after them.
-  StoreFilesAhead stores(storeFilePaths(options.dataDir));
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     printError(std::string("no display to open a window on (") + SDL_GetError() +
                "); start the game on a desktop, or run it with --headless");
@@ -91,6 +89,9 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
     SDL_Quit();
     return 1;
   }
+  // The stores the game keeps are opened while SDL makes the renderer, instead of after it. Not before
+  // SDL_Init: a second thread that early slowed SDL's own start by more than the stores take.
+  StoreFilesAhead stores(storeFilePaths(options.dataDir));
   SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   SDL_RendererInfo info{};

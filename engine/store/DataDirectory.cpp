@@ -46,7 +46,8 @@ std::string purchaseRecordsPath(const std::string& chosen) { return dataDirector
 std::string localStorePath(const std::string& chosen) { return dataDirectory(chosen) + "local-store.db"; }
 
 std::vector<std::string> storeFilePaths(const std::string& chosen) {
-  return {defaultStorePath(chosen), settingsStorePath(chosen), purchaseRecordsPath(chosen), localStorePath(chosen)};
+  return {defaultStorePath(chosen), settingsStorePath(chosen), purchaseRecordsPath(chosen),
+          localStorePath(chosen)};
 }
 
 }  // namespace engine
