@@ -1,8 +1,8 @@
 // StoreFilesAhead: the store files already on the disk, opened on a thread of their own while the window
 // makes its renderer (tens of milliseconds in the display driver), so that the first frame does not wait
-// for each file's open and checks as well. A path with
-// nothing on it is left alone: a first launch's stores are made after the first frame (NewStoreFiles).
-// take() hands over what the thread opened; the stores are used on the taking thread from then on.
+// for each file's open and checks as well. A path with nothing on it is left alone: a first launch's
+// stores are made after the first frame (NewStoreFiles). take() hands over what the thread opened; the
+// stores are used on the taking thread from then on.
 #pragma once
 
 #include <future>
