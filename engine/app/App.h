@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/app/AutomationScript.h"
 #include "engine/services/LocalAdOptions.h"
@@ -31,6 +32,9 @@ struct GameSetup {
   // The interstitial unit's pacing the local advert service keeps (--ads interval, grace override it); read
   // once the resources are in place. None: no pacing.
   std::function<ads::AdUnitPacing(World&)> interstitialPacing;
+  // The pictures the first screen shows (resource paths): the window reads them while it makes its
+  // renderer, so that the first frame does not wait for them.
+  std::vector<std::string> firstScreenPictures;
   // Commands the game adds to the automation scripts' own.
   GameScriptCommands scriptCommands;
 };

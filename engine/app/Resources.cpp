@@ -147,6 +147,11 @@ std::shared_ptr<const Texture> Resources::texture(std::string_view path) {
   return result;
 }
 
+void Resources::adoptTextures(const Resources& other) {
+  for (const auto& [path, texture] : other.textures_)
+    if (!cachedWhileUsed(path)) textures_.emplace(path, texture);
+}
+
 std::shared_ptr<const Sprite> Resources::sprite(std::string_view path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
   // The sprite would hold its texture for the whole run.

@@ -42,6 +42,9 @@ class Resources {
   void cacheWhileUsed(std::vector<std::string> folders) { whileUsed_ = std::move(folders); }
 
   std::shared_ptr<const Texture> texture(std::string_view path);
+  // Takes the pictures `other` has read (from the same assets folder), a miss as well; those read here
+  // already stay, and none under the folders cached only while used (nothing here holds them yet).
+  void adoptTextures(const Resources& other);
   // The whole texture as a sprite, named after the path.
   std::shared_ptr<const Sprite> sprite(std::string_view path);
   std::shared_ptr<const AudioClip> audioClip(std::string_view path);

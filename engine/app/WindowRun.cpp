@@ -12,6 +12,7 @@
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/FrameTurn.h"
+#include "engine/app/PicturesAhead.h"
 #include "engine/app/ScreenSize.h"
 #include "engine/app/Session.h"
 #include "engine/audio/Mixer.h"
@@ -89,9 +90,11 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
     SDL_Quit();
     return 1;
   }
-  // The stores the game keeps are opened while SDL makes the renderer, instead of after it. Not before
-  // SDL_Init: a second thread that early slowed SDL's own start by more than the stores take.
+  // The stores the game keeps and the first screen's pictures are read while SDL makes the renderer,
+  // instead of after it. Not before SDL_Init: a second thread that early slowed SDL's own start by more
+  // than they take.
   StoreFilesAhead stores(storeFilePaths(options.dataDir));
+  PicturesAhead pictures(options.assets, setup.firstScreenPictures);
   SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   SDL_RendererInfo info{};
@@ -102,6 +105,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   {
     Session session(options, setup, width, height, true, &stores);
     World& world = session.world;
+    pictures.handTo(session.resources());
     readScreenSize(window, sdl, world.platform());
     Renderer renderer(sdl, session.fontsFolder());
     // Only a player at a window gets links opened; every other run records them.

@@ -4,12 +4,14 @@
 #include "game/app/GameScriptCommands.h"
 #include "game/Script_main/BuildSettings.h"
 #include "game/scenes/DemoScene.h"
+#include "game/scenes/MainScene.h"
 
 int main(int argc, char** argv) {
   engine::GameSetup setup;
   setup.title = "huruf";
   setup.registerContent = registerGameContent;
   setup.firstScene = "Main";
+  setup.firstScreenPictures = mainMenuPictures();
   setup.storeCatalogue = "game_data/store_catalogue";
   // Not part of the game: a look at what the engine draws, for `huruf --scene Demo`.
   setup.scenesOnRequest["Demo"] = registerDemoScene;

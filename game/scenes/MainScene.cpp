@@ -159,6 +159,12 @@ void buildMain(World& world) {
 
 }  // namespace
 
+std::vector<std::string> mainMenuPictures() {
+  // The play sign, the rating star, the settings gear, the daily puzzle's calendar and the follow
+  // offer's camera; the buttons hidden at first read theirs when they show.
+  return {"emoji/25b6-fe0f", "emoji/2b50", "emoji/2699-fe0f", "emoji/1f4c5", "emoji/1f4f7"};
+}
+
 void registerMainScene(World& world) {
   world.registerScene("Main", buildMain);
 }

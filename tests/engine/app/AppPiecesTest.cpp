@@ -1,4 +1,5 @@
 // The app's small parts that a script or a level's data reach: options, object paths, resources.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,12 +12,14 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/AutomationScript.h"
 #include "engine/app/ObjectPath.h"
+#include "engine/app/PicturesAhead.h"
 #include "engine/app/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 
 namespace engine {
 namespace {
@@ -224,6 +227,32 @@ TEST_F(ResourcesTest, UnreadableFilesGiveNothingAndOneLine) {
     EXPECT_EQ(log.lines()[0].level, LogLevel::Error) << c.what;
     EXPECT_NE(log.lines()[0].text.find(c.line), std::string::npos) << c.what << ": " << log.lines()[0].text;
   }
+}
+
+// The pictures a helper thread read for the first screen reach the resources as if read here: a picture
+// (gone from the disk since, so not read again), a miss (not looked for and logged again), and a picture
+// read here already kept as it is.
+TEST_F(ResourcesTest, PicturesReadAheadAreHandedOverWithTheirMisses) {
+  auto writePicture = [&](const char* name, int width) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(SDL_SaveBMP(surface, (root / "part1" / "3" / name).string().c_str()), 0);
+    SDL_FreeSurface(surface);
+  };
+  writePicture("here.bmp", 2);
+  writePicture("ahead.bmp", 3);
+  const auto here = resources.texture("3/here.bmp");
+  ASSERT_NE(here, nullptr);
+  PicturesAhead ahead((root / "part1").string(), {"3/here.bmp", "3/ahead.bmp", "3/missing"});
+  LogCapture log;
+  ahead.handTo(resources);
+  fs::remove(root / "part1" / "3" / "ahead.bmp");
+  EXPECT_EQ(resources.texture("3/here.bmp"), here);
+  const auto read = resources.texture("3/ahead.bmp");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->width(), 3);
+  EXPECT_EQ(resources.texture("3/missing"), nullptr);
+  EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
 }
 
 TEST_F(ResourcesTest, UnreadablePictureIsEmptyNotACrash) {

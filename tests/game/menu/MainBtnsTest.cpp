@@ -2,6 +2,8 @@
 // scene it opens, the link it opens on each platform, the click it plays).
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ArabicText.h"
@@ -11,6 +13,7 @@
 #include "game/Script_main/CoinsManger.h"
 #include "game/Script_main/MainBtns.h"
 #include "game/Script_main/Manger_base.h"
+#include "game/scenes/MainScene.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -129,6 +132,22 @@ TEST_F(MainBtnsTest, HiddenButtonsReadTheirPicturesWhenTheyShow) {
   EXPECT_EQ(iconOf(menuObject("AdsBtn")), "") << "still hidden";
   CoinsManger::instance->show_panel_coins();
   EXPECT_EQ(iconOf(walletOffer()), "emoji/1f4f7");
+}
+
+// The pictures the window reads while it starts are those the menu shows on a first launch: none it
+// would decode itself, none read for nothing.
+TEST_F(MainBtnsTest, ThePicturesReadAheadAreThoseTheMenuShowsAtFirst) {
+  openScene("Main");
+  std::set<std::string> shown;
+  std::function<void(engine::GameObject&)> collect = [&](engine::GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* image = o.getComponent<engine::Image>(); image && image->sprite)
+      if (image->sprite->name.starts_with("emoji/")) shown.insert(image->sprite->name);
+    for (size_t i = 0; i < o.childCount(); ++i) collect(o.child(i));
+  };
+  for (engine::GameObject* root : world.roots()) collect(*root);
+  const std::vector<std::string> ahead = mainMenuPictures();
+  EXPECT_EQ(shown, std::set<std::string>(ahead.begin(), ahead.end()));
 }
 
 TEST_F(MainBtnsTest, OutsideMainNeitherGroupShows) {

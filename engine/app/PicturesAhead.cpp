@@ -1,0 +1,23 @@
+#include "engine/app/PicturesAhead.h"
+
+#include <utility>
+
+namespace engine {
+
+PicturesAhead::PicturesAhead(std::string assetsRoot, std::vector<std::string> paths)
+    : reading_(std::async(std::launch::async, [root = std::move(assetsRoot), paths = std::move(paths)] {
+        auto read = std::make_unique<Resources>();
+        read->setRoot(root);
+        for (const std::string& path : paths) read->texture(path);
+        return read;
+      })) {}
+
+PicturesAhead::~PicturesAhead() {
+  if (reading_.valid()) reading_.wait();
+}
+
+void PicturesAhead::handTo(Resources& resources) {
+  if (reading_.valid()) resources.adoptTextures(*reading_.get());
+}
+
+}  // namespace engine
