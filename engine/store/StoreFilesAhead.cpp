@@ -11,8 +11,10 @@ StoreFilesAhead::StoreFilesAhead(std::vector<std::string> paths)
         for (const std::string& path : paths) {
           std::error_code error;
           // The same test as NewStoreFiles: anything at the path is open()'s to open or to report.
-          if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
-            opened[path] = KeyValueStore::open(path);
+          if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found)
+            opened[path] = {KeyValueStore::openInMemory(), true};
+          else
+            opened[path] = {KeyValueStore::open(path), false};
         }
         return opened;
       })) {}
@@ -21,13 +23,13 @@ StoreFilesAhead::~StoreFilesAhead() {
   if (opening_.valid()) opening_.wait();
 }
 
-std::shared_ptr<KeyValueStore> StoreFilesAhead::take(const std::string& filePath) {
+StoreFilesAhead::Taken StoreFilesAhead::take(const std::string& filePath) {
   if (opening_.valid()) opened_ = opening_.get();
   auto found = opened_.find(filePath);
-  if (found == opened_.end()) return nullptr;
-  std::shared_ptr<KeyValueStore> store = std::move(found->second);
+  if (found == opened_.end()) return {};
+  Taken taken = std::move(found->second);
   opened_.erase(found);
-  return store;
+  return taken;
 }
 
 }  // namespace engine

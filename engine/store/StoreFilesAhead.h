@@ -1,8 +1,8 @@
 // StoreFilesAhead: the store files already on the disk, opened on a thread of their own while the window
 // makes its renderer (tens of milliseconds in the display driver), so that the first frame does not wait
-// for each file's open and checks as well. A path with nothing on it is left alone: a first launch's
-// stores are made after the first frame (NewStoreFiles). take() hands over what the thread opened; the
-// stores are used on the taking thread from then on.
+// for each file's open and checks as well. A path with nothing on it gets a store in memory standing in
+// for it: a first launch's store files are made after the first frame (NewStoreFiles). take() hands over
+// what the thread opened; the stores are used on the taking thread from then on.
 #pragma once
 
 #include <future>
@@ -23,12 +23,17 @@ class StoreFilesAhead {
   StoreFilesAhead(const StoreFilesAhead&) = delete;
   StoreFilesAhead& operator=(const StoreFilesAhead&) = delete;
 
-  // The store opened on filePath (waiting for the thread if need be), once; null when the path was not
-  // among those given or had no file.
-  std::shared_ptr<KeyValueStore> take(const std::string& filePath);
+  struct Taken {
+    // Null when the path was not among those given, or was taken already.
+    std::shared_ptr<KeyValueStore> store;
+    // The path had no file: the store is in memory, standing in for it.
+    bool standIn = false;
+  };
+  // The store opened for filePath (waiting for the thread if need be), once.
+  Taken take(const std::string& filePath);
 
  private:
-  using Opened = std::map<std::string, std::shared_ptr<KeyValueStore>>;
+  using Opened = std::map<std::string, Taken>;
   std::future<Opened> opening_;
   Opened opened_;
 };

@@ -113,7 +113,7 @@ TEST(NewStoreFiles, StoresMadeBeforeTheirFilesReachThemWithEveryValue) {
 }
 
 // The window opens the files already there while it makes itself: each is handed over once, with its
-// values and still on its file; a missing one is left to wait for its file as before.
+// values and still on its file; a missing one gets a store in memory that waits for its file as before.
 TEST(NewStoreFiles, StoresOpenedAheadAreTakenOnceAndMissingOnesStillWaitForTheirFiles) {
   TemporaryPrefs folder;
   const std::string existing = folder.directory() + "settings.db";
@@ -128,8 +128,8 @@ TEST(NewStoreFiles, StoresOpenedAheadAreTakenOnceAndMissingOnesStillWaitForTheir
   EXPECT_EQ(settings->path(), existing);
   EXPECT_EQ(settings->getInt("music", 1), 0);
   EXPECT_TRUE(progress->inMemory());
-  EXPECT_EQ(ahead.take(existing), nullptr) << "handed over once";
-  EXPECT_EQ(ahead.take(folder.directory() + "other.db"), nullptr) << "not among those asked for";
+  EXPECT_EQ(ahead.take(existing).store, nullptr) << "handed over once";
+  EXPECT_EQ(ahead.take(folder.directory() + "other.db").store, nullptr) << "not among those asked for";
   files.takeOpenedFrom(nullptr);
   files.create();
   EXPECT_EQ(progress->path(), missing);
