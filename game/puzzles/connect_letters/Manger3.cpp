@@ -34,11 +34,12 @@ namespace {
 
 constexpr Color kTile = Color::white();
 constexpr Color kTileSelected{1.0f, 0.80f, 0.36f, 1};
-constexpr Color kCellEmpty{1, 1, 1, 0.30f};
-constexpr Color kCellShown{0.30f, 0.75f, 0.42f, 1};
-constexpr Color kCellRevealed{0.96f, 0.62f, 0.22f, 1};
-constexpr Color kPreview{0.23f, 0.25f, 0.45f, 0.92f};
-constexpr Color kPreviewRefused{0.90f, 0.27f, 0.27f, 1};
+// On the grid's deep board, each 3:1 from it, the found and revealed ones under white letters (4.5:1).
+constexpr Color kCellEmpty{0.36f, 0.38f, 0.56f, 1};
+constexpr Color kCellShown{0.06f, 0.46f, 0.22f, 1};
+constexpr Color kCellRevealed{0.72f, 0.30f, 0.02f, 1};
+constexpr Color kPreview = widgets::kTracePill;
+constexpr Color kPreviewRefused = widgets::kTracePillRefused;
 constexpr Color kPreviewBonus{0.55f, 0.36f, 0.85f, 1};
 // The letters of a word leave one after another: a wave along the word.
 constexpr float kLetterStagger = 0.05f;

@@ -65,8 +65,7 @@ constexpr float kGridRoomWidth = 398;
 
 constexpr Color kCellInk = kInk;
 constexpr Color kStandTray{0.23f, 0.25f, 0.45f, 1};
-// Halfway between the dark empty cells and the light chosen ones, so that each stands out from it (3:1).
-constexpr Color kBoard{0.36f, 0.38f, 0.62f, 1};
+constexpr Color kBoard = kDeepBoard;
 
 constexpr TextStyle kIntroText{.fontSize = 28, .fontStyle = FontStyle::Bold, .wrap = false};
 // A long clue wraps, then shrinks until it fits its card.

@@ -22,6 +22,7 @@
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/CrosswordValidation.h"
 #include "game/puzzles/crossword/Square1.h"
+#include "game/scenes/Widgets.h"
 
 namespace {
 
@@ -506,6 +507,8 @@ void Manger1::learnEvent() {
 void Manger1::paint(Square1& cell, Color color, const std::shared_ptr<const engine::Sprite>& sprite) {
   if (!cell.background) return;
   puzzle::paintState(*cell.background, color);
+  // Dark letters on the light chosen cells, white ones on the solved, wrong and empty ones.
+  if (cell.text) cell.text->color = widgets::captionInkOn(color, 0);
   if (sprite) cell.background->sprite = sprite;
 }
 
