@@ -32,12 +32,11 @@ using puzzle::withSounds;
 
 namespace {
 
-constexpr Color kTile = Color::white();
-constexpr Color kTileSelected{1.0f, 0.80f, 0.36f, 1};
-// On the grid's deep board, each 3:1 from it, the found and revealed ones under white letters (4.5:1).
-constexpr Color kCellEmpty{0.36f, 0.38f, 0.56f, 1};
-constexpr Color kCellShown{0.06f, 0.46f, 0.22f, 1};
-constexpr Color kCellRevealed{0.72f, 0.30f, 0.02f, 1};
+constexpr Color kTile = Manger3::tileColor;
+constexpr Color kTileSelected = Manger3::tileSelectedColor;
+constexpr Color kCellEmpty = Manger3::cellEmptyColor;
+constexpr Color kCellShown = Manger3::cellFoundColor;
+constexpr Color kCellRevealed = Manger3::cellRevealedColor;
 constexpr Color kPreview = widgets::kTracePill;
 constexpr Color kPreviewRefused = widgets::kTracePillRefused;
 constexpr Color kPreviewBonus{0.55f, 0.36f, 0.85f, 1};
@@ -330,6 +329,9 @@ void Manger3::showCells() {
       for (int k : board_.wordCells(i))
         if (static_cast<size_t>(k) < squares.size() && squares[static_cast<size_t>(k)].background)
           squares[static_cast<size_t>(k)].background->color = kCellShown;
+  // Each letter in whichever of white and the ink reads on its cell.
+  for (Square3& square : squares)
+    if (square.background && square.text) square.text->color = widgets::captionInkOn(square.background->color, 0);
 }
 
 void Manger3::showWheel() {

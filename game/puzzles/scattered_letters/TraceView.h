@@ -35,7 +35,8 @@ class TraceView : public engine::Component {
   // Deep enough for the discs' white letters too.
   engine::Color refusedColor{0.80f, 0.16f, 0.16f, 1};
   // A refused path's tiles flash lighter than its line, so that their dark letters still read.
-  engine::Color refusedFlashColor{1.0f, 0.55f, 0.55f, 1};
+  static constexpr engine::Color refusedFlash{1.0f, 0.55f, 0.55f, 1};
+  engine::Color refusedFlashColor = refusedFlash;
   engine::Color bonusColor{0.98f, 0.74f, 0.18f, 1};
   // In canvas units: the line's thickness, the disc on each tile of the path and its letter.
   float lineWidth = 16;

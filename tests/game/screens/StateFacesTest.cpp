@@ -205,7 +205,7 @@ TEST_F(StateFacesTest, TheQuickQuestionsWrongWordAndPickedLetters) {
   expectStandOut("quick_question_picked");
 }
 
-TEST_F(StateFacesTest, TheScatteredTilesHeldInAPathAndFlashingARefusedOne) {
+TEST_F(StateFacesTest, TheScatteredTilesHeldInAPathFlashingARefusedOneAndHinted) {
   open(2, "Game2");
   Manger2& m = required(world.findObjectOfType<Manger2>(), "no Manger2");
   auto centre = [&](int k) {
@@ -238,6 +238,12 @@ TEST_F(StateFacesTest, TheScatteredTilesHeldInAPathAndFlashingARefusedOne) {
   ASSERT_TRUE(flashed) << "no word's first two letters were refused";
   // The flash is at its reddest as it starts.
   expectStandOut("scattered_refused");
+  // A letter revealed by a hint, in its own colour on its tile.
+  world.advanceSeconds(1);
+  m.showChar();
+  world.advanceSeconds(0.5);
+  ASSERT_TRUE(std::any_of(m.btns.begin(), m.btns.end(), [](const auto& t) { return t && t->isHintOpen; }));
+  expectStandOut("scattered_hint");
 }
 
 TEST_F(StateFacesTest, TheConnectLettersCellsAndTheWheelsHeldAndRefusedWords) {
