@@ -23,6 +23,7 @@ std::vector<std::pair<Color, Color>> highContrastSwaps(const Manger_base& frame)
       // The traced word's pill on the deep background: light, under dark letters.
       {kTracePill, {0.90f, 0.92f, 0.97f, 1}},
       {kTracePillRefused, {1.0f, 0.76f, 0.76f, 1}},
+      {kTracePillBonus, {1.0f, 0.86f, 0.46f, 1}},
       {kOnTracePill, kHighContrastInk},
   };
   // The frame's colours come from its settings record.

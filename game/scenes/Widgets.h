@@ -50,6 +50,7 @@ inline constexpr engine::Color kDeepBoard{0.04f, 0.045f, 0.10f, 1};
 // the light background; in high contrast, where the background goes deep, light pills under dark letters.
 inline constexpr engine::Color kTracePill{0.16f, 0.18f, 0.36f, 1};
 inline constexpr engine::Color kTracePillRefused{0.45f, 0.04f, 0.06f, 1};
+inline constexpr engine::Color kTracePillBonus{0.32f, 0.21f, 0.0f, 1};
 inline constexpr engine::Color kOnTracePill{0.99f, 0.99f, 1.0f, 1};
 
 // The type. Titles and captions wrap at their box; body text is broken by hand ('\n'), line by line.

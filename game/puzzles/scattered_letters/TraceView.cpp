@@ -105,7 +105,7 @@ void TraceView::pathRefused(const std::vector<int>& path) {
 
 void TraceView::bonusFound(const std::vector<int>& path, bool again) {
   const bool hasBonusClip = preview && preview->hasClip("bonus");
-  endPath(path, bonusColor, opaque(bonusColor), bonusColor, again || !hasBonusClip ? "refused" : "bonus", false,
+  endPath(path, bonusColor, widgets::kTracePillBonus, bonusColor, again || !hasBonusClip ? "refused" : "bonus", false,
           !again);
 }
 

@@ -16,6 +16,7 @@
 #include "game/Script_main/Chars.h"
 #include "game/Script_main/CoinsManger.h"
 #include "game/daily/DailyLaunch.h"
+#include "game/puzzles/BonusWords.h"
 #include "game/puzzles/StateMark.h"
 #include "game/puzzles/connect_letters/Manger3.h"
 #include "game/puzzles/crossword/Manger1.h"
@@ -205,7 +206,7 @@ TEST_F(StateFacesTest, TheQuickQuestionsWrongWordAndPickedLetters) {
   expectStandOut("quick_question_picked");
 }
 
-TEST_F(StateFacesTest, TheScatteredTilesHeldInAPathFlashingARefusedOneAndHinted) {
+TEST_F(StateFacesTest, TheScatteredTilesHeldInAPathRefusedHintedAndABonusWord) {
   open(2, "Game2");
   Manger2& m = required(world.findObjectOfType<Manger2>(), "no Manger2");
   auto centre = [&](int k) {
@@ -244,6 +245,16 @@ TEST_F(StateFacesTest, TheScatteredTilesHeldInAPathFlashingARefusedOneAndHinted)
   world.advanceSeconds(0.5);
   ASSERT_TRUE(std::any_of(m.btns.begin(), m.btns.end(), [](const auto& t) { return t && t->isHintOpen; }));
   expectStandOut("scattered_hint");
+
+  // A word traced backwards, listed as a bonus word: its tiles and traced word flash in the bonus colour.
+  const std::vector<int> prefix(m.web.qus.front().ans.rbegin(), m.web.qus.front().ans.rend());
+  std::string bonus;
+  for (int k : prefix) bonus += Chars::letter(m.web.chars.at(static_cast<size_t>(k)));
+  world.service<BonusWordList>() = BonusWordList::parse(bonus + "\n");
+  world.advanceSeconds(1);
+  ASSERT_TRUE(traceTiles(world, prefix));
+  ASSERT_TRUE(m.tileAt(prefix[0])->flash->isPlaying("flash")) << bonus << " is no bonus";
+  expectStandOut("scattered_bonus");
 }
 
 TEST_F(StateFacesTest, TheConnectLettersCellsAndTheWheelsHeldAndRefusedWords) {
