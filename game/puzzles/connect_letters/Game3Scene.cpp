@@ -82,8 +82,9 @@ void buildGrid(World& world, GameObject& canvas, Manger3& manger) {
   const Vec2 centre{0, (top + bottom) / 2};
   GameObject& grid = node(world, "grid", &canvas, {}, {0, 0});
   // The cells lie on a deep board a little larger than the grid, as the other kinds' tiles do.
-  GameObject& board = node(world, "board", &grid, centre,
-                           {static_cast<float>(cols) * pitch + kBoardMargin, static_cast<float>(rows) * pitch + kBoardMargin});
+  GameObject& board = node(
+      world, "board", &grid, centre,
+      {static_cast<float>(cols) * pitch + kBoardMargin, static_cast<float>(rows) * pitch + kBoardMargin});
   image(board, panelSprite(), kDeepBoard).raycastTarget = false;
   manger.squares.assign(static_cast<size_t>(rows * cols), Square3{});
   // The cells the words run through; the rest of the rectangle stays empty.
@@ -135,8 +136,8 @@ void buildPreview(World& world, GameObject& wheel, Manger3& manger) {
   GameObject& pill = node(world, "trace_word", &wheel, {0, kPreviewLift}, kPreviewSize);
   manger.preview_background = Ref<Image>(&image(pill, panelSprite(), Color::white()));
   manger.preview_background->raycastTarget = false;
-  auto& shown = label(world, "text", pill, {0, 2}, {kPreviewSize.x - 24, kPreviewSize.y}, "", 30, kOnTracePill,
-                      FontStyle::Bold);
+  auto& shown = label(world, "text", pill, {0, 2}, {kPreviewSize.x - 24, kPreviewSize.y}, "", 30,
+                      kOnTracePill, FontStyle::Bold);
   shown.label().wrap = false;
   shown.label().bestFit = true;
   shown.label().minFontSize = 16;

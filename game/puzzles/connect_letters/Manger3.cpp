@@ -331,7 +331,8 @@ void Manger3::showCells() {
           squares[static_cast<size_t>(k)].background->color = kCellShown;
   // Each letter in whichever of white and the ink reads on its cell.
   for (Square3& square : squares)
-    if (square.background && square.text) square.text->color = widgets::captionInkOn(square.background->color, 0);
+    if (square.background && square.text)
+      square.text->color = widgets::captionInkOn(square.background->color, 0);
 }
 
 void Manger3::showWheel() {

@@ -105,12 +105,12 @@ void TraceView::pathRefused(const std::vector<int>& path) {
 
 void TraceView::bonusFound(const std::vector<int>& path, bool again) {
   const bool hasBonusClip = preview && preview->hasClip("bonus");
-  endPath(path, bonusColor, widgets::kTracePillBonus, bonusColor, again || !hasBonusClip ? "refused" : "bonus", false,
-          !again);
+  endPath(path, bonusColor, widgets::kTracePillBonus, bonusColor,
+          again || !hasBonusClip ? "refused" : "bonus", false, !again);
 }
 
-void TraceView::endPath(const std::vector<int>& path, Color color, Color pill, Color flash, const char* previewClip,
-                        bool shake, bool flashTiles) {
+void TraceView::endPath(const std::vector<int>& path, Color color, Color pill, Color flash,
+                        const char* previewClip, bool shake, bool flashTiles) {
   // The tile under the finger comes down (a shake would carry it down itself).
   if (Btn2* t = tile(lifted_); t && t->anim && !shake) t->anim->play("settle");
   lifted_ = -1;

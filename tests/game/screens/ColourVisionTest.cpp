@@ -59,7 +59,9 @@ class BoardStatesTest : public StartedGameFixture {
   }
   State plain(const std::string& name, engine::Color c) { return {name, c, puzzle::markFor(c)}; }
   // A face painted without marks whatever its colour.
-  static State unmarked(const std::string& name, engine::Color c) { return {name, c, puzzle::StateMarkKind::None}; }
+  static State unmarked(const std::string& name, engine::Color c) {
+    return {name, c, puzzle::StateMarkKind::None};
+  }
 
   // Pairs of different states that neither colour nor mark tells apart, in either palette.
   std::vector<std::string> confusable(const std::vector<State>& states) {
@@ -94,7 +96,8 @@ TEST_F(BoardStatesTest, EveryKindsStatesStayApartOrCarryDifferentMarks) {
   };
   // A refused path's flash as it shows over a white tile, at its strongest.
   const engine::Color flash = TraceView::refusedFlash;
-  const engine::Color refusedFlash = {0.85f * flash.r + 0.15f, 0.85f * flash.g + 0.15f, 0.85f * flash.b + 0.15f, 1};
+  const engine::Color refusedFlash = {0.85f * flash.r + 0.15f, 0.85f * flash.g + 0.15f,
+                                      0.85f * flash.b + 0.15f, 1};
   const struct {
     const char* kind;
     std::vector<State> states;

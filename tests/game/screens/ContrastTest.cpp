@@ -49,7 +49,9 @@ class ContrastTest : public AdsFixture {
     world.advanceFrames(1);
   }
   // The faces of the boards and their letters, in both palettes (FaceMeter.h).
-  void expectFacesStandOut(const std::string& screen) { faces::expectFacesStandOut(world, screens, meter, screen); }
+  void expectFacesStandOut(const std::string& screen) {
+    faces::expectFacesStandOut(world, screens, meter, screen);
+  }
 
   Screenshots screens;
   contrast::Meter meter{screens};

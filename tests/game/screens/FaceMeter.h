@@ -119,10 +119,10 @@ inline std::vector<std::string> faintFaces(engine::World& world, Screenshots& sc
     std::vector<double> ratios;
     size_t area = 0;
     // The middle of the face: its rounded corners and its edge's soft pixels stay out.
-    for (int y = std::max(0, int(px.y + px.h / 4)); y < std::min(mapping.screenHeight, int(px.y + px.h * 3 / 4));
-         ++y)
-      for (int x = std::max(0, int(px.x + px.w / 4)); x < std::min(mapping.screenWidth, int(px.x + px.w * 3 / 4));
-           ++x) {
+    for (int y = std::max(0, int(px.y + px.h / 4));
+         y < std::min(mapping.screenHeight, int(px.y + px.h * 3 / 4)); ++y)
+      for (int x = std::max(0, int(px.x + px.w / 4));
+           x < std::min(mapping.screenWidth, int(px.x + px.w * 3 / 4)); ++x) {
         const size_t i = (size_t(y) * size_t(mapping.screenWidth) + size_t(x)) * 4;
         const double r = contrast::ratio(lum(with, i), lum(without, i));
         if (r > 1.02) ratios.push_back(r);

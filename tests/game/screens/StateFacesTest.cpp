@@ -54,7 +54,8 @@ class StateFacesTest : public StartedGameFixture {
   int marked(StateMarkKind kind) {
     int n = 0;
     for (T* face : world.findObjectsOfType<T>(false))
-      if (face->background && face->background->isActiveAndEnabled() && puzzle::shownMark(*face->background) == kind)
+      if (face->background && face->background->isActiveAndEnabled() &&
+          puzzle::shownMark(*face->background) == kind)
         ++n;
     return n;
   }
@@ -69,7 +70,8 @@ TEST_F(StateFacesTest, TheCrosswordsUsedKeysSolvedAndWrongCells) {
   ASSERT_TRUE(openFirstQuestion(world, m));
   auto freeKey = [&](auto wanted) -> Btn1* {
     for (auto& key : m.btns)
-      if (key && key->gameObject().activeInHierarchy() && !key->isBtnClicked && wanted(*key)) return key.get();
+      if (key && key->gameObject().activeInHierarchy() && !key->isBtnClicked && wanted(*key))
+        return key.get();
     return nullptr;
   };
   // The first question answered right: its cells solved; the next question opens.
