@@ -106,7 +106,7 @@ void buildGrid(World& world, GameObject& canvas, Manger3& manger) {
                               cellPosition(r, c, rows, cols, pitch, centre), both(pitch - 6));
       Square3& square = manger.squares[k];
       square.object = Ref<GameObject>(&cell);
-      square.background = Ref<Image>(&image(cell, keySprite(), kDeepBoard));
+      square.background = Ref<Image>(&image(cell, keySprite(), Manger3::cellEmptyColor));
       square.background->raycastTarget = false;
       GameObject& letter = fill(world, "text", &cell);
       letter.rect().anchoredPosition = {0, 3};
