@@ -170,7 +170,20 @@ inline std::vector<std::string> faintLetters(engine::World& world, contrast::Met
   return out;
 }
 
-// The faces of the screen as it stands and their letters, in both palettes; each picture is kept for a
+// Each face's state mark (its tick, cross or dot) that stands less than 3:1 from the face, as icons must.
+inline std::vector<std::string> faintMarks(engine::World& world, contrast::Meter& meter,
+                                           const std::vector<Face>& shown) {
+  std::vector<std::string> out;
+  for (const Face& face : shown) {
+    engine::GameObject* mark = face.layers.front()->gameObject().childNamed("state_mark");
+    if (!mark || !mark->activeInHierarchy()) continue;
+    const double r = meter.pictureContrast(world, *mark);
+    if (r < 3.0) out.push_back(nameOf(face) + " mark " + std::to_string(r).substr(0, 4) + ":1");
+  }
+  return out;
+}
+
+// The faces of the screen as it stands, their letters and marks, in both palettes; each picture is kept for a
 // person to look at (screenshots/faces_<screen>[_high].png).
 inline void expectFacesStandOut(engine::World& world, Screenshots& screens, contrast::Meter& meter,
                                 const std::string& screen) {
@@ -181,6 +194,7 @@ inline void expectFacesStandOut(engine::World& world, Screenshots& screens, cont
     const std::string name = screen + (high ? " high contrast" : "");
     EXPECT_EQ(faintFaces(world, screens, shown), std::vector<std::string>{}) << name;
     EXPECT_EQ(faintLetters(world, meter, shown), std::vector<std::string>{}) << name;
+    EXPECT_EQ(faintMarks(world, meter, shown), std::vector<std::string>{}) << name;
     screens.shoot(world, "faces_" + screen + (high ? "_high" : ""));
   }
   appearance.setHighContrast(false);
