@@ -33,7 +33,8 @@ class CrosswordPointer : public LearnPointer {
   static void keepCells(const Manger1& m, const Qus1* answer, std::vector<learn::KeepClear>& keep) {
     for (const auto& ref : m.squares) {
       const Square1* cell = ref.get();
-      if (!cell || cell->isHide) continue;
+      // A panned grid's cells out of its window are hidden already.
+      if (!cell || cell->isHide || !m.inView(*cell)) continue;
       const bool inAnswer = answer && std::find(answer->ans.begin(), answer->ans.end(), cell->id) != answer->ans.end();
       keep.push_back({cell->gameObject().worldRect(), !answer || inAnswer ? kNeeded : kUseful});
     }
@@ -49,9 +50,11 @@ class CrosswordPointer : public LearnPointer {
 class UnsolvedCellPointer : public CrosswordPointer {
  protected:
   void aim(Rect& area, Vec2& point) override {
-    const Manger1* m = crossword();
+    Manger1* m = crossword();
     const Square1* cell = m ? firstUnsolvedCell(*m) : nullptr;
     if (!cell || !cell->gameObject().activeInHierarchy()) return;
+    // The hand points at a cell the player can see.
+    m->bringIntoView(*cell);
     area = cell->gameObject().worldRect();
     point = area.center();
   }

@@ -25,6 +25,7 @@ class Button;
 class GameObject;
 class Image;
 class RawImage;
+class ScrollRect;
 struct Sprite;
 }  // namespace engine
 
@@ -56,6 +57,8 @@ class Manger1 : public engine::Component {
   // Question pictures by question index; an entry may be empty.
   std::vector<std::shared_ptr<const engine::Texture>> myTexture = std::vector<std::shared_ptr<const engine::Texture>>(7);
   engine::Ref<engine::GameObject> panel_squares_base;
+  // The window the grid pans in where its cells would be smaller than a thumb; null when the grid fits.
+  engine::Ref<engine::ScrollRect> grid_scroll;
   // Template names: a strip, and a cell carrying a Square1.
   std::string pref_panel_squares = "crossword/pref_panel_squares";
   std::string pref_square = "crossword/pref_square";
@@ -106,6 +109,10 @@ class Manger1 : public engine::Component {
   void saveStepData();
   void restoreStepData();
   const CrosswordBoard& board() const { return board_; }
+  // Whether the cell can be seen and pressed: always, unless the grid pans and has it out of its window.
+  bool inView(const Square1& cell) const;
+  // A panned grid slides to show the cell (at once: the tutorial's hand is about to point at it).
+  void bringIntoView(const Square1& cell);
 
  protected:
   void awake() override;
@@ -146,6 +153,12 @@ class Manger1 : public engine::Component {
   // Question qi becomes the one played: its letters on the stand, its picture or clue shown, its first empty
   // cell selected.
   void openQuestion(size_t qi);
+  // A panned grid slides to show a question: whole when it fits, else as much of it from its start as fits.
+  void revealQuestion(const Qus1& q, double seconds);
+  // A panned grid slides the least that shows the cell (the one the next letter goes to).
+  void revealCell(int index, double seconds);
+  // Places the strips and their cells now rather than at the frame's end, so that their places can be read.
+  void settleGrid();
   // The first question after the one played (in list order, wrapping) with a cell left to solve; -1: none.
   int nextOpenQuestion() const;
   static void showObject(const engine::Ref<engine::Animation>& animation, bool visible);
