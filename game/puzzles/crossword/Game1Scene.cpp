@@ -65,7 +65,7 @@ constexpr float kGridTop = 448 - kRowTop - kHelpPanelSize.y - 6;
 constexpr float kGridBottom = -448 + kStandTrayTop + 4;
 constexpr float kGridRoomWidth = 398;
 // Between a panned grid's window and the screen's sides.
-constexpr float kPannedGridMargin = 8;
+constexpr float kPannedGridMargin = 16;
 
 constexpr Color kCellInk = kInk;
 constexpr Color kStandTray{0.23f, 0.25f, 0.45f, 1};
