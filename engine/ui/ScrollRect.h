@@ -44,7 +44,7 @@ class ScrollRect : public Component, public DragHandler {
   // slide); 0 moves it at once. During a slide the area is taken as it will stand at the slide's end.
   void reveal(Rect area, float margin = 0, double seconds = 0);
   bool revealing() const { return slideLeft_ > 0; }
-  // The area inside the viewport now: whether a press on its middle reaches it.
+  // The area lies wholly inside the viewport now.
   bool shows(Rect area) const;
 
   // Canvas units per second.

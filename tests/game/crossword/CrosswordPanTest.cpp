@@ -97,7 +97,9 @@ class CrosswordPanTest : public CrosswordFixture {
   void typeAnswer() {
     const Qus1* chosen = controller().nowQus;
     for (int n = 1; n <= 10 && controller().nowQus == chosen && controller().nowSquareSelected; ++n) {
-      tap(freeButtonWith(controller().nowSquareSelected->char_num)->gameObject());
+      Btn1* key = freeButtonWith(controller().nowSquareSelected->char_num);
+      ASSERT_NE(key, nullptr);
+      tap(key->gameObject());
       world->advanceSeconds(0.5);
       if (controller().nowQus == chosen) expectChosenInView("letter " + std::to_string(n), false);
     }
