@@ -300,6 +300,29 @@ TEST_F(CrosswordPanTest, AWordLongerThanTheWindowShowsItsStartThenFollowsTheCurs
   EXPECT_TRUE(controller().board().allSolved());
 }
 
+// A wrong answer shakes the window with the grid in it, and leaves the grid where the player had it.
+TEST_F(CrosswordPanTest, AWrongAnswerShakesTheWindowAndKeepsThePan) {
+  onPhone(320, 568);
+  open(rowLevel(9));
+  world->advanceSeconds(0.5);
+  ASSERT_TRUE(controller().grid_scroll);
+  choose(0);
+  // The letters from the last to the first: every one in the wrong cell but the middle one.
+  const std::vector<int> reversed{18, 17, 16, 15, 14, 13, 12, 11};
+  enter(reversed);
+  world->advanceSeconds(0.5);
+  const Rect rest = window();
+  const Vec2 offset = Vec2{grid().x, grid().y} - Vec2{rest.x, rest.y};
+  enter({10});
+  ASSERT_EQ(controller().nowSquareSelected.get(), nullptr);
+  ASSERT_FALSE(controller().board().solved(controller().w.qus[0].ans));
+  for (const auto& shake : controller().wrong_shake) EXPECT_TRUE(shake->isPlaying("shake"));
+  world->advanceSeconds(0.5);
+  EXPECT_EQ(window(), rest);
+  EXPECT_NEAR(grid().x - rest.x, offset.x, kEps);
+  EXPECT_NEAR(grid().y - rest.y, offset.y, kEps);
+}
+
 // The largest shipped grid won at the smallest phone by taps and drags alone: every question chosen by a
 // cell the player pans to, its letters from the keys; each question the play moves to slides into view.
 // Pictures of the start, the grid panned, and a question chosen in the far corner.
