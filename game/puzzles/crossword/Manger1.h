@@ -3,6 +3,7 @@
 // strips and one letter stand per question, then runs the play: choosing a question by a cell, entering
 // its answer from the stand, checking it, the letter and clue hints, and the frontier step's saved cells.
 // The letters entered and solved and the stand's use are data, the board; the cells and buttons show it.
+// Where the grid pans (grid_scroll, the largest grids on small phones), the chosen question slides into view.
 #pragma once
 
 #include <memory>

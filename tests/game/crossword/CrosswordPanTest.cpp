@@ -1,6 +1,6 @@
 // The crossword's largest grids on small phones, played through the real pointer: the cells keep a thumb's
 // size and the grid pans in a clipped window that never shows past its edges; a tap picks a cell, a drag
-// pans; the question the play moves to slides into view. Screenshots at 320 x 568 and 360 x 640 land in the
+// pans; the question the play moves to slides into view; a wrong answer's shake keeps the pan. Screenshots at 320 x 568 and 360 x 640 land in the
 // build folder (screenshots/crossword_pan_*.png) for a person to look at.
 #include <gtest/gtest.h>
 
