@@ -526,7 +526,9 @@ bool Manger1::inView(const Square1& cell) const {
 }
 
 void Manger1::bringIntoView(const Square1& cell) {
-  if (grid_scroll && !inView(cell)) grid_scroll->reveal(cell.gameObject().worldRect(), kViewMargin);
+  // Never from under the player's finger: once the drag ends.
+  if (grid_scroll && !grid_scroll->dragging() && !grid_scroll->revealing() && !inView(cell))
+    grid_scroll->reveal(cell.gameObject().worldRect(), kViewMargin, kPanSeconds);
 }
 
 void Manger1::revealQuestion(const Qus1& q, double seconds) {

@@ -112,7 +112,7 @@ class Manger1 : public engine::Component {
   const CrosswordBoard& board() const { return board_; }
   // Whether the cell can be seen and pressed: always, unless the grid pans and has it out of its window.
   bool inView(const Square1& cell) const;
-  // A panned grid slides to show the cell (at once: the tutorial's hand is about to point at it).
+  // A panned grid slides to show the cell, unless the player is dragging it (the tutorial's hand points at it).
   void bringIntoView(const Square1& cell);
 
  protected:

@@ -13,6 +13,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/Script_main/LearnManger.h"
 #include "tests/game/Screenshots.h"
 #include "tests/game/crossword/CrosswordFixture.h"
 
@@ -266,8 +267,7 @@ TEST_F(CrosswordPanTest, AShortPressPicksTheCellAndADragPansInsteadOfPicking) {
 // One word across the top row and one down the first strip of a 9 x 9 grid, each longer than the window:
 // chosen by its far end, the word's start slides into view with as much of it as fits, and the cursor stays
 // in view while the letters go in, to the word's far end.
-TEST_F(CrosswordPanTest, AWordLongerThanTheWindowShowsItsStartThenFollowsTheCursor) {
-  onPhone(320, 568);
+web_item1 twoLongWords() {
   web_item1 level;
   level.hh = level.vv = 9;
   level.chars.assign(81, -1);
@@ -277,7 +277,12 @@ TEST_F(CrosswordPanTest, AWordLongerThanTheWindowShowsItsStartThenFollowsTheCurs
   for (int k : row.ans) level.chars[static_cast<size_t>(k)] = 1 + k / 9;
   for (int k : strip.ans) level.chars[static_cast<size_t>(k)] = 10 + k;
   level.qus = {row, strip};
-  open(level);
+  return level;
+}
+
+TEST_F(CrosswordPanTest, AWordLongerThanTheWindowShowsItsStartThenFollowsTheCursor) {
+  onPhone(320, 568);
+  open(twoLongWords());
   world->advanceSeconds(0.5);
   ASSERT_TRUE(controller().grid_scroll);
   // The word across, chosen by its far end.
@@ -298,6 +303,37 @@ TEST_F(CrosswordPanTest, AWordLongerThanTheWindowShowsItsStartThenFollowsTheCurs
   expectChosenInView("moved on");
   typeAnswer();
   EXPECT_TRUE(controller().board().allSolved());
+}
+
+// The tutorial's hand points at a cell the player can see, follows it as the player pans, and never pulls the
+// grid back from under the finger; only with every cell it could point at panned out of sight does the grid
+// come back to one.
+TEST_F(CrosswordPanTest, TheTutorialsHandPointsAtACellInTheWindowAndLeavesThePanToThePlayer) {
+  onPhone(320, 568);
+  frame().now_step = frame().LearnGame1;
+  frame().checkLearn();
+  open(twoLongWords(), frame().LearnGame1);
+  world->advanceSeconds(1);
+  auto* overlay = world->findObjectOfType<LearnManger>(true);
+  ASSERT_NE(overlay, nullptr);
+  engine::Ref<engine::GameObject> card = overlay->panel(1, 0);
+  ASSERT_TRUE(card && card->activeInHierarchy());
+  const auto pointedCell = [&]() -> int {
+    const Vec2 fingertip = card->childNamed("hand")->rect().anchoredPosition;
+    for (auto& ref : controller().squares)
+      if (!ref->isHide && ref->gameObject().worldRect().contains(fingertip)) return ref->id;
+    return -1;
+  };
+  // The grid opens with both words along its top and right edges. Panned a little, the rightmost cell goes
+  // out of sight but the rest of the top row stays, and so does the grid; panned to the far corner, no cell
+  // of either word is left, and the grid slides back to one once the finger lifts.
+  const Rect before = grid();
+  drag(window().center(), {30, 0});
+  EXPECT_NEAR(grid().x, before.x + 30, kEps) << "the grid stays where the player left it";
+  EXPECT_NE(pointedCell(), 0);
+  EXPECT_TRUE(pointedCell() >= 0 && shown(pointedCell()));
+  drag(window().center(), {2000, 2000});
+  EXPECT_TRUE(pointedCell() >= 0 && shown(pointedCell()));
 }
 
 // A wrong answer shakes the window with the grid in it, and leaves the grid where the player had it.
