@@ -1,16 +1,23 @@
 #include "engine/app/PicturesAhead.h"
 
+#include <SDL.h>
+
 #include <utility>
 
 namespace engine {
 
-PicturesAhead::PicturesAhead(std::string assetsRoot, std::vector<std::string> paths)
-    : reading_(std::async(std::launch::async, [root = std::move(assetsRoot), paths = std::move(paths)] {
-        auto read = std::make_unique<Resources>();
-        read->setRoot(root);
-        for (const std::string& path : paths) read->texture(path);
-        return read;
-      })) {}
+PicturesAhead::PicturesAhead(std::string assetsRoot, std::vector<std::string> paths) {
+  // Nothing to read, no thread.
+  if (paths.empty()) return;
+  reading_ = std::async(std::launch::async, [root = std::move(assetsRoot), paths = std::move(paths)] {
+    auto read = std::make_unique<Resources>();
+    read->setRoot(root);
+    for (const std::string& path : paths) read->texture(path);
+    // SDL keeps an error buffer for each thread that calls it; a thread SDL did not make frees its own.
+    SDL_TLSCleanup();
+    return read;
+  });
+}
 
 PicturesAhead::~PicturesAhead() {
   if (reading_.valid()) reading_.wait();

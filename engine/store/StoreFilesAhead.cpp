@@ -1,5 +1,7 @@
 #include "engine/store/StoreFilesAhead.h"
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <utility>
 
@@ -16,6 +18,9 @@ StoreFilesAhead::StoreFilesAhead(std::vector<std::string> paths)
           else
             opened[path] = {KeyValueStore::open(path), false};
         }
+        // SDL keeps a buffer for each thread that calls it (the log lines of a damaged store); a thread
+        // SDL did not make frees its own.
+        SDL_TLSCleanup();
         return opened;
       })) {}
 
