@@ -1,6 +1,7 @@
 #include "game/scenes/HighContrastPalette.h"
 
 #include "engine/services/ServiceScreens.h"
+#include "game/MapManger.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/scenes/Widgets.h"
 
@@ -31,6 +32,7 @@ std::vector<std::pair<Color, Color>> highContrastSwaps(const Manger_base& frame)
       // A traced path's discs stand out from the board around the tiles, under dark letters.
       {kTraceLine, {0.36f, 0.56f, 1.0f, 1}},
       {kTraceLineRefused, {1.0f, 0.36f, 0.36f, 1}},
+      {MapManger::passedColor, {0.0f, 0.40f, 0.16f, 1}},
       // Lighter than the found cells' light green, so that the two stay apart to every eye.
       {kRevealedCell, {1.0f, 0.94f, 0.72f, 1}},
   };
