@@ -44,7 +44,8 @@ inline constexpr engine::Color kDim{0.05f, 0.06f, 0.12f, 0.62f};
 // Behind a white caption that stands on the background.
 inline constexpr engine::Color kCaptionPill{0.10f, 0.12f, 0.24f, 0.55f};
 // Under a board's cells: deep, so that the slate empty cells, the frame's green and red (white letters on
-// all three) and the light chosen cells each stand out from it (3:1) on either palette.
+// all three) and the light chosen cells each stand out from it (3:1); in high contrast it goes black and
+// they go light under dark letters (4.5:1).
 inline constexpr engine::Color kDeepBoard{0.04f, 0.045f, 0.10f, 1};
 // A connect-letters cell whose letter a hint revealed, under dark letters.
 inline constexpr engine::Color kRevealedCell{1.0f, 0.78f, 0.38f, 1};

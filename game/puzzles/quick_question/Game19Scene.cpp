@@ -52,7 +52,7 @@ constexpr float kTrayTop = 352;
 constexpr Color kTray = kKeyTray;
 constexpr Color kFoundInk{0.12f, 0.52f, 0.30f, 1};
 // Opaque and light, so that the dark square and its red and green stand out from it (3:1) whatever lies
-// behind, in either palette.
+// behind; in high contrast, where the red and green go light, it goes dark around them.
 constexpr Color kSquareRing = kQuiet;
 
 // A short bounce, played when a square or slot takes a letter or a word.
