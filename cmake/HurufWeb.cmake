@@ -42,6 +42,7 @@ endfunction()
 
 huruf_web_library(PkgConfig::SDL2 INCLUDES SDL2 . LIBS SDL2)
 huruf_web_library(PkgConfig::SDL2_IMAGE INCLUDES SDL2 LIBS SDL2_image webpdemux webp PkgConfig::SDL2)
+huruf_web_library(PkgConfig::WEBP INCLUDES . LIBS webp)
 huruf_web_library(PkgConfig::SDL2_TTF INCLUDES SDL2 LIBS SDL2_ttf harfbuzz freetype PkgConfig::SDL2)
 huruf_web_library(PkgConfig::FRIBIDI INCLUDES fribidi LIBS fribidi)
 huruf_web_library(SQLite::SQLite3 INCLUDES . LIBS sqlite3)

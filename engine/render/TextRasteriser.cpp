@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -31,17 +33,28 @@ struct Block {
   int pitch = 0;
 };
 
-int runWidth(const FontChain::Run& run) {
-  int w = 0, h = 0;
-  if (run.text.empty()) return 0;
-  FontChain::prepare(run);
-  if (TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) != 0) return 0;
-  return w;
-}
+// The width of each run shaped so far in one label: wrapping measures a paragraph whole before laying its
+// lines out, and each shaping of a run costs as much as drawing it.
+class RunWidths {
+ public:
+  int of(const FontChain::Run& run) {
+    if (run.text.empty()) return 0;
+    auto [it, added] = widths_.try_emplace({run.font, run.rightToLeft, run.text}, 0);
+    if (added) {
+      int w = 0, h = 0;
+      FontChain::prepare(run);
+      if (TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) == 0) it->second = w;
+    }
+    return it->second;
+  }
 
-int measure(std::string_view text, const Chain& chain) {
+ private:
+  std::map<std::tuple<TTF_Font*, bool, std::string>, int> widths_;
+};
+
+int measure(std::string_view text, const Chain& chain, RunWidths& widths) {
   int w = 0;
-  for (auto& run : FontChain::splitRuns(text, chain)) w += runWidth(run);
+  for (auto& run : FontChain::splitRuns(text, chain)) w += widths.of(run);
   return w;
 }
 
@@ -56,8 +69,9 @@ std::vector<std::string> split(std::string_view s, char separator) {
 
 // Greedy word wrap. The string is already in visual order, so a right-to-left paragraph is read from its
 // right end: its lines fill from the last word backwards and the first line holds the rightmost words.
-std::vector<std::string> wrapParagraph(const std::string& paragraph, const Chain& chain, int wrapWidth) {
-  if (wrapWidth <= 0 || measure(paragraph, chain) <= wrapWidth) return {paragraph};
+std::vector<std::string> wrapParagraph(const std::string& paragraph, const Chain& chain, int wrapWidth,
+                                       RunWidths& widths) {
+  if (wrapWidth <= 0 || measure(paragraph, chain, widths) <= wrapWidth) return {paragraph};
   auto words = split(paragraph, ' ');
   const bool rightToLeft = utf8::hasArabic(paragraph);
   if (rightToLeft) std::reverse(words.begin(), words.end());
@@ -65,7 +79,7 @@ std::vector<std::string> wrapParagraph(const std::string& paragraph, const Chain
   std::string current = words.front();
   for (size_t i = 1; i < words.size(); ++i) {
     std::string candidate = rightToLeft ? words[i] + " " + current : current + " " + words[i];
-    if (measure(candidate, chain) <= wrapWidth) {
+    if (measure(candidate, chain, widths) <= wrapWidth) {
       current = std::move(candidate);
     } else {
       lines.push_back(std::move(current));
@@ -79,12 +93,13 @@ std::vector<std::string> wrapParagraph(const std::string& paragraph, const Chain
 Block layout(const TextRequest& request, const Chain& chain) {
   Block block;
   std::set<TTF_Font*> used;
+  RunWidths widths;
   for (auto& paragraph : split(request.text, '\n')) {
-    for (auto& text : wrapParagraph(paragraph, chain, request.wrapWidth)) {
+    for (auto& text : wrapParagraph(paragraph, chain, request.wrapWidth, widths)) {
       Line line;
       line.runs = FontChain::splitRuns(text, chain);
       for (auto& run : line.runs) {
-        line.runWidths.push_back(runWidth(run));
+        line.runWidths.push_back(widths.of(run));
         line.width += line.runWidths.back();
         used.insert(run.font);
       }
@@ -116,7 +131,7 @@ TextRasteriser::Result TextRasteriser::rasterise(const TextRequest& request) {
   Result result;
   if (request.text.empty()) return result;
   int size = std::max(1, request.pixelSize);
-  Chain chain = fonts_.fontsFor(request.font, size, request.style);
+  Chain chain = fonts_.fontsFor(request.font, size, request.style, request.text);
   if (chain.empty()) return result;
   Block block = layout(request, chain);
 
@@ -126,7 +141,7 @@ TextRasteriser::Result TextRasteriser::rasterise(const TextRequest& request) {
     int lo = std::max(1, request.minPixelSize), hi = size - 1, best = lo;
     while (lo <= hi) {
       const int mid = (lo + hi) / 2;
-      Chain c = fonts_.fontsFor(request.font, mid, request.style);
+      Chain c = fonts_.fontsFor(request.font, mid, request.style, request.text);
       if (!c.empty() && fits(layout(request, c), request)) {
         best = mid;
         lo = mid + 1;
@@ -135,7 +150,7 @@ TextRasteriser::Result TextRasteriser::rasterise(const TextRequest& request) {
       }
     }
     size = best;
-    chain = fonts_.fontsFor(request.font, size, request.style);
+    chain = fonts_.fontsFor(request.font, size, request.style, request.text);
     if (chain.empty()) return result;
     block = layout(request, chain);
   }

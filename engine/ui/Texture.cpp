@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include "engine/core/Log.h"
 
@@ -38,12 +39,20 @@ bool decode(std::span<const std::uint8_t> bytes, const std::string& name, int& w
   return true;
 }
 
+// A WebP picture's size from its header alone; false for any other file or a header that does not parse.
+bool webpSize(std::span<const std::uint8_t> bytes, int& w, int& h) {
+  return WebPGetInfo(bytes.data(), bytes.size(), &w, &h) != 0 && w > 0 && h > 0;
+}
+
 }  // namespace
 
 std::shared_ptr<const Texture> Texture::fromEncoded(std::span<const std::uint8_t> bytes, std::string name) {
   int w = 0, h = 0;
   std::vector<std::uint8_t> pixels;
-  if (!decode(bytes, name, w, h, pixels)) return nullptr;
+  // A WebP picture is decoded when its pixels are first wanted: a scene builds many pictures it does not
+  // show yet (hidden buttons, panels), and decoding them all held up its first frame.
+  const bool deferred = webpSize(bytes, w, h);
+  if (!deferred && !decode(bytes, name, w, h, pixels)) return nullptr;
   std::shared_ptr<Texture> texture(new Texture(w, h, std::move(pixels), std::move(name)));
   texture->encoded_.assign(bytes.begin(), bytes.end());
   return texture;
@@ -52,7 +61,8 @@ std::shared_ptr<const Texture> Texture::fromEncoded(std::span<const std::uint8_t
 const std::vector<std::uint8_t>& Texture::rgba() const {
   if (rgba_.empty() && !encoded_.empty()) {
     int w = 0, h = 0;
-    // The same bytes decoded before; should they fail now, the picture reads as clear.
+    // Decoded for the first time (a WebP picture) or again after releasePixels; should it fail, the
+    // picture reads as clear.
     if (!decode(encoded_, name_, w, h, rgba_) || w != width_ || h != height_)
       rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
   }

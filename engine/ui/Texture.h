@@ -1,6 +1,7 @@
 // Texture: a picture held as CPU pixels (RGBA, 8 bits a channel), shared by the images that show it.
 // The renderer uploads it to the GPU on first use; headless runs and tests read the pixels directly.
 // Textures come from files (the resource loader), from bytes (a downloaded picture) or from code. A
+// WebP picture is decoded only when its pixels are first asked for (its size comes from its header). A
 // decoded picture lets go of its pixels once the renderer holds its copy (releasePixels) and keeps only
 // its file's bytes, decoding them again if the pixels are asked for later.
 #pragma once
@@ -17,7 +18,8 @@ namespace engine {
 
 class Texture {
  public:
-  // Decodes PNG, WebP or any format SDL2_image reads. Null and one error line naming `name` on failure.
+  // Decodes PNG, WebP or any format SDL2_image reads. Null and one error line naming `name` on failure;
+  // a WebP file whose header reads but whose picture does not decode shows clear (and logs it when drawn).
   static std::shared_ptr<const Texture> fromEncoded(std::span<const std::uint8_t> bytes, std::string name);
   // Width * height RGBA pixels, top row first. Null (and a logged error) when the sizes do not fit.
   static std::shared_ptr<const Texture> fromRgba(int width, int height, std::vector<std::uint8_t> rgba,
