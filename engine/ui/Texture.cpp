@@ -61,10 +61,12 @@ std::shared_ptr<const Texture> Texture::fromEncoded(std::span<const std::uint8_t
 const std::vector<std::uint8_t>& Texture::rgba() const {
   if (rgba_.empty() && !encoded_.empty()) {
     int w = 0, h = 0;
-    // Decoded for the first time (a WebP picture) or again after releasePixels; should it fail, the
-    // picture reads as clear.
-    if (!decode(encoded_, name_, w, h, rgba_) || w != width_ || h != height_)
+    // Decoded for the first time (a WebP picture) or again after releasePixels. Should it fail, the
+    // picture stays clear for good (its bytes dropped), so the failure is logged once.
+    if (!decode(encoded_, name_, w, h, rgba_) || w != width_ || h != height_) {
       rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+      std::vector<std::uint8_t>().swap(encoded_);
+    }
   }
   return rgba_;
 }

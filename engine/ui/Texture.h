@@ -44,8 +44,9 @@ class Texture {
   int height_;
   // Released and decoded again behind a const face: what the picture shows never changes.
   mutable std::vector<std::uint8_t> rgba_;
-  // The encoded picture, for decoding again; empty for a texture made from pixels.
-  std::vector<std::uint8_t> encoded_;
+  // The encoded picture, for decoding again; empty for a texture made from pixels (or one whose bytes
+  // did not decode, dropped behind the same const face).
+  mutable std::vector<std::uint8_t> encoded_;
   std::string name_;
 };
 
