@@ -81,10 +81,20 @@ TTF_Font* FontChain::open(const std::string& file, int pixelSize, FontStyle styl
       ttfStyle &= ~TTF_STYLE_BOLD;
     }
   }
-  auto key = std::make_tuple(chosen, pixelSize, ttfStyle);
+  auto key = std::make_pair(chosen, ttfStyle);
   if (auto it = fonts_.find(key); it != fonts_.end()) {
-    it->second.idleFrames = 0;
-    return it->second.font;
+    OpenFont& open = it->second;
+    open.idleFrames = 0;
+    // Setting a size empties the font's glyph cache, so it is set only when it changes.
+    if (open.pixelSize != pixelSize) {
+      if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+        log::error("font \"" + chosen + "\" could not be set to " + std::to_string(pixelSize) +
+                   " pixels: " + TTF_GetError());
+        return nullptr;
+      }
+      open.pixelSize = pixelSize;
+    }
+    return open.font;
   }
   const std::string* bytes = bytesOf(chosen);
   if (!bytes) return nullptr;
@@ -95,7 +105,7 @@ TTF_Font* FontChain::open(const std::string& file, int pixelSize, FontStyle styl
       log::error("font \"" + (std::filesystem::path(dir_) / chosen).string() + "\" could not be opened: " +
                  TTF_GetError());
     // No font of the file may be open, and then nothing reads its bytes.
-    if (std::none_of(fonts_.begin(), fonts_.end(), [&](auto& f) { return std::get<0>(f.first) == chosen; }))
+    if (std::none_of(fonts_.begin(), fonts_.end(), [&](auto& f) { return f.first.first == chosen; }))
       files_.erase(chosen);
     return nullptr;
   }
@@ -105,7 +115,7 @@ TTF_Font* FontChain::open(const std::string& file, int pixelSize, FontStyle styl
   // nothing. The common script keeps HarfBuzz from running its Arabic shaper on them.
   TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
   TTF_SetFontScriptName(font, "Zyyy");
-  fonts_[key] = {font, 0};
+  fonts_[key] = {font, pixelSize, 0};
   return font;
 }
 
@@ -123,7 +133,7 @@ void FontChain::endFrame() {
   if (!closed) return;
   // A file none of whose fonts is open any more is read again when one is.
   std::set<std::string> inUse;
-  for (auto& [key, open] : fonts_) inUse.insert(std::get<0>(key));
+  for (auto& [key, open] : fonts_) inUse.insert(key.first);
   std::erase_if(files_, [&](auto& file) { return !inUse.contains(file.first); });
 }
 
