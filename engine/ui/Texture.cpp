@@ -59,6 +59,14 @@ std::shared_ptr<const Texture> Texture::fromEncoded(std::span<const std::uint8_t
 }
 
 const std::vector<std::uint8_t>& Texture::rgba() const {
+  if (rgba_.empty() && paint_) {
+    rgba_ = paint_();
+    if (rgba_.size() != static_cast<size_t>(width_) * height_ * 4) {
+      log::error("texture \"" + name_ + "\" was painted with " + std::to_string(rgba_.size()) +
+                 " bytes for " + std::to_string(width_) + " x " + std::to_string(height_) + " pixels");
+      rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    }
+  }
   if (rgba_.empty() && !encoded_.empty()) {
     int w = 0, h = 0;
     // Decoded for the first time (a WebP picture) or again after releasePixels. Should it fail, the
@@ -72,7 +80,7 @@ const std::vector<std::uint8_t>& Texture::rgba() const {
 }
 
 void Texture::releasePixels() const {
-  if (encoded_.empty()) return;
+  if (encoded_.empty() && !paint_) return;
   std::vector<std::uint8_t>().swap(rgba_);
 }
 
@@ -84,6 +92,17 @@ std::shared_ptr<const Texture> Texture::fromRgba(int width, int height, std::vec
     return nullptr;
   }
   return std::shared_ptr<const Texture>(new Texture(width, height, std::move(rgba), std::move(name)));
+}
+
+std::shared_ptr<const Texture> Texture::fromPainter(int width, int height, Painter paint, std::string name) {
+  if (width <= 0 || height <= 0 || !paint) {
+    log::error("texture \"" + name + "\": nothing to paint " + std::to_string(width) + " x " +
+               std::to_string(height) + " pixels with");
+    return nullptr;
+  }
+  std::shared_ptr<Texture> texture(new Texture(width, height, {}, std::move(name)));
+  texture->paint_ = std::move(paint);
+  return texture;
 }
 
 Color Texture::pixel(int x, int y) const {
