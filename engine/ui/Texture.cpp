@@ -10,9 +10,20 @@ namespace engine {
 
 namespace {
 
+// A WebP picture straight into RGBA by libwebp, as SDL_image would decode it but without its surface, the
+// conversion of that surface and a copy of every row; false when libwebp cannot.
+bool decodeWebp(std::span<const std::uint8_t> bytes, int& w, int& h, std::vector<std::uint8_t>& pixels) {
+  std::uint8_t* rgba = WebPDecodeRGBA(bytes.data(), bytes.size(), &w, &h);
+  if (!rgba) return false;
+  pixels.assign(rgba, rgba + static_cast<size_t>(w) * h * 4);
+  WebPFree(rgba);
+  return true;
+}
+
 // The picture's pixels as RGBA; false (and one error line naming `name`) when it cannot be decoded.
 bool decode(std::span<const std::uint8_t> bytes, const std::string& name, int& w, int& h,
             std::vector<std::uint8_t>& pixels) {
+  if (decodeWebp(bytes, w, h, pixels)) return true;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!decoded) {
@@ -26,11 +37,13 @@ bool decode(std::span<const std::uint8_t> bytes, const std::string& name, int& w
     log::error("picture \"" + name + "\" could not be converted to RGBA: " + SDL_GetError());
     return false;
   }
-  pixels.assign(static_cast<size_t>(rgba->w) * rgba->h * 4, 0);
+  // Row by row, leaving out each row's padding; appending copies without filling the rows first.
+  pixels.clear();
+  pixels.reserve(static_cast<size_t>(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);
   for (int row = 0; row < rgba->h; ++row) {
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch;
-    std::copy(src, src + rgba->w * 4, pixels.begin() + static_cast<std::ptrdiff_t>(row) * rgba->w * 4);
+    pixels.insert(pixels.end(), src, src + rgba->w * 4);
   }
   SDL_UnlockSurface(rgba);
   w = rgba->w;
