@@ -35,12 +35,12 @@ struct Label {
 
 // The main menu's labels at the desktop's scale: title, subtitle, play, progress, daily, captions, balance.
 const std::vector<Label> kMenuLabels = {
-    {"حروف", 92, FontStyle::Bold},          {"ألغاز الكلمات العربية", 28, FontStyle::Normal},
-    {"العب", 46, FontStyle::Bold},          {"المرحلة 1", 24, FontStyle::Bold},
-    {"لغز اليوم", 28, FontStyle::Bold},     {"1", 16, FontStyle::Bold},
-    {"قيّمنا", 22, FontStyle::Bold},        {"تابعنا", 24, FontStyle::Bold},
-    {"100", 28, FontStyle::Bold},           {"+", 28, FontStyle::Bold},
-    {"الخصوصية", 22, FontStyle::Bold},      {"ح", 44, FontStyle::Bold},
+    {"حروف", 92, FontStyle::Bold},      {"ألغاز الكلمات العربية", 28, FontStyle::Normal},
+    {"العب", 46, FontStyle::Bold},      {"المرحلة 1", 24, FontStyle::Bold},
+    {"لغز اليوم", 28, FontStyle::Bold}, {"1", 16, FontStyle::Bold},
+    {"قيّمنا", 22, FontStyle::Bold},     {"تابعنا", 24, FontStyle::Bold},
+    {"100", 28, FontStyle::Bold},       {"+", 28, FontStyle::Bold},
+    {"الخصوصية", 22, FontStyle::Bold},  {"ح", 44, FontStyle::Bold},
 };
 
 void BM_MenuLabelsFirstTime(benchmark::State& state) {
@@ -68,9 +68,9 @@ void drawOneLabel(benchmark::State& state, bool fromMemory) {
   const std::string text = "ألغاز الكلمات العربية";
   TTF_Init();
   for (auto _ : state) {
-    TTF_Font* font = fromMemory
-                         ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, 28)
-                         : TTF_OpenFont(path.c_str(), 28);
+    TTF_Font* font =
+        fromMemory ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, 28)
+                   : TTF_OpenFont(path.c_str(), 28);
     TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
     TTF_SetFontScriptName(font, "Arab");
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
@@ -80,14 +80,19 @@ void drawOneLabel(benchmark::State& state, bool fromMemory) {
   }
   TTF_Quit();
 }
-void BM_LabelWithFontFromFile(benchmark::State& state) { drawOneLabel(state, false); }
-void BM_LabelWithFontFromMemory(benchmark::State& state) { drawOneLabel(state, true); }
+void BM_LabelWithFontFromFile(benchmark::State& state) {
+  drawOneLabel(state, false);
+}
+void BM_LabelWithFontFromMemory(benchmark::State& state) {
+  drawOneLabel(state, true);
+}
 BENCHMARK(BM_LabelWithFontFromFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LabelWithFontFromMemory)->Unit(benchmark::kMicrosecond);
 
 // The play button's emoji: made (a hidden button's picture costs only this), and made and decoded.
 void makePicture(benchmark::State& state, bool decode) {
-  const std::string file = FileBytes::read(assetsDir() + "/emoji/25b6-fe0f.webp", 1u << 20).bytes.value_or("");
+  const std::string file =
+      FileBytes::read(assetsDir() + "/emoji/25b6-fe0f.webp", 1u << 20).bytes.value_or("");
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
   for (auto _ : state) {
     auto texture = Texture::fromEncoded(bytes, "play");
@@ -95,8 +100,12 @@ void makePicture(benchmark::State& state, bool decode) {
     benchmark::DoNotOptimize(texture);
   }
 }
-void BM_PictureMade(benchmark::State& state) { makePicture(state, false); }
-void BM_PictureMadeAndDecoded(benchmark::State& state) { makePicture(state, true); }
+void BM_PictureMade(benchmark::State& state) {
+  makePicture(state, false);
+}
+void BM_PictureMadeAndDecoded(benchmark::State& state) {
+  makePicture(state, true);
+}
 BENCHMARK(BM_PictureMade)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PictureMadeAndDecoded)->Unit(benchmark::kMicrosecond);
 

@@ -102,8 +102,8 @@ TTF_Font* FontChain::open(const std::string& file, int pixelSize, FontStyle styl
   TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
   if (!font) {
     if (reported_.insert(chosen).second)
-      log::error("font \"" + (std::filesystem::path(dir_) / chosen).string() + "\" could not be opened: " +
-                 TTF_GetError());
+      log::error("font \"" + (std::filesystem::path(dir_) / chosen).string() +
+                 "\" could not be opened: " + TTF_GetError());
     // No font of the file may be open, and then nothing reads its bytes.
     if (std::none_of(fonts_.begin(), fonts_.end(), [&](auto& f) { return f.first.first == chosen; }))
       files_.erase(chosen);
@@ -138,7 +138,7 @@ void FontChain::endFrame() {
 }
 
 std::vector<TTF_Font*> FontChain::fontsFor(const std::string& ownFont, int pixelSize, FontStyle style,
-                                            std::optional<std::string_view> text) {
+                                           std::optional<std::string_view> text) {
   std::vector<TTF_Font*> chain;
   if (!ttfReady_ || pixelSize <= 0) return chain;
   // The code points none of the fonts so far has; once there are none, the rest of the chain is not needed.

@@ -69,8 +69,10 @@ class Runs {
       FontChain::prepare(run);
       it->second.reset(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
       ++renderCalls_;
-      if (!it->second) log::error("a run of \"" + run.text + "\" could not be rasterised: " + TTF_GetError());
-      else SDL_SetSurfaceBlendMode(it->second.get(), SDL_BLENDMODE_BLEND);
+      if (!it->second)
+        log::error("a run of \"" + run.text + "\" could not be rasterised: " + TTF_GetError());
+      else
+        SDL_SetSurfaceBlendMode(it->second.get(), SDL_BLENDMODE_BLEND);
     }
     return it->second.get();
   }

@@ -1,9 +1,10 @@
 // Texture: a picture held as CPU pixels (RGBA, 8 bits a channel), shared by the images that show it.
 // The renderer uploads it to the GPU on first use; headless runs and tests read the pixels directly.
 // Textures come from files (the resource loader), from bytes (a downloaded picture) or from code (pixels
-// given, or painted when first wanted). A WebP picture is decoded only when its pixels are first asked for (its size comes from its header). A
-// decoded picture lets go of its pixels once the renderer holds its copy (releasePixels) and keeps only
-// its file's bytes, decoding them again if the pixels are asked for later.
+// given, or painted when first wanted). A WebP picture is decoded only when its pixels are first asked
+// for (its size comes from its header). A decoded picture lets go of its pixels once the renderer holds
+// its copy (releasePixels) and keeps only its file's bytes, decoding them again if the pixels are asked
+// for later.
 #pragma once
 
 #include <cstdint>

@@ -461,7 +461,8 @@ TEST(Renderer, WebpPicturesAreDecodedWhenFirstDrawn) {
   EXPECT_EQ(picture->rgba(), expected);
 
   LogCapture log;
-  const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+  const std::vector<std::uint8_t> cut(bytes.begin(),
+                                      bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
   auto broken = Texture::fromEncoded(cut, "cut");
   ASSERT_NE(broken, nullptr);
   EXPECT_EQ(broken->width(), w);
