@@ -56,9 +56,8 @@ constexpr int kZoomCanvasOrder = 6;
 
 constexpr Color kKeysTray{0.23f, 0.25f, 0.45f, 0.92f};
 constexpr Color kSlotInk = Color::white();
-// Under the answer's cells: halfway between the dark empty cells and the light filled ones, so that each
-// stands out from it (3:1) on either palette's background.
-constexpr Color kAnswerBoard{0.36f, 0.38f, 0.62f, 1};
+// Under the answer's cells, whatever either palette's background.
+constexpr Color kAnswerBoard = kDeepBoard;
 
 GameObject& fromBottom(World& world, const std::string& name, GameObject& parent, float height, Vec2 size) {
   GameObject& o = node(world, name, &parent, {0, height}, size);

@@ -51,7 +51,9 @@ constexpr float kTrayTop = 352;
 
 constexpr Color kTray{0.23f, 0.25f, 0.45f, 1};
 constexpr Color kFoundInk{0.12f, 0.52f, 0.30f, 1};
-constexpr Color kSquareRing{1, 1, 1, 0.45f};
+// Opaque and light, so that the dark square and its red and green stand out from it (3:1) whatever lies
+// behind, in either palette.
+constexpr Color kSquareRing = kQuiet;
 
 // A short bounce, played when a square or slot takes a letter or a word.
 void addPop(GameObject& object) {

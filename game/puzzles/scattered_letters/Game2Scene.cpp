@@ -297,7 +297,7 @@ void buildPreview(World& world, GameObject& canvas, TraceView& view, const Bands
   view.preview_background = Ref<Image>(&image(pill, capsule("trace_word", size.y), Color::white()));
   view.preview_background->raycastTarget = false;
   auto& shown =
-      label(world, "text", pill, {0, 2}, {size.x - 24, size.y}, "", 28, Color::white(), FontStyle::Bold);
+      label(world, "text", pill, {0, 2}, {size.x - 24, size.y}, "", 28, kOnTracePill, FontStyle::Bold);
   shown.label().wrap = false;
   shown.label().bestFit = true;
   shown.label().minFontSize = 16;

@@ -38,6 +38,7 @@ struct Reading {
   std::string label;  // the object's path and its text
   double ratio = 0;
   double needed = 0;
+  const engine::Text* text = nullptr;
 };
 
 class Meter {
@@ -74,7 +75,7 @@ class Meter {
       const double r = measure(with, without, mapping.toPixels(view), ink, alpha, mapping);
       if (r < 0) continue;
       out.push_back({pathOf(text->gameObject()) + " \"" + text->text + "\"", r,
-                     !appearance.highContrast() && text->fontSize >= 24 ? 3.0 : 4.5});
+                     !appearance.highContrast() && text->fontSize >= 24 ? 3.0 : 4.5, text});
     }
     return out;
   }
