@@ -11,6 +11,10 @@ as scripts/web --serve serves them and loaded in headless Chromium, side by side
 
     bench/web_page.py [--runs 5] [--out build/web-bench]      (scripts/web builds the game's page first)
 
+--network MBITS,RTT loads every page over an emulated phone network (DevTools' network conditions: MBITS
+megabits a second down, RTT milliseconds of round trip), where what is downloaded before the first frame
+weighs as it does on a phone; loopback otherwise.
+
 --also NAME=FOLDER adds another build of the page (a copy of build/web made before a change) to the same
 interleaved run, so that a change is weighed against what came before it on the same machine at once.
 """
@@ -66,7 +70,13 @@ class Served:
         self.process.stdout.close()
 
 
+# The game's page holds its turns after the first frame until the rest of its assets is in: only then can
+# it come to rest (a page without that package, the bare one or an older build, has nothing to wait for).
+ASSETS_IN = "!(window.build && window.build.restData) || !!Module.hurufAssetsComplete"
+
+
 def settle(page, timeout=30):
+    page.wait_for(ASSETS_IN, 120)
     deadline, last, still = time.time() + timeout, page.evaluate("window.__frames"), time.time()
     while time.time() < deadline and time.time() - still < 1:
         time.sleep(0.2)
@@ -75,13 +85,18 @@ def settle(page, timeout=30):
             last, still = now, time.time()
 
 
-def cold_load(address, measure_still=False):
+def cold_load(address, measure_still=False, network=None):
     """One load in a fresh browser: ms to the first frame, bytes received, and the still screen."""
     browser = chromium.Chromium()
     try:
         page = browser.page()
         page.count_frames()
         page.send("Network.enable")
+        if network:
+            mbits, rtt = network
+            page.send("Network.emulateNetworkConditions", {
+                "offline": False, "latency": rtt, "downloadThroughput": mbits * 1e6 / 8,
+                "uploadThroughput": mbits * 1e6 / 8 / 4})
         page.send("Emulation.setDeviceMetricsOverride", {"width": 414, "height": 896, "deviceScaleFactor": 1,
                                                           "mobile": True})
         page.navigate(address)
@@ -149,7 +164,15 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--out", default=os.path.join(ROOT, "build", "web-bench"))
     parser.add_argument("--also", action="append", default=[], metavar="NAME=FOLDER")
+    parser.add_argument("--network", metavar="MBITS,RTT")
     args = parser.parse_args()
+    network = None
+    if args.network:
+        try:
+            mbits, rtt = (float(v) for v in args.network.split(","))
+        except ValueError:
+            sys.exit("bench: --network needs MBITS,RTT (for example 10,40)")
+        network = (mbits, rtt)
     game = os.path.join(ROOT, "build", "web")
     if not os.path.isfile(os.path.join(game, "index.html")):
         sys.exit("bench: build the browser version first (scripts/web)")
@@ -168,7 +191,7 @@ def main():
         runs = {name: [] for name in pages}
         for i in range(args.runs):
             for name in pages:
-                runs[name].append(cold_load(urls[name], measure_still=(i == 0)))
+                runs[name].append(cold_load(urls[name], measure_still=(i == 0), network=network))
         for name, done in runs.items():
             report[name] = {
                 "transferred_kB": round(done[0]["transferred_bytes"] / 1024),

@@ -319,7 +319,9 @@ VIBRATION_STUB = """
 
 
 def settle(page, timeout=30):
-    """Waits until the page has drawn nothing for a second: the screen's animations have come to rest."""
+    """Waits until the page has drawn nothing for a second: the screen's animations have come to rest
+    (which they can only once the rest of the assets is in: the game holds its turns until then)."""
+    page.wait_for("!!Module.hurufAssetsComplete", 90)
     deadline = time.time() + timeout
     last = page.evaluate("window.__frames")
     still_since = time.time()
