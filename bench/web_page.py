@@ -19,7 +19,7 @@ weighs as it does on a phone; loopback otherwise.
 interleaved run, so that a change is weighed against what came before it on the same machine at once.
 """
 import argparse
-import gzip
+import importlib.util
 import json
 import os
 import shutil
@@ -31,6 +31,11 @@ import time
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 import chromium  # noqa: E402
+
+# The page's own compressed copies, made as scripts/web makes the game's (a file of the same name as this).
+_spec = importlib.util.spec_from_file_location("page_build", os.path.join(ROOT, "scripts", "web_page.py"))
+page_build = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(page_build)
 
 # The first step of each kind in the shipped steps, for the screenshots.
 KIND_STEPS = {"crossword": 1, "four_pictures": 3, "scattered_letters": 7, "question_segments": 9, "quick_question": 33}
@@ -50,10 +55,7 @@ def build_bare(out):
                "--preload-file '%s@/font.ttf' -o '%s/bare.js'" % (ROOT, ROOT, prefix, libs, font, folder))
     subprocess.run(["bash", "-c", command], check=True)
     shutil.copyfile(os.path.join(ROOT, "bench", "web", "bare.html"), os.path.join(folder, "index.html"))
-    for name in os.listdir(folder):
-        with open(os.path.join(folder, name), "rb") as src, gzip.GzipFile(
-                os.path.join(folder, name + ".gz"), "wb", compresslevel=9, mtime=0) as dst:
-            shutil.copyfileobj(src, dst)
+    page_build.compressed_copies(folder, (".js", ".wasm", ".data", ".html"))
     return folder
 
 

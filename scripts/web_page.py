@@ -2,7 +2,8 @@
 """Assembles the browser version in OUT from the linked program in WORK and the two staged folders of
 assets (scripts/web_assets.py): the program's files and the two asset packages under names that carry the
 build's version (so that a cache can never hand a page another build's file), index.html, the service worker listing exactly these files, the web app manifest and the
-icons, and a gzip copy of each compressible file for servers that send them as they are.
+icons, and a Brotli and a gzip copy of each compressible file for servers that send them as they are
+(Brotli makes the wasm a quarter smaller than gzip does; gzip is for the servers and browsers without it).
 
 A package starts with its index, the length of the index (4 bytes, little-endian) before it: a JSON list
 of [path under /assets, start, end], counted from the end of the index; then its files one after another.
@@ -16,6 +17,7 @@ import json
 import os
 import shutil
 import struct
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -40,6 +42,17 @@ def pack(folder):
             index.append([os.path.relpath(path, folder).replace(os.sep, "/"), start, len(content)])
     head = json.dumps(index, separators=(",", ":")).encode()
     return struct.pack("<I", len(head)) + head + bytes(content)
+
+
+def compressed_copies(folder, suffixes):
+    """Writes NAME.br and NAME.gz beside each file in FOLDER whose name ends with one of SUFFIXES."""
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(suffixes):
+            continue
+        path = os.path.join(folder, name)
+        subprocess.run(["brotli", "--quality=11", "--force", "--output=" + path + ".br", path], check=True)
+        with open(path, "rb") as src, gzip.GzipFile(path + ".gz", "wb", compresslevel=9, mtime=0) as dst:
+            shutil.copyfileobj(src, dst)
 
 
 def hex_colour(c):
@@ -116,11 +129,7 @@ def main():
     with open(os.path.join(out, "sw.js"), "w") as f:
         f.write(worker)
 
-    for name in os.listdir(out):
-        if name.endswith((".js", ".wasm", ".data", ".html", ".webmanifest")):
-            with open(os.path.join(out, name), "rb") as src, gzip.GzipFile(
-                    os.path.join(out, name + ".gz"), "wb", compresslevel=9, mtime=0) as dst:
-                shutil.copyfileobj(src, dst)
+    compressed_copies(out, (".js", ".wasm", ".data", ".html", ".webmanifest"))
     sizes = {name: os.path.getsize(os.path.join(out, name)) for name in sorted(os.listdir(out))}
     print("web: build %s: %s" % (version, ", ".join("%s %d kB" % (n, s // 1024) for n, s in sizes.items())))
 

@@ -278,7 +278,7 @@ def next_build(folder, into):
     new = version[::-1] if version[::-1] != version else "0" + version[1:]
     os.makedirs(into)
     for name in os.listdir(folder):
-        if name.endswith(".gz"):
+        if name.endswith((".gz", ".br")):
             continue
         with open(os.path.join(folder, name), "rb") as f:
             content = f.read()
