@@ -64,8 +64,6 @@ function(huruf_web_page target)
   set(options
       -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0 -sENVIRONMENT=web -sTOTAL_STACK=1MB
       -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -lidbfs.js -sINVOKE_RUN=1
-      # The page makes the canvas's WebGL context while the wasm compiles (index.html), and SDL takes it.
-      -sGL_PREINITIALIZED_CONTEXT=1
       "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
       # SDL's browser audio and timers call these from its own JavaScript, which does not declare them
       # (a file, so that no shell sees the dollar signs).
