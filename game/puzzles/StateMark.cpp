@@ -25,8 +25,9 @@ const char* emojiOf(StateMarkKind kind) {
 }
 
 // The mark's picture for the kind, on the mark object: a dot, or a tick or a cross on a white disc, so that
-// the symbol shows on a face of any colour (a red cross on a red cell, a green tick on a green one).
-void dress(engine::GameObject& mark, StateMarkKind kind) {
+// the symbol shows on a face of any colour (a red cross on a red cell, a green tick on a green one). In high
+// contrast, where the faces go light, the disc and the dot take whichever ink stands out from the face.
+void dress(engine::GameObject& mark, StateMarkKind kind, engine::Image& face) {
   auto* image = mark.getComponent<engine::Image>();
   if (!image) image = &widgets::picture(mark, nullptr);
   const bool dot = kind == StateMarkKind::Selected;
@@ -36,6 +37,7 @@ void dress(engine::GameObject& mark, StateMarkKind kind) {
   mark.rect().anchoredPosition = {-inset, -inset};
   image->sprite = widgets::dotSprite();
   image->color = dot ? widgets::kInk : engine::Color::white();
+  image->readsOn = engine::Ref<engine::Graphic>(&face);
   engine::GameObject* symbol = mark.childNamed(kSymbolName);
   if (dot) {
     if (symbol) symbol->setActive(false);
@@ -80,7 +82,7 @@ void paintState(engine::Image& face, engine::Color color, StateMarkKind kind) {
     // The top right: the take-back cross has the top left.
     mark->rect().anchorMin = mark->rect().anchorMax = {1, 1};
   }
-  dress(*mark, kind);
+  dress(*mark, kind, face);
   mark->setActive(true);
 }
 

@@ -115,6 +115,7 @@ void buildGrid(World& world, GameObject& canvas, Manger3& manger) {
       text.fontStyle = FontStyle::Bold;
       text.color = Color::white();
       text.wrap = false;
+      text.readsOn = Ref<Graphic>(square.background.get());
       square.text = Ref<Text>(&text);
       square.letter_anim = Ref<Animation>(&letter.addComponent<Animation>());
       auto& anim = cell.addComponent<Animation>();
@@ -188,6 +189,7 @@ void buildTiles(World& world, GameObject& canvas, Manger3& manger) {
     text.fontStyle = FontStyle::Bold;
     text.color = kInk;
     text.wrap = false;
+    text.readsOn = Ref<Graphic>(btn.background.get());
     btn.text = Ref<Text>(&text);
     manger.btns.emplace_back(&btn);
   }

@@ -68,7 +68,7 @@ constexpr float kGridRoomWidth = 398;
 constexpr float kPannedGridMargin = 16;
 
 constexpr Color kCellInk = kInk;
-constexpr Color kStandTray{0.23f, 0.25f, 0.45f, 1};
+constexpr Color kStandTray = kKeyTray;
 constexpr Color kBoard = kDeepBoard;
 
 constexpr TextStyle kIntroText{.fontSize = 28, .fontStyle = FontStyle::Bold, .wrap = false};
@@ -127,6 +127,7 @@ GameObject& buildCell(World& world, GameObject* parent) {
   letter.rect().anchoredPosition = {0, 2};
   auto& text = letter.addComponent<Text>();
   text.setStyle(kLetterText.withColor(kCellInk).withBestFit(10));
+  text.readsOn = Ref<Graphic>(&background);
   square.text = Ref<Text>(&text);
   square.take_back = Ref<GameObject>(&buildTakeBackMark(world, cell, 40));
   // A solved answer's cells pop one after the other (Manger1).
@@ -318,6 +319,7 @@ void buildStand(World& world, GameObject& canvas, Manger1& manger) {
     GameObject& letter = node(world, "text", &key, {0, 4}, {side - 8, side - 12});
     auto& text = letter.addComponent<Text>();
     text.setStyle(kLetterText);
+    text.readsOn = Ref<Graphic>(&keyImage);
     btn.text = Ref<Text>(&text);
     key.addComponent<Button>().onClick.addListener([ref = Ref<Btn1>(&btn)] {
       if (ref) ref->click();

@@ -189,6 +189,7 @@ GameObject& buildTile(World& world, GameObject* parent) {
   text.fontStyle = FontStyle::Bold;
   text.color = kInk;
   text.wrap = false;
+  text.readsOn = Ref<Graphic>(&background);
   btn.text = Ref<Text>(&text);
 
   // The pointer lands on the middle of a tile only, so that a diagonal drag passes the corners of the
@@ -222,6 +223,8 @@ GameObject& buildWordLabel(World& world, GameObject* parent) {
   text.label().wrap = false;
   text.label().bestFit = true;
   text.label().minFontSize = 14;
+  // Shown once the word is found, on its colour.
+  text.label().readsOn = Ref<Graphic>(&slot);
   word.text = Ref<ArabicText>(&text);
   GameObject& boxes = fill(world, "letter_boxes", &object);
   auto& boxRow = boxes.addComponent<HorizontalLayoutGroup>();

@@ -216,6 +216,7 @@ GameObject& TraceView::node(GameObject& parent) {
   text.fontStyle = engine::FontStyle::Bold;
   text.color = Color::white();
   text.wrap = false;
+  text.readsOn = engine::Ref<engine::Graphic>(disc.getComponent<engine::Image>());
   return disc;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/scenes/Widgets.h"
 
 namespace engine {
 class Animation;
@@ -30,10 +31,8 @@ class TraceView : public engine::Component {
   engine::Ref<engine::Animation> preview;
   engine::Ref<engine::Image> preview_background;
   engine::Ref<engine::ArabicText> preview_text;
-  // Deep enough for the discs' white letters (4.5:1).
-  engine::Color lineColor{0.20f, 0.38f, 0.85f, 1};
-  // Deep enough for the discs' white letters too.
-  engine::Color refusedColor{0.80f, 0.16f, 0.16f, 1};
+  engine::Color lineColor = widgets::kTraceLine;
+  engine::Color refusedColor = widgets::kTraceLineRefused;
   // A refused path's tiles flash lighter than its line, so that their dark letters still read.
   static constexpr engine::Color refusedFlash{1.0f, 0.55f, 0.55f, 1};
   engine::Color refusedFlashColor = refusedFlash;

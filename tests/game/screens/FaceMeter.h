@@ -1,6 +1,7 @@
 // Measures the faces of a board as a player sees them: every cell, tile and key of the puzzle kinds, and the
 // word being traced above a grid or a wheel. A face stands out when the median contrast over its middle
-// half reaches 3:1 against the board behind it (the screen rendered with the face and without it); its
+// half reaches 3:1 against the board behind it (the screen rendered with the face and without it), 4.5:1
+// in high contrast, where every state colour must read as plainly as text; its
 // letters read when they reach 4.5:1 against the face, whatever their size (ContrastMeter.h measures them).
 // A face is what is drawn of it: a tile's flash over its face counts with it while it shows.
 #pragma once
@@ -97,10 +98,10 @@ inline std::string nameOf(const Face& face) {
   return face.layers.front()->gameObject().path();
 }
 
-// Each face whose colour stands less than 3:1 from the board behind it, in the palette shown: the median
-// of each face's changed pixels.
+// Each face whose colour stands less than `least` from the board behind it, in the palette shown: the
+// median of each face's changed pixels.
 inline std::vector<std::string> faintFaces(engine::World& world, Screenshots& screens,
-                                           const std::vector<Face>& shown) {
+                                           const std::vector<Face>& shown, double least = 3.0) {
   screens.render(world);
   const std::vector<std::uint8_t> with = screens.pixels();
   for (const Face& face : shown)
@@ -132,7 +133,7 @@ inline std::vector<std::string> faintFaces(engine::World& world, Screenshots& sc
     if (ratios.size() * 5 < area) continue;
     std::nth_element(ratios.begin(), ratios.begin() + long(ratios.size() / 2), ratios.end());
     const double r = ratios[ratios.size() / 2];
-    if (r < 3.0) out.push_back(nameOf(face) + " " + std::to_string(r).substr(0, 4) + ":1");
+    if (r < least) out.push_back(nameOf(face) + " " + std::to_string(r).substr(0, 4) + ":1");
   }
   return out;
 }
@@ -192,7 +193,7 @@ inline void expectFacesStandOut(engine::World& world, Screenshots& screens, cont
     appearance.setHighContrast(high);
     const std::vector<Face> shown = shownFaces(world);
     const std::string name = screen + (high ? " high contrast" : "");
-    EXPECT_EQ(faintFaces(world, screens, shown), std::vector<std::string>{}) << name;
+    EXPECT_EQ(faintFaces(world, screens, shown, high ? 4.5 : 3.0), std::vector<std::string>{}) << name;
     EXPECT_EQ(faintLetters(world, meter, shown), std::vector<std::string>{}) << name;
     EXPECT_EQ(faintMarks(world, meter, shown), std::vector<std::string>{}) << name;
     screens.shoot(world, "faces_" + screen + (high ? "_high" : ""));
