@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "engine/ui/Texture.h"
+
 namespace engine {
 
 PicturesAhead::PicturesAhead(std::string assetsRoot, std::vector<std::string> paths) {
@@ -12,7 +14,9 @@ PicturesAhead::PicturesAhead(std::string assetsRoot, std::vector<std::string> pa
   reading_ = std::async(std::launch::async, [root = std::move(assetsRoot), paths = std::move(paths)] {
     auto read = std::make_unique<Resources>();
     read->setRoot(root);
-    for (const std::string& path : paths) read->texture(path);
+    // Decoded here as well: a picture's pixels are otherwise decoded when it is first drawn.
+    for (const std::string& path : paths)
+      if (auto texture = read->texture(path)) texture->rgba();
     // SDL keeps an error buffer for each thread that calls it; a thread SDL did not make frees its own.
     SDL_TLSCleanup();
     return read;

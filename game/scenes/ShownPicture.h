@@ -1,5 +1,5 @@
 // ShownPicture: a picture named by its asset path ("emoji/1f465") and read from its file when its object
-// first shows. A screen's hidden buttons and closed panels keep their pictures undecoded until they open,
+// first shows. A screen's hidden buttons and closed panels leave their pictures unread until they open,
 // so they cost the first frame nothing; a picture shown from the start is read as the screen is built.
 #pragma once
 
