@@ -81,6 +81,7 @@ bool SliceCache::draw(const std::shared_ptr<const Texture>& owner, SDL_Texture* 
   if (!found) {
     seenNow_.push_back(f.value);
     if (std::find(seenBefore_.begin(), seenBefore_.end(), f.value) == seenBefore_.end()) return false;
+    forgetStaleSizes(owner, t);
     SDL_Texture* texture = paint(source, pieces, box, t);
     if (!texture) return false;
     Entry e{owner, t, pieces, texture, 0};
@@ -94,6 +95,20 @@ bool SliceCache::draw(const std::shared_ptr<const Texture>& owner, SDL_Texture* 
   SDL_SetTextureAlphaMod(found->texture, t.a);
   SDL_RenderCopy(renderer_, found->texture, nullptr, &box);
   return true;
+}
+
+void SliceCache::forgetStaleSizes(const std::shared_ptr<const Texture>& owner, SDL_Color tint) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    const Entry& e = it->second;
+    // Drawn in this frame or the one before: another panel of the same picture and colour.
+    const bool shown = e.idleFrames < 1;
+    if (!shown && e.tint.r == tint.r && e.tint.g == tint.g && e.tint.b == tint.b && e.owner.lock() == owner) {
+      SDL_DestroyTexture(e.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 SDL_Texture* SliceCache::paint(SDL_Texture* source, const std::vector<SlicePiece>& pieces,
@@ -131,11 +146,11 @@ SDL_Texture* SliceCache::paint(SDL_Texture* source, const std::vector<SlicePiece
   return texture;
 }
 
-void SliceCache::endFrame() {
+void SliceCache::endFrame(bool newScreen) {
   seenBefore_.swap(seenNow_);
   seenNow_.clear();
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (++it->second.idleFrames > kEvictAfterFrames || it->second.owner.expired()) {
+    if (++it->second.idleFrames > (newScreen ? 0 : kEvictAfterFrames) || it->second.owner.expired()) {
       SDL_DestroyTexture(it->second.texture);
       it = entries_.erase(it);
     } else {
