@@ -34,6 +34,17 @@ SDL_Rect boxOf(const std::vector<SlicePiece>& pieces) {
   return box;
 }
 
+// The put-together texture's side for a box side: the next power of two. SDL keeps a framebuffer for
+// every size of render target it has drawn into, and the driver keeps the last texture drawn there alive
+// through it, so each new size would hold on to a dead texture for the rest of the run: a panel that
+// pulses, or one of each screen's sizes, added up to megabytes. Sizes in powers of two are few, and a later
+// texture of the same size takes the place of the dead one.
+int textureSide(int side) {
+  int size = 16;
+  while (size < side) size *= 2;
+  return size;
+}
+
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -93,7 +104,8 @@ bool SliceCache::draw(const std::shared_ptr<const Texture>& owner, SDL_Texture* 
   }
   found->idleFrames = -1;
   SDL_SetTextureAlphaMod(found->texture, t.a);
-  SDL_RenderCopy(renderer_, found->texture, nullptr, &box);
+  const SDL_Rect corner{0, 0, box.w, box.h};
+  SDL_RenderCopy(renderer_, found->texture, &corner, &box);
   return true;
 }
 
@@ -113,8 +125,8 @@ void SliceCache::forgetStaleSizes(const std::shared_ptr<const Texture>& owner, S
 
 SDL_Texture* SliceCache::paint(SDL_Texture* source, const std::vector<SlicePiece>& pieces,
                                const SDL_Rect& box, SDL_Color tint) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, copyFriendlyFormat(renderer_), SDL_TEXTUREACCESS_TARGET, box.w, box.h);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, copyFriendlyFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
+                                           textureSide(box.w), textureSide(box.h));
   if (!texture) {
     log::error(std::string("a sliced image could not be put together, so it is drawn in pieces: ") +
                SDL_GetError());
