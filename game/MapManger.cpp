@@ -87,7 +87,7 @@ void MapManger::layOutButtons(int first) {
     return;
   }
   const int total = Manger_base::instance->total_step_count;
-  const Color passed = Manger_base::instance->green;
+  const Color passed = passedColor;
   // In 64 bits: five past a frontier near the int limit is past the limit.
   const long long lastShown = static_cast<long long>(step) + kLockedShown;
   int i = 0;

@@ -29,6 +29,9 @@ class MapManger : public engine::Component {
   static constexpr int kStepsPerPart = 100;
   // Locked steps shown past the frontier.
   static constexpr int kLockedShown = 5;
+  // A passed step, under its white number: a byte from the boards' green, so that high contrast keeps it
+  // deep on the light meadow while the boards' green goes light on their near-black boards.
+  static constexpr engine::Color passedColor{0.06f, 0.47f, 0.22f, 1};
   // The stage routine's two waits, in seconds.
   static constexpr double kCaptionSeconds = 1;
   static constexpr double kAnimationSeconds = 2;

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 namespace {
@@ -101,9 +102,20 @@ bool noArgument(const std::string& argument, std::string& error) {
   return false;
 }
 
-// The centre of the object a path names, in screen pixels, when a finger could reach it.
-bool target(AutomationHost& host, const std::string& path, Vec2& pixel, std::string& error) {
+// An object inside scroll views is brought into view first, as a player scrolls to what they mean to press:
+// each scroll view above it, the innermost first, moves the least that shows it whole.
+void scrollIntoView(GameObject& object) {
+  for (GameObject* o = object.parent(); o; o = o->parent())
+    if (auto* scroll = o->getComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
+      if (!scroll->shows(object.worldRect())) scroll->reveal(object.worldRect());
+}
+
+// The centre of the object a path names, in screen pixels, when a finger could reach it; `scroll`: after
+// bringing it into the scroll views it is in (a press that starts a gesture; not a move while held).
+bool target(AutomationHost& host, const std::string& path, Vec2& pixel, std::string& error,
+            bool scroll = false) {
   GameObject* object = findObjectByPath(host.world, path, error);
+  if (object && scroll) scrollIntoView(*object);
   return object && centreOnScreen(host.world, *object, pixel, error);
 }
 
@@ -128,7 +140,7 @@ bool advanceFrames(AutomationHost& host, const std::string& argument, std::strin
 
 bool tap(AutomationHost& host, const std::string& path, std::string& error) {
   Vec2 pixel;
-  if (!target(host, path, pixel, error)) return false;
+  if (!target(host, path, pixel, error, true)) return false;
   host.pointer.press(pixel);
   host.world.advanceFrames(1);
   host.pointer.release();
@@ -138,7 +150,7 @@ bool tap(AutomationHost& host, const std::string& path, std::string& error) {
 
 bool press(AutomationHost& host, const std::string& path, std::string& error) {
   Vec2 pixel;
-  if (!target(host, path, pixel, error)) return false;
+  if (!target(host, path, pixel, error, true)) return false;
   host.pointer.press(pixel);
   host.world.advanceFrames(1);
   return true;
@@ -197,8 +209,8 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"wait", "SECONDS", "advance the clock (frames at 60 per second)", secondsArgument, waitSeconds},
     {"frames", "N", "advance N frames", framesArgument, advanceFrames},
-    {"tap", "PATH", "press and release at the object's centre (one frame each)", nullptr, tap},
-    {"press", "PATH", "press at the object's centre", nullptr, press},
+    {"tap", "PATH", "press and release at the object's centre (one frame each), scrolled into view", nullptr, tap},
+    {"press", "PATH", "press at the object's centre, scrolled into view", nullptr, press},
     {"move", "PATH", "move the held pointer to the object's centre", nullptr, move},
     {"release", "", "release the pointer", noArgument, release},
     {"key", "back", "the back key", keyArgument, pressKey},

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -296,7 +297,8 @@ void PointerInput::handleMove(Vec2 pixel) {
   pixel_ = pixel;
   if (!held_) return;
 
-  if (!dragging_ && dragTarget_ && distance(pixel, pressPixel_) > dragThreshold) {
+  const float slop = dragThreshold * std::max(1.0f, world_->platform().pixelsPerPoint);
+  if (!dragging_ && dragTarget_ && distance(pixel, pressPixel_) > slop) {
     dragging_ = true;
     if (auto* drag = handlerOf<DragHandler>(dragTarget_)) drag->onBeginDrag({lastDragPosition_, {}});
   }

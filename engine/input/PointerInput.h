@@ -46,7 +46,8 @@ class PointerInput {
   void detach();
   bool attached() const { return world_ != nullptr; }
 
-  // Movement past this many pixels turns a press on a drag handler into a drag.
+  // Movement past this many points (the platform's pixelsPerPoint) turns a press on a drag handler into a
+  // drag: a finger that wobbles while it taps still taps, on a dense screen as on a plain one.
   float dragThreshold = 5;
 
   // --- Injection, in screen pixels; handled in the next input phase, in order.

@@ -296,7 +296,7 @@ bool Renderer::bakeAhead(GameObject& object, const Rect& rect, const ViewMapping
 
 bool Renderer::drawImage(const Image& image, const DrawItem& item, const ViewMapping& mapping,
                          const Rect& pixels) {
-  const Color color = faded(appearance_->shown(image.color), item.alpha);
+  const Color color = faded(appearance_->shown(image.color, image.readsOn.get()), item.alpha);
   if (color.a <= 0) return false;
   // Canvas angles turn counter-clockwise, SDL's clockwise.
   const float angle = -item.rotation;
@@ -385,7 +385,7 @@ bool Renderer::drawRawImage(const RawImage& image, const DrawItem& item, const R
 
 bool Renderer::drawText(const Text& text, const DrawItem& item, const ViewMapping& mapping,
                         const Rect& pixels) {
-  const Color color = faded(appearance_->shownText(text.color), item.alpha);
+  const Color color = faded(appearance_->shownText(text.color, text.readsOn.get()), item.alpha);
   if (text.text.empty() || color.a <= 0) return false;
   // Lay out at the unscaled size and scale the result, so a label in a popping panel is rasterised once.
   const Vec2 worldScale = item.object->worldScale();

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Graphic;
+
 class Appearance {
  public:
   float textScale() const { return textScale_; }
@@ -27,10 +29,12 @@ class Appearance {
 
   // The colour as drawn: its high-contrast form while high contrast is on and the colour is in the
   // table (with the drawn colour's own alpha, so that fades still fade), else the colour itself.
-  Color shown(Color color) const;
+  // A graphic drawn on a face (Graphic::readsOn) takes the dark or the light ink, whichever stands out
+  // more from the face as shown, with its own alpha.
+  Color shown(Color color, const Graphic* face = nullptr) const;
   // A label's colour as drawn: as above, and a colour the table does not hold goes to the dark or the light
   // ink, whichever it is nearer, so that text the table never heard of still reads.
-  Color shownText(Color color) const;
+  Color shownText(Color color, const Graphic* face = nullptr) const;
   void setTextInks(Color dark, Color light) {
     darkInk_ = dark;
     lightInk_ = light;
@@ -38,6 +42,7 @@ class Appearance {
 
  private:
   std::optional<Color> swapped(Color color) const;
+  Color inkOn(Color face, float alpha) const;
 
   float textScale_ = 1;
   bool highContrast_ = false;

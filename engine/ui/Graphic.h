@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Material.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ class Graphic : public Component {
   bool raycastTarget = true;
   // A material with "_ColorA", "_ColorB" and "_ColorC" paints a soft three-colour gradient instead.
   std::shared_ptr<Material> material;
+  // The face this graphic is drawn on (a tile's letter, the mark in its corner). In high contrast it is
+  // drawn in whichever of the dark and the light ink stands out more from the face as shown, since the
+  // palette may turn a deep face light; none: its own colour, swapped as any other.
+  Ref<Graphic> readsOn;
 
  protected:
   void onEnable() final;

@@ -37,6 +37,7 @@ Vec2 ScrollRect::normalizedPosition() const {
 void ScrollRect::setNormalizedPosition(Vec2 position) {
   if (!content) return;
   velocity_ = {};
+  slideLeft_ = 0;
   const Rect v = view()->worldRect();
   const Rect c = content->worldRect();
   const Vec2 now = normalizedPosition();
@@ -49,10 +50,74 @@ void ScrollRect::setNormalizedPosition(Vec2 position) {
   moveContent(target - lowerLeft(c));
 }
 
+namespace {
+// How far an area from `at`, `length` long, must move to lie within lo..hi; centred when it is longer.
+float intoSpan(float at, float length, float lo, float hi) {
+  if (length > hi - lo) return (lo + hi) / 2 - (at + length / 2);
+  if (at < lo) return lo - at;
+  if (at + length > hi) return hi - (at + length);
+  return 0;
+}
+
+// Eased out: fast at first, settling at the end (the share of a slide done by `t` of its time, 0..1).
+double easeOut(double t) {
+  const double left = 1 - std::clamp(t, 0.0, 1.0);
+  return 1 - left * left * left;
+}
+}  // namespace
+
+void ScrollRect::reveal(Rect area, float margin, double seconds) {
+  if (!content) return;
+  // A slide under way carries the area along with the content.
+  const Vec2 pending = slideLeft_ > 0 ? slideDistance_ : Vec2{};
+  area.x += pending.x;
+  area.y += pending.y;
+  const Rect v = view()->worldRect();
+  Vec2 need{};
+  if (horizontal) need.x = intoSpan(area.x, area.w, v.x + margin, v.x + v.w - margin);
+  if (vertical) need.y = intoSpan(area.y, area.h, v.y + margin, v.y + v.h - margin);
+  // Already in view: a glide the player started goes on.
+  if (std::abs(need.x) < 0.01f && std::abs(need.y) < 0.01f) return;
+  velocity_ = {};
+  Vec2 total = pending + need;
+  Rect c = content->worldRect();
+  c.x += total.x;
+  c.y += total.y;
+  total = total + clampOffset(c);
+  if (seconds <= 0) {
+    slideLeft_ = 0;
+    moveContent(total);
+    return;
+  }
+  slideDistance_ = total;
+  slideLeft_ = slideTime_ = seconds;
+  world().requestFrame();
+}
+
+bool ScrollRect::shows(Rect area) const {
+  constexpr float tolerance = 0.01f;
+  const Rect v = view()->worldRect();
+  return area.x >= v.x - tolerance && area.y >= v.y - tolerance && area.x + area.w <= v.x + v.w + tolerance &&
+         area.y + area.h <= v.y + v.h + tolerance;
+}
+
+void ScrollRect::slide(double dt) {
+  const double done = slideTime_ - slideLeft_;
+  const double before = easeOut(done / slideTime_);
+  const double share = slideLeft_ <= dt ? 1 : (easeOut((done + dt) / slideTime_) - before) / (1 - before);
+  const Vec2 step = slideDistance_ * float(share);
+  slideDistance_ = slideDistance_ - step;
+  slideLeft_ = share >= 1 ? 0 : slideLeft_ - dt;
+  moveContent(step);
+  if (slideLeft_ > 0) world().requestFrame();
+}
+
 void ScrollRect::onBeginDrag(const PointerEvent&) {
   if (!content || !isActiveAndEnabled()) return;
   dragging_ = true;
   velocity_ = {};
+  // The finger takes over from a slide.
+  slideLeft_ = 0;
   lastContentPosition_ = lowerLeft(content->worldRect());
 }
 
@@ -74,6 +139,9 @@ void ScrollRect::start() {
 void ScrollRect::onDisable() {
   dragging_ = false;
   velocity_ = {};
+  // A slide cut short still ends where it was going.
+  if (slideLeft_ > 0 && content) moveContent(slideDistance_);
+  slideLeft_ = 0;
 }
 
 void ScrollRect::lateUpdate() {
@@ -84,6 +152,8 @@ void ScrollRect::lateUpdate() {
     const Vec2 moved = lowerLeft(content->worldRect()) - lastContentPosition_;
     const Vec2 now = moved * float(1 / dt);
     velocity_ = velocity_ + (now - velocity_) * float(std::min(1.0, dt * velocityResponse));
+  } else if (dt > 0 && slideLeft_ > 0) {
+    slide(dt);
   } else if (dt > 0 && inertia && (velocity_.x != 0 || velocity_.y != 0)) {
     velocity_ = velocity_ * float(std::pow(double(decelerationRate), dt));
     if (std::abs(velocity_.x) < restingSpeed) velocity_.x = 0;
@@ -112,8 +182,11 @@ Vec2 ScrollRect::moveContent(Vec2 delta) {
 }
 
 Vec2 ScrollRect::clampOffset() const {
+  return clampOffset(content->worldRect());
+}
+
+Vec2 ScrollRect::clampOffset(const Rect& c) const {
   const Rect v = view()->worldRect();
-  const Rect c = content->worldRect();
   Vec2 offset{};
   if (horizontal) {
     const float leftAligned = v.x, rightAligned = v.x + v.w - c.w;

@@ -38,9 +38,21 @@ class ScrollRect : public Component, public DragHandler {
   float horizontalNormalizedPosition() const { return normalizedPosition().x; }
   void setHorizontalNormalizedPosition(float x) { setNormalizedPosition({x, normalizedPosition().y}); }
 
+  // Moves the content the least that brings `area` (canvas units, as the content stands now) inside the
+  // viewport less `margin` on each side, on the scrolling axes and within bounds; an area too large for
+  // the viewport on an axis is centred on it. Over `seconds` it slides there, easing out (a drag stops the
+  // slide); 0 moves it at once. During a slide the area is taken as it will stand at the slide's end.
+  void reveal(Rect area, float margin = 0, double seconds = 0);
+  bool revealing() const { return slideLeft_ > 0; }
+  // The area lies wholly inside the viewport now.
+  bool shows(Rect area) const;
+
   // Canvas units per second.
   Vec2 velocity() const { return velocity_; }
-  void stopMovement() { velocity_ = {}; }
+  void stopMovement() {
+    velocity_ = {};
+    slideLeft_ = 0;
+  }
   bool dragging() const { return dragging_; }
 
   void onBeginDrag(const PointerEvent& event) override;
@@ -57,12 +69,19 @@ class ScrollRect : public Component, public DragHandler {
   // Moves the content by a distance in canvas units on the scrolling axes, then back in bounds; reports
   // a change. Returns the correction the bounds made.
   Vec2 moveContent(Vec2 delta);
-  // The distance that brings the content back in bounds.
+  // The distance that brings the content back in bounds (or would bring it, standing at `c`).
   Vec2 clampOffset() const;
+  Vec2 clampOffset(const Rect& c) const;
+  // One frame of a slide.
+  void slide(double dt);
   void shift(Vec2 delta);
 
   Vec2 velocity_{};
   Vec2 lastContentPosition_{};
+  // A slide under way (reveal): how far the content still has to go and the time left for it.
+  Vec2 slideDistance_{};
+  double slideLeft_ = 0;
+  double slideTime_ = 0;
   bool dragging_ = false;
 };
 

@@ -35,10 +35,12 @@ class Manger_base : public engine::Component {
   std::shared_ptr<engine::Material> material;
   engine::Color help_panel, top_panel, select1, select2;
   engine::Color text_qus_color;
-  engine::Color green{0.16f, 0.58f, 0.32f, 1};
-  engine::Color red{0.90f, 0.27f, 0.27f, 1};
-  // Dark enough to stand out (3:1) from the grids' boards, which the light chosen cells stand out from too.
-  engine::Color black{0.06f, 0.07f, 0.11f, 1};
+  // A cell's states under white letters (4.5:1), each standing out (3:1) from the deep board under the
+  // cells (widgets::kDeepBoard) and from the light ring of a quick question's square.
+  engine::Color green{0.06f, 0.46f, 0.22f, 1};
+  engine::Color red{0.76f, 0.12f, 0.14f, 1};
+  // An empty cell: a slate a step above the deep board, which the light chosen cells stand out from too.
+  engine::Color black{0.36f, 0.38f, 0.56f, 1};
   std::vector<engine::Color> ArrayColors = std::vector<engine::Color>(6);
   // The high-contrast form of each colour above and of the scenes' palette, given by the scenes that build
   // the frame (HighContrastPalette.h); none: high contrast changes nothing.

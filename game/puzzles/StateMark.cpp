@@ -11,7 +11,9 @@ namespace puzzle {
 namespace {
 
 constexpr const char* kMarkName = "state_mark";
+constexpr const char* kSymbolName = "symbol";
 constexpr float kMarkSide = 16;
+constexpr float kSymbolSide = 12;
 constexpr float kDotSide = 10;
 
 bool same(engine::Color a, engine::Color b) {
@@ -22,16 +24,32 @@ const char* emojiOf(StateMarkKind kind) {
   return kind == StateMarkKind::Done ? "2705" : "274c";
 }
 
-// The mark's picture for the kind, on the mark object.
-void dress(engine::GameObject& mark, StateMarkKind kind) {
+// The mark's picture for the kind, on the mark object: a dot, or a tick or a cross on a white disc, so that
+// the symbol shows on a face of any colour (a red cross on a red cell, a green tick on a green one). In high
+// contrast, where the faces go light, the disc and the dot take whichever ink stands out from the face.
+void dress(engine::GameObject& mark, StateMarkKind kind, engine::Image& face) {
   auto* image = mark.getComponent<engine::Image>();
   if (!image) image = &widgets::picture(mark, nullptr);
   const bool dot = kind == StateMarkKind::Selected;
-  mark.rect().sizeDelta = dot ? engine::Vec2{kDotSide, kDotSide} : engine::Vec2{kMarkSide, kMarkSide};
-  const float inset = (dot ? kDotSide : kMarkSide) / 2 + 3;
+  const float side = dot ? kDotSide : kMarkSide;
+  mark.rect().sizeDelta = {side, side};
+  const float inset = side / 2 + 3;
   mark.rect().anchoredPosition = {-inset, -inset};
-  image->sprite = dot ? widgets::dotSprite() : widgets::emoji(mark.world(), emojiOf(kind));
+  image->sprite = widgets::dotSprite();
   image->color = dot ? widgets::kInk : engine::Color::white();
+  image->readsOn = engine::Ref<engine::Graphic>(&face);
+  engine::GameObject* symbol = mark.childNamed(kSymbolName);
+  if (dot) {
+    if (symbol) symbol->setActive(false);
+    return;
+  }
+  if (!symbol) {
+    symbol = &mark.world().createObject(kSymbolName, &mark);
+    symbol->rect().sizeDelta = {kSymbolSide, kSymbolSide};
+    widgets::picture(*symbol, nullptr);
+  }
+  symbol->getComponent<engine::Image>()->sprite = widgets::emoji(mark.world(), emojiOf(kind));
+  symbol->setActive(true);
 }
 
 }  // namespace
@@ -64,15 +82,16 @@ void paintState(engine::Image& face, engine::Color color, StateMarkKind kind) {
     // The top right: the take-back cross has the top left.
     mark->rect().anchorMin = mark->rect().anchorMax = {1, 1};
   }
-  dress(*mark, kind);
+  dress(*mark, kind, face);
   mark->setActive(true);
 }
 
 StateMarkKind shownMark(const engine::Image& face) {
   const engine::GameObject* mark = face.gameObject().childNamed(kMarkName);
   if (!mark || !mark->activeSelf()) return StateMarkKind::None;
-  const auto* image = mark->getComponent<engine::Image>();
-  if (image && image->sprite == widgets::dotSprite()) return StateMarkKind::Selected;
+  const engine::GameObject* symbol = mark->childNamed(kSymbolName);
+  if (!symbol || !symbol->activeSelf()) return StateMarkKind::Selected;
+  const auto* image = symbol->getComponent<engine::Image>();
   return image && image->sprite == widgets::emoji(mark->world(), emojiOf(StateMarkKind::Done))
              ? StateMarkKind::Done
              : StateMarkKind::Wrong;

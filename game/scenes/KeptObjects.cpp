@@ -125,8 +125,10 @@ Manger_base& buildFrame(World& world) {
   frame.text_qus_color = kInk;
   frame.highContrastPalette = highContrastSwaps;
   // The found words' colours, each deep enough for the white letters on it (3:1 and more).
-  frame.ArrayColors = {{0.88f, 0.42f, 0.06f, 1}, {0.16f, 0.58f, 0.32f, 1}, {0.26f, 0.46f, 0.90f, 1},
-                       {0.85f, 0.38f, 0.62f, 1}, {0.55f, 0.42f, 0.90f, 1}, {0.08f, 0.55f, 0.60f, 1}};
+  // Deep enough for the found tiles' and pills' white letters (4.5:1), light enough to stand out (3:1)
+  // from the deep board under the tiles.
+  frame.ArrayColors = {{0.74f, 0.30f, 0.02f, 1}, {0.10f, 0.50f, 0.26f, 1}, {0.22f, 0.40f, 0.86f, 1},
+                       {0.76f, 0.26f, 0.50f, 1}, {0.50f, 0.34f, 0.86f, 1}, {0.04f, 0.48f, 0.52f, 1}};
   frame.simple_square = makeRoundedSprite("simple_square", {64, 12, 0});
   frame.d3_square = makeRoundedSprite("d3_square", {64, 12, 6});
 

@@ -134,6 +134,8 @@ Step_btn& buildStepButton(World& world, GameObject& parent, int index) {
   text.wrap = false;
   text.bestFit = true;
   text.minFontSize = 18;
+  // Passed steps turn the frame's green, which high contrast makes light.
+  text.readsOn = Ref<Graphic>(&faceImage);
   number.setActive(false);
 
   auto& button = o.addComponent<Button>();

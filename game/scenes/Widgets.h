@@ -43,6 +43,24 @@ inline constexpr engine::Color kCoin{1.0f, 0.80f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.06f, 0.12f, 0.62f};
 // Behind a white caption that stands on the background.
 inline constexpr engine::Color kCaptionPill{0.10f, 0.12f, 0.24f, 0.55f};
+// Under a board's cells: deep, so that the slate empty cells, the frame's green and red (white letters on
+// all three) and the light chosen cells each stand out from it (3:1); in high contrast it goes black and
+// they go light under dark letters (4.5:1).
+inline constexpr engine::Color kDeepBoard{0.04f, 0.045f, 0.10f, 1};
+// A connect-letters cell whose letter a hint revealed, under dark letters.
+inline constexpr engine::Color kRevealedCell{1.0f, 0.78f, 0.38f, 1};
+// The tray under a puzzle's letter keys, white keys on it.
+inline constexpr engine::Color kKeyTray{0.23f, 0.25f, 0.45f, 1};
+// The line and discs of a path traced over a grid's tiles, and of one refused: deep enough for the discs'
+// white letters (4.5:1).
+inline constexpr engine::Color kTraceLine{0.20f, 0.38f, 0.85f, 1};
+inline constexpr engine::Color kTraceLineRefused{0.80f, 0.16f, 0.16f, 1};
+// The word being traced above a grid or a wheel, its white letters, and the pill of a refused word: dark on
+// the light background; in high contrast, where the background goes deep, light pills under dark letters.
+inline constexpr engine::Color kTracePill{0.16f, 0.18f, 0.36f, 1};
+inline constexpr engine::Color kTracePillRefused{0.45f, 0.04f, 0.06f, 1};
+inline constexpr engine::Color kTracePillBonus{0.32f, 0.21f, 0.0f, 1};
+inline constexpr engine::Color kOnTracePill{0.99f, 0.99f, 1.0f, 1};
 
 // The type. Titles and captions wrap at their box; body text is broken by hand ('\n'), line by line.
 inline constexpr engine::TextStyle kTitleText{

@@ -1,6 +1,7 @@
 // The demo scene played black-box through the game binary's automation scripts.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/DumpReading.h"
 #include "tests/e2e/HeadlessRun.h"
 
 namespace {
@@ -50,13 +51,26 @@ TEST(DemoSceneE2e, ALineThatCannotBeCarriedOutStopsTheRunWithItsReason) {
       {"frames 1\njump play_btn\n", "line 2: unknown command 'jump'"},
       {"move play_btn\n", "the pointer is not held"},
       {"key home\n", "the only key is 'back'"},
-      {"tap list/content/19\n", "is not visible"},
   };
   for (const auto& [script, message] : cases) {
     e2e::HeadlessRun run;
     EXPECT_EQ(run.play(script, kDemo), 1) << script;
     EXPECT_NE(run.errors().find(message), std::string::npos) << script << " gave: " << run.errors();
   }
+}
+
+// The list's last row lies below its window: a tap on it scrolls the list to show it first, as a player would.
+TEST(DemoSceneE2e, ATapOnARowScrolledOutOfItsListScrollsItIntoViewFirst) {
+  e2e::HeadlessRun run;
+  ASSERT_EQ(run.play("dump before.json\ntap list/content/19\ndump after.json\n", kDemo), 0) << run.errors();
+  const auto inList = [](const engine::Json& dump) {
+    const auto& list = (*e2e::findInDump(dump, "list"))["rect"];
+    const auto& row = (*e2e::childNamed(*e2e::findInDump(dump, "content"), "20"))["rect"];
+    return row["y"].get<float>() >= list["y"].get<float>() - 0.01f &&
+           row["y"].get<float>() + row["h"].get<float>() <= list["y"].get<float>() + list["h"].get<float>() + 0.01f;
+  };
+  EXPECT_FALSE(inList(run.dump("before.json")));
+  EXPECT_TRUE(inList(run.dump("after.json")));
 }
 
 TEST(DemoSceneE2e, BadOptionsAreRefusedWithUsage) {

@@ -42,7 +42,8 @@ struct Crossword {
   size_t questions() const { return level["qus"].size(); }
   std::string cellPath(int k) const {
     const int vv = level["vv"];
-    return "Canvas/panel_squares_base/" + std::to_string(k / vv) + "/" + std::to_string(k % vv);
+    // By the grid's own name, which holds wherever the grid sits (in a panning window on a small screen).
+    return "panel_squares_base/" + std::to_string(k / vv) + "/" + std::to_string(k % vv);
   }
   std::string letterAt(int k) const {
     const Json& chars = level["chars"];

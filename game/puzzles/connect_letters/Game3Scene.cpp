@@ -44,6 +44,7 @@ constexpr Vec2 kPreviewSize{240, 48};
 constexpr float kKeysX = 164;
 // Deep, so that the white tiles and the chosen ones stand out from it (3:1) wherever the gradient runs.
 constexpr Color kDisc{0.06f, 0.07f, 0.16f, 0.9f};
+constexpr float kBoardMargin = 16;
 
 Vec2 both(float s) {
   return {s, s};
@@ -80,6 +81,11 @@ void buildGrid(World& world, GameObject& canvas, Manger3& manger) {
       std::min({width / static_cast<float>(cols), (top - bottom) / static_cast<float>(rows), kMaxPitch});
   const Vec2 centre{0, (top + bottom) / 2};
   GameObject& grid = node(world, "grid", &canvas, {}, {0, 0});
+  // The cells lie on a deep board a little larger than the grid, as the other kinds' tiles do.
+  GameObject& board = node(
+      world, "board", &grid, centre,
+      {static_cast<float>(cols) * pitch + kBoardMargin, static_cast<float>(rows) * pitch + kBoardMargin});
+  image(board, panelSprite(), kDeepBoard).raycastTarget = false;
   manger.squares.assign(static_cast<size_t>(rows * cols), Square3{});
   // The cells the words run through; the rest of the rectangle stays empty.
   std::vector<bool> used(manger.squares.size(), false);
@@ -100,7 +106,7 @@ void buildGrid(World& world, GameObject& canvas, Manger3& manger) {
                               cellPosition(r, c, rows, cols, pitch, centre), both(pitch - 6));
       Square3& square = manger.squares[k];
       square.object = Ref<GameObject>(&cell);
-      square.background = Ref<Image>(&image(cell, keySprite(), {1, 1, 1, 0.3f}));
+      square.background = Ref<Image>(&image(cell, keySprite(), Manger3::cellEmptyColor));
       square.background->raycastTarget = false;
       GameObject& letter = fill(world, "text", &cell);
       letter.rect().anchoredPosition = {0, 3};
@@ -109,6 +115,7 @@ void buildGrid(World& world, GameObject& canvas, Manger3& manger) {
       text.fontStyle = FontStyle::Bold;
       text.color = Color::white();
       text.wrap = false;
+      text.readsOn = Ref<Graphic>(square.background.get());
       square.text = Ref<Text>(&text);
       square.letter_anim = Ref<Animation>(&letter.addComponent<Animation>());
       auto& anim = cell.addComponent<Animation>();
@@ -131,7 +138,7 @@ void buildPreview(World& world, GameObject& wheel, Manger3& manger) {
   manger.preview_background = Ref<Image>(&image(pill, panelSprite(), Color::white()));
   manger.preview_background->raycastTarget = false;
   auto& shown = label(world, "text", pill, {0, 2}, {kPreviewSize.x - 24, kPreviewSize.y}, "", 30,
-                      Color::white(), FontStyle::Bold);
+                      kOnTracePill, FontStyle::Bold);
   shown.label().wrap = false;
   shown.label().bestFit = true;
   shown.label().minFontSize = 16;
@@ -182,6 +189,7 @@ void buildTiles(World& world, GameObject& canvas, Manger3& manger) {
     text.fontStyle = FontStyle::Bold;
     text.color = kInk;
     text.wrap = false;
+    text.readsOn = Ref<Graphic>(btn.background.get());
     btn.text = Ref<Text>(&text);
     manger.btns.emplace_back(&btn);
   }

@@ -32,13 +32,13 @@ using puzzle::withSounds;
 
 namespace {
 
-constexpr Color kTile = Color::white();
-constexpr Color kTileSelected{1.0f, 0.80f, 0.36f, 1};
-constexpr Color kCellEmpty{1, 1, 1, 0.30f};
-constexpr Color kCellShown{0.30f, 0.75f, 0.42f, 1};
-constexpr Color kCellRevealed{0.96f, 0.62f, 0.22f, 1};
-constexpr Color kPreview{0.23f, 0.25f, 0.45f, 0.92f};
-constexpr Color kPreviewRefused{0.90f, 0.27f, 0.27f, 1};
+constexpr Color kTile = Manger3::tileColor;
+constexpr Color kTileSelected = Manger3::tileSelectedColor;
+constexpr Color kCellEmpty = Manger3::cellEmptyColor;
+constexpr Color kCellShown = Manger3::cellFoundColor;
+constexpr Color kCellRevealed = Manger3::cellRevealedColor;
+constexpr Color kPreview = widgets::kTracePill;
+constexpr Color kPreviewRefused = widgets::kTracePillRefused;
 constexpr Color kPreviewBonus{0.55f, 0.36f, 0.85f, 1};
 // The letters of a word leave one after another: a wave along the word.
 constexpr float kLetterStagger = 0.05f;
@@ -329,6 +329,10 @@ void Manger3::showCells() {
       for (int k : board_.wordCells(i))
         if (static_cast<size_t>(k) < squares.size() && squares[static_cast<size_t>(k)].background)
           squares[static_cast<size_t>(k)].background->color = kCellShown;
+  // Each letter in whichever of white and the ink reads on its cell.
+  for (Square3& square : squares)
+    if (square.background && square.text)
+      square.text->color = widgets::captionInkOn(square.background->color, 0);
 }
 
 void Manger3::showWheel() {

@@ -17,6 +17,7 @@
 #include "game/puzzles/BonusWords.h"
 #include "game/puzzles/connect_letters/ConnectBoard.h"
 #include "game/puzzles/connect_letters/web_item3.h"
+#include "game/scenes/Widgets.h"
 
 namespace engine {
 class Animation;
@@ -78,6 +79,14 @@ class Manger3 : public engine::Component {
   engine::Ref<engine::GameObject> hand;
 
   static constexpr int hintPrice = 10;
+  // The wheel's tiles, free and in the traced path.
+  static constexpr engine::Color tileColor = engine::Color::white();
+  static constexpr engine::Color tileSelectedColor{1.0f, 0.80f, 0.36f, 1};
+  // The grid's cells on its deep board, each 3:1 from it: empty, in a found word (white letters), revealed by
+  // a hint (light, under dark letters, so that it stays apart from the found green to every eye).
+  static constexpr engine::Color cellEmptyColor{0.36f, 0.38f, 0.56f, 1};
+  static constexpr engine::Color cellFoundColor{0.06f, 0.46f, 0.22f, 1};
+  static constexpr engine::Color cellRevealedColor = widgets::kRevealedCell;
   // From the board being solved to the won panel: the last word's flight and a breath.
   static constexpr double wonDelay = 0.9;
   static constexpr float flightSeconds = 0.36f;

@@ -33,7 +33,8 @@ class CrosswordPointer : public LearnPointer {
   static void keepCells(const Manger1& m, const Qus1* answer, std::vector<learn::KeepClear>& keep) {
     for (const auto& ref : m.squares) {
       const Square1* cell = ref.get();
-      if (!cell || cell->isHide) continue;
+      // A panned grid's cells out of its window are hidden already.
+      if (!cell || cell->isHide || !m.inView(*cell)) continue;
       const bool inAnswer = answer && std::find(answer->ans.begin(), answer->ans.end(), cell->id) != answer->ans.end();
       keep.push_back({cell->gameObject().worldRect(), !answer || inAnswer ? kNeeded : kUseful});
     }
@@ -49,8 +50,13 @@ class CrosswordPointer : public LearnPointer {
 class UnsolvedCellPointer : public CrosswordPointer {
  protected:
   void aim(Rect& area, Vec2& point) override {
-    const Manger1* m = crossword();
-    const Square1* cell = m ? firstUnsolvedCell(*m) : nullptr;
+    Manger1* m = crossword();
+    if (!m) return;
+    // The hand points at a cell the player can see: on a panned grid the first such, and only when the
+    // player has panned every one out of sight does the grid slide back to one, once the finger lifts (the
+    // hand follows the cell as the grid moves).
+    const Square1* cell = firstUnsolvedCell(*m, true);
+    if (!cell && (cell = firstUnsolvedCell(*m, false))) m->bringIntoView(*cell);
     if (!cell || !cell->gameObject().activeInHierarchy()) return;
     area = cell->gameObject().worldRect();
     point = area.center();
@@ -69,14 +75,16 @@ class UnsolvedCellPointer : public CrosswordPointer {
   }
 
  private:
-  // The first cell of the first question not yet answered that is itself not solved.
-  static const Square1* firstUnsolvedCell(const Manger1& m) {
+  // The first cell of the first question not yet answered that is itself not solved (`shownOnly`: of those
+  // in the grid's window).
+  static const Square1* firstUnsolvedCell(const Manger1& m, bool shownOnly) {
     for (const Qus1& q : m.w.qus) {
       if (m.board().solved(q.ans)) continue;
       for (int index : q.ans)
         if (const CrosswordBoard::Cell* data = m.board().cell(index);
             data && !data->solved && static_cast<size_t>(index) < m.squares.size())
-          if (const Square1* cell = m.squares[static_cast<size_t>(index)].get()) return cell;
+          if (const Square1* cell = m.squares[static_cast<size_t>(index)].get(); cell && (!shownOnly || m.inView(*cell)))
+            return cell;
     }
     return nullptr;
   }

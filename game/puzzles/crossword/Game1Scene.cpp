@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/AutoHide.h"
 #include "game/Script_main/HandOver.h"
@@ -62,11 +64,12 @@ constexpr float kStandTrayTop = 162;
 constexpr float kGridTop = 448 - kRowTop - kHelpPanelSize.y - 6;
 constexpr float kGridBottom = -448 + kStandTrayTop + 4;
 constexpr float kGridRoomWidth = 398;
+// Between a panned grid's window and the screen's sides.
+constexpr float kPannedGridMargin = 16;
 
 constexpr Color kCellInk = kInk;
-constexpr Color kStandTray{0.23f, 0.25f, 0.45f, 1};
-// Halfway between the dark empty cells and the light chosen ones, so that each stands out from it (3:1).
-constexpr Color kBoard{0.36f, 0.38f, 0.62f, 1};
+constexpr Color kStandTray = kKeyTray;
+constexpr Color kBoard = kDeepBoard;
 
 constexpr TextStyle kIntroText{.fontSize = 28, .fontStyle = FontStyle::Bold, .wrap = false};
 // A long clue wraps, then shrinks until it fits its card.
@@ -124,6 +127,7 @@ GameObject& buildCell(World& world, GameObject* parent) {
   letter.rect().anchoredPosition = {0, 2};
   auto& text = letter.addComponent<Text>();
   text.setStyle(kLetterText.withColor(kCellInk).withBestFit(10));
+  text.readsOn = Ref<Graphic>(&background);
   square.text = Ref<Text>(&text);
   square.take_back = Ref<GameObject>(&buildTakeBackMark(world, cell, 40));
   // A solved answer's cells pop one after the other (Manger1).
@@ -212,7 +216,50 @@ void buildHelpPanel(World& world, GameObject& canvas, Manger1& manger) {
   panel.setActive(false);
 }
 
-// The grid's container, scaled to fill its room: at least 280 units wide, whatever the level's size.
+// Strip 0 on the right: words read from right to left.
+void layOutStrips(GameObject& base) {
+  auto& layout = base.addComponent<HorizontalLayoutGroup>();
+  layout.reverseArrangement = true;
+  layout.childAlignment = TextAnchor::MiddleCenter;
+}
+
+// On a small phone the clue row and the stand keep their places, but the grid's window may take the
+// screen's whole width.
+float gridRoomWidth(World& world) {
+  return std::max(kGridRoomWidth, world.canvasSize().x - 2 * kPannedGridMargin);
+}
+
+// The grid at `scale` (cells of a thumb's size) behind a window at `centre`, as large as the grid or the room
+// allows: the player drags it about, and it never leaves a gap at its edges. It opens on its
+// upper right corner, where the first words start; the controller then keeps the chosen question in view.
+void buildPannedGrid(World& world, GameObject& canvas, Manger1& manger, Vec2 grid, float scale, Vec2 centre,
+                     Vec2 room) {
+  const Vec2 shown{std::min(room.x, grid.x * scale), std::min(room.y, grid.y * scale)};
+  GameObject& board = node(world, "board", &canvas, centre, shown + Vec2{12, 12});
+  image(board, panelSprite(), kBoard).raycastTarget = false;
+  manger.wrong_shake.push_back(Ref<Animation>(&addClip(board, shakeClip(centre))));
+
+  GameObject& view = node(world, "grid_view", &canvas, centre, shown);
+  // Clear but pressable, so that a drag that starts between the cells pans too.
+  image(view, nullptr, Color::clear(), false);
+  view.addComponent<RectMask>();
+  manger.wrong_shake.push_back(Ref<Animation>(&addClip(view, shakeClip(centre))));
+
+  GameObject& base = node(world, "panel_squares_base", &view, (shown - grid * scale) * 0.5f, grid);
+  base.rect().localScale = {scale, scale};
+  layOutStrips(base);
+  manger.panel_squares_base = Ref<GameObject>(&base);
+
+  auto& scroll = view.addComponent<ScrollRect>();
+  scroll.content = Ref<GameObject>(&base);
+  scroll.horizontal = grid.x * scale > shown.x;
+  scroll.vertical = grid.y * scale > shown.y;
+  manger.grid_scroll = Ref<ScrollRect>(&scroll);
+}
+
+// The grid's container, scaled to fill its room: at least 280 units wide, whatever the level's size. Where
+// that leaves cells smaller than a thumb (the largest grids on a small phone), the cells keep a thumb's size
+// and the grid pans inside a window over the room instead (buildPannedGrid).
 void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
   const web_item1& level = manger.w;
   const int hh = std::max(1, level.hh);
@@ -223,6 +270,10 @@ void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
   const float bottom = kGridBottom + bottomInset(world);
   const float scale = std::min(kGridRoomWidth / grid.x, (top - bottom) / grid.y);
   const Vec2 centre{0, (top + bottom) / 2};
+  if (cell * scale < minTarget(world)) {
+    buildPannedGrid(world, canvas, manger, grid, minTarget(world) / cell, centre, {gridRoomWidth(world), top - bottom});
+    return;
+  }
 
   GameObject& board = node(world, "board", &canvas, centre, grid * scale + Vec2{12, 12});
   image(board, panelSprite(), kBoard).raycastTarget = false;
@@ -231,10 +282,7 @@ void buildGridArea(World& world, GameObject& canvas, Manger1& manger) {
   GameObject& base = node(world, "panel_squares_base", &canvas, centre,
                           {static_cast<float>(Manger1::gridWidth), static_cast<float>(Manger1::gridWidth)});
   base.rect().localScale = {scale, scale};
-  auto& layout = base.addComponent<HorizontalLayoutGroup>();
-  // Strip 0 on the right: words read from right to left.
-  layout.reverseArrangement = true;
-  layout.childAlignment = TextAnchor::MiddleCenter;
+  layOutStrips(base);
   manger.panel_squares_base = Ref<GameObject>(&base);
   manger.wrong_shake.push_back(Ref<Animation>(&addClip(base, shakeClip(centre))));
 }
@@ -271,6 +319,7 @@ void buildStand(World& world, GameObject& canvas, Manger1& manger) {
     GameObject& letter = node(world, "text", &key, {0, 4}, {side - 8, side - 12});
     auto& text = letter.addComponent<Text>();
     text.setStyle(kLetterText);
+    text.readsOn = Ref<Graphic>(&keyImage);
     btn.text = Ref<Text>(&text);
     key.addComponent<Button>().onClick.addListener([ref = Ref<Btn1>(&btn)] {
       if (ref) ref->click();

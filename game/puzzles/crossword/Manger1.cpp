@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 
 #include "engine/core/GameObject.h"
@@ -12,7 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/Script_main/Chars.h"
 #include "game/Script_main/Manger_base.h"
@@ -22,6 +25,7 @@
 #include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/CrosswordValidation.h"
 #include "game/puzzles/crossword/Square1.h"
+#include "game/scenes/Widgets.h"
 
 namespace {
 
@@ -29,6 +33,11 @@ using engine::Color;
 
 // Where a ten-letter answer's letters go: letter j to slot kTenLetterSlots[j].
 constexpr std::array<int, 10> kTenLetterSlots = {7, 2, 1, 8, 6, 4, 5, 0, 3, 9};
+// A panned grid keeps this much of its window clear around the cells it brings into view, so that they do not
+// sit against its edge.
+constexpr float kViewMargin = 6;
+// How long a panned grid takes to slide to what the play moved to.
+constexpr double kPanSeconds = 0.25;
 // Marks a stand slot not filled yet.
 constexpr int kEmptySlot = -2;
 // Fillers are drawn below this code, so the last letter of the alphabet is never one.
@@ -78,6 +87,11 @@ void Manger1::start() {
   // Every cell saved as solved but the level not ended (stopped between the save and won): end it now,
   // or no cell would be left to press.
   if (board_.allSolved()) checkWon();
+  // A panned grid opens on the first question left to answer, where the tutorial's hand points too.
+  if (const int first = nextOpenQuestion(); grid_scroll && first >= 0) {
+    settleGrid();
+    revealQuestion(w.qus[static_cast<size_t>(first)], 0);
+  }
   learnEvent();
   refreshHintKeys();
 }
@@ -258,6 +272,7 @@ void Manger1::openQuestion(size_t qi) {
   // Letters entered for the previous question go; their buttons were freed by setStand.
   board_.clearEntries();
   showCells();
+  revealQuestion(q, kPanSeconds);
   selectSquare();
 }
 
@@ -328,6 +343,7 @@ void Manger1::selectSquare() {
       paint(*cell, frameColor(&Manger_base::black), frameSprite(&Manger_base::simple_square));
   const int cursor = board_.firstEmpty(nowQus->ans);
   nowSquareSelected = cellAt(cursor);
+  revealCell(cursor, kPanSeconds);
   for (int index : nowQus->ans) {
     Square1* cell = cellAt(index);
     if (!cell || cellSolved(index)) continue;
@@ -497,6 +513,56 @@ void Manger1::restoreStepData() {
   });
 }
 
+// --- The panned grid
+
+namespace {
+engine::Rect unionOf(const engine::Rect& a, const engine::Rect& b) {
+  const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+}  // namespace
+
+bool Manger1::inView(const Square1& cell) const {
+  return !grid_scroll || grid_scroll->shows(cell.gameObject().worldRect());
+}
+
+void Manger1::bringIntoView(const Square1& cell) {
+  // Never from under the player's finger: once the drag ends.
+  if (grid_scroll && !grid_scroll->dragging() && !grid_scroll->revealing() && !inView(cell))
+    grid_scroll->reveal(cell.gameObject().worldRect(), kViewMargin, kPanSeconds);
+}
+
+void Manger1::revealQuestion(const Qus1& q, double seconds) {
+  if (!grid_scroll) return;
+  const engine::Rect window = grid_scroll->gameObject().worldRect();
+  const auto fits = [&](const engine::Rect& r) {
+    return r.w <= window.w - 2 * kViewMargin + 0.01f && r.h <= window.h - 2 * kViewMargin + 0.01f;
+  };
+  // The answer's cells in reading order, for as long as they fit together.
+  std::optional<engine::Rect> shown;
+  for (int index : q.ans) {
+    const Square1* cell = cellAt(index);
+    if (!cell) continue;
+    const engine::Rect r = cell->gameObject().worldRect();
+    const engine::Rect grown = shown ? unionOf(*shown, r) : r;
+    if (shown && !fits(grown)) break;
+    shown = grown;
+  }
+  if (shown) grid_scroll->reveal(*shown, kViewMargin, seconds);
+}
+
+void Manger1::revealCell(int index, double seconds) {
+  if (const Square1* cell = cellAt(index); cell && grid_scroll)
+    grid_scroll->reveal(cell->gameObject().worldRect(), kViewMargin, seconds);
+}
+
+void Manger1::settleGrid() {
+  if (!panel_squares_base) return;
+  if (auto* strips = panel_squares_base->getComponent<engine::HorizontalLayoutGroup>()) strips->applyLayout();
+  for (size_t i = 0; i < panel_squares_base->childCount(); ++i)
+    if (auto* cells = panel_squares_base->child(i).getComponent<engine::VerticalLayoutGroup>()) cells->applyLayout();
+}
+
 // --- Helpers
 
 void Manger1::learnEvent() {
@@ -506,6 +572,8 @@ void Manger1::learnEvent() {
 void Manger1::paint(Square1& cell, Color color, const std::shared_ptr<const engine::Sprite>& sprite) {
   if (!cell.background) return;
   puzzle::paintState(*cell.background, color);
+  // Dark letters on the light chosen cells, white ones on the solved, wrong and empty ones.
+  if (cell.text) cell.text->color = widgets::captionInkOn(color, 0);
   if (sprite) cell.background->sprite = sprite;
 }
 

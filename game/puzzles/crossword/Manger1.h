@@ -3,6 +3,7 @@
 // strips and one letter stand per question, then runs the play: choosing a question by a cell, entering
 // its answer from the stand, checking it, the letter and clue hints, and the frontier step's saved cells.
 // The letters entered and solved and the stand's use are data, the board; the cells and buttons show it.
+// Where the grid pans (grid_scroll, the largest grids on small phones), the chosen question slides into view.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,7 @@ class Button;
 class GameObject;
 class Image;
 class RawImage;
+class ScrollRect;
 struct Sprite;
 }  // namespace engine
 
@@ -56,6 +58,8 @@ class Manger1 : public engine::Component {
   // Question pictures by question index; an entry may be empty.
   std::vector<std::shared_ptr<const engine::Texture>> myTexture = std::vector<std::shared_ptr<const engine::Texture>>(7);
   engine::Ref<engine::GameObject> panel_squares_base;
+  // The window the grid pans in where its cells would be smaller than a thumb; null when the grid fits.
+  engine::Ref<engine::ScrollRect> grid_scroll;
   // Template names: a strip, and a cell carrying a Square1.
   std::string pref_panel_squares = "crossword/pref_panel_squares";
   std::string pref_square = "crossword/pref_square";
@@ -106,6 +110,10 @@ class Manger1 : public engine::Component {
   void saveStepData();
   void restoreStepData();
   const CrosswordBoard& board() const { return board_; }
+  // Whether the cell can be seen and pressed: always, unless the grid pans and has it out of its window.
+  bool inView(const Square1& cell) const;
+  // A panned grid slides to show the cell, unless the player is dragging it (the tutorial's hand points at it).
+  void bringIntoView(const Square1& cell);
 
  protected:
   void awake() override;
@@ -146,6 +154,12 @@ class Manger1 : public engine::Component {
   // Question qi becomes the one played: its letters on the stand, its picture or clue shown, its first empty
   // cell selected.
   void openQuestion(size_t qi);
+  // A panned grid slides to show a question: whole when it fits, else as much of it from its start as fits.
+  void revealQuestion(const Qus1& q, double seconds);
+  // A panned grid slides the least that shows the cell (the one the next letter goes to).
+  void revealCell(int index, double seconds);
+  // Places the strips and their cells now rather than at the frame's end, so that their places can be read.
+  void settleGrid();
   // The first question after the one played (in list order, wrapping) with a cell left to solve; -1: none.
   int nextOpenQuestion() const;
   static void showObject(const engine::Ref<engine::Animation>& animation, bool visible);

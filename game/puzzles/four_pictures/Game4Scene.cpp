@@ -54,11 +54,10 @@ constexpr float kZoomSide = 380;
 // Over the tutorial overlay (5), under the frame (10).
 constexpr int kZoomCanvasOrder = 6;
 
-constexpr Color kKeysTray{0.23f, 0.25f, 0.45f, 0.92f};
+constexpr Color kKeysTray{kKeyTray.r, kKeyTray.g, kKeyTray.b, 0.92f};
 constexpr Color kSlotInk = Color::white();
-// Under the answer's cells: halfway between the dark empty cells and the light filled ones, so that each
-// stands out from it (3:1) on either palette's background.
-constexpr Color kAnswerBoard{0.36f, 0.38f, 0.62f, 1};
+// Under the answer's cells, whatever either palette's background.
+constexpr Color kAnswerBoard = kDeepBoard;
 
 GameObject& fromBottom(World& world, const std::string& name, GameObject& parent, float height, Vec2 size) {
   GameObject& o = node(world, name, &parent, {0, height}, size);
@@ -94,6 +93,7 @@ GameObject& buildSquare(World& world, GameObject* parent) {
   text.wrap = false;
   text.fontStyle = FontStyle::Bold;
   text.color = kSlotInk;
+  text.readsOn = Ref<Graphic>(&background);
   square.text = Ref<Text>(&text);
   square.take_back = Ref<GameObject>(&buildTakeBackMark(world, cell, 70));
   auto& button = cell.addComponent<Button>();
@@ -209,6 +209,7 @@ void buildKeys(World& world, GameObject& canvas, Manger4& manger) {
     text.fontStyle = FontStyle::Bold;
     text.color = kInk;
     text.wrap = false;
+    text.readsOn = Ref<Graphic>(&keyImage);
     btn.text = Ref<Text>(&text);
     key.addComponent<Button>().onClick.addListener([ref = Ref<Btn4>(&btn)] {
       if (ref) ref->click();

@@ -51,7 +51,6 @@ constexpr float kSelectionWidth = 262;
 
 constexpr Color kAnswerField = kQuiet;
 // Under the white segment keys, so that each key stands out from the light panel (3:1 and more).
-constexpr Color kKeyTray{0.23f, 0.25f, 0.45f, 1};
 constexpr Color kSolvedField{0.80f, 0.94f, 0.84f, 1};
 
 Text& plainLabel(GameObject& object, int fontSize, Color color, bool bold) {
@@ -96,7 +95,8 @@ GameObject& buildQuestionRow(World& world, GameObject* parent) {
 
   // Flat, unlike the keys: the field is written into, not pressed.
   GameObject& field = node(world, "field", &row, {answerX, 0}, kAnswerSize);
-  image(field, panelSprite(), kAnswerField).raycastTarget = false;
+  Image& fieldImage = image(field, panelSprite(), kAnswerField);
+  fieldImage.raycastTarget = false;
   GameObject& mark = node(world, "mark", &row, {markX, 0}, {kMarkSize, kMarkSize});
   picture(mark, emoji(world, "2753"));
 
@@ -131,6 +131,8 @@ GameObject& buildQuestionRow(World& world, GameObject* parent) {
   answerText.label().wrap = false;
   answerText.label().bestFit = true;
   answerText.label().minFontSize = 14;
+  // A hint writes half the answer in the frame's green, which high contrast makes a light face colour.
+  answerText.label().readsOn = Ref<Graphic>(&fieldImage);
   item.text_ans = Ref<ArabicText>(&answerText);
   AnimationClip pop;
   pop.name = "solved";
@@ -164,6 +166,7 @@ GameObject& buildKey(World& world, GameObject* parent) {
   text.label().minFontSize = 16;
   btn.artext = Ref<ArabicText>(&text);
   btn.text = Ref<Text>(&text.label());
+  btn.text->readsOn = Ref<Graphic>(&face);
 
   // Where the key stood, a copy of it rises and fades when its segment is used.
   GameObject& ghost = fill(world, "fade_off", &key);

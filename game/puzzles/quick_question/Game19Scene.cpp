@@ -49,9 +49,11 @@ constexpr float kKeyGap = 8;
 constexpr float kPoolCentre = 178;  // above the bottom edge
 constexpr float kTrayTop = 352;
 
-constexpr Color kTray{0.23f, 0.25f, 0.45f, 1};
+constexpr Color kTray = kKeyTray;
 constexpr Color kFoundInk{0.12f, 0.52f, 0.30f, 1};
-constexpr Color kSquareRing{1, 1, 1, 0.45f};
+// Opaque and light, so that the dark square and its red and green stand out from it (3:1) whatever lies
+// behind; in high contrast, where the red and green go light, it goes dark around them.
+constexpr Color kSquareRing = kQuiet;
 
 // A short bounce, played when a square or slot takes a letter or a word.
 void addPop(GameObject& object) {
@@ -118,6 +120,8 @@ GameObject& buildSquare(World& world, GameObject* parent) {
   tile.rect().sizeDelta = {-5, -5};
   Image& background = image(tile, panelSprite(), Manger19::emptySquareColor);
   background.raycastTarget = false;
+  // In high contrast the square's green and red go light: the ring then goes dark around them.
+  ring.readsOn = Ref<Graphic>(&background);
   square.background = Ref<Image>(&background);
   GameObject& letter = fill(world, "text", &cell);
   letter.rect().sizeDelta = {-8, -4};
@@ -125,6 +129,7 @@ GameObject& buildSquare(World& world, GameObject* parent) {
   Text& text = plainText(letter, 40, Color::white());
   text.bestFit = true;
   text.minFontSize = 10;
+  text.readsOn = Ref<Graphic>(&background);
   square.text = Ref<Text>(&text);
   square.take_back = Ref<GameObject>(&buildTakeBackMark(world, cell, 50));
   auto& button = cell.addComponent<Button>();
@@ -263,6 +268,7 @@ void buildPool(World& world, GameObject& canvas, Manger19& manger) {
     // The whole face: a larger text size grows the letter within its key.
     GameObject& letter = node(world, "text", &key, {0, 4}, {kKey - 4, kKey - 4});
     btn.text = Ref<Text>(&plainText(letter, 40, kInk));
+    btn.text->readsOn = Ref<Graphic>(&keyImage);
     key.addComponent<Button>().onClick.addListener([ref = Ref<Btn19>(&btn)] {
       if (ref) ref->clickBtn();
     });

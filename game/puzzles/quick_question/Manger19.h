@@ -79,7 +79,9 @@ class Manger19 : public engine::Component {
   static constexpr int poolPositions = 16;
   // Filler letters are drawn from codes 0..32.
   static constexpr int fillerCodes = 33;
-  static constexpr engine::Color selectedColor{0.5f, 0.5f, 0.5f, 1};
+  // A picked letter: a grey light enough to stand out from the keys' dark tray (3:1) under dark letters, and
+  // dark enough to stay apart from a placed letter's cyan to every eye.
+  static constexpr engine::Color selectedColor{0.62f, 0.62f, 0.64f, 1};
   static constexpr engine::Color placedColor{0, 1, 1, 1};
   static constexpr engine::Color emptySquareColor{0, 0, 0, 1};
   // How long a wrong answer's squares stay red.

@@ -189,6 +189,7 @@ GameObject& buildTile(World& world, GameObject* parent) {
   text.fontStyle = FontStyle::Bold;
   text.color = kInk;
   text.wrap = false;
+  text.readsOn = Ref<Graphic>(&background);
   btn.text = Ref<Text>(&text);
 
   // The pointer lands on the middle of a tile only, so that a diagonal drag passes the corners of the
@@ -222,6 +223,8 @@ GameObject& buildWordLabel(World& world, GameObject* parent) {
   text.label().wrap = false;
   text.label().bestFit = true;
   text.label().minFontSize = 14;
+  // Shown once the word is found, on its colour.
+  text.label().readsOn = Ref<Graphic>(&slot);
   word.text = Ref<ArabicText>(&text);
   GameObject& boxes = fill(world, "letter_boxes", &object);
   auto& boxRow = boxes.addComponent<HorizontalLayoutGroup>();
@@ -297,7 +300,7 @@ void buildPreview(World& world, GameObject& canvas, TraceView& view, const Bands
   view.preview_background = Ref<Image>(&image(pill, capsule("trace_word", size.y), Color::white()));
   view.preview_background->raycastTarget = false;
   auto& shown =
-      label(world, "text", pill, {0, 2}, {size.x - 24, size.y}, "", 28, Color::white(), FontStyle::Bold);
+      label(world, "text", pill, {0, 2}, {size.x - 24, size.y}, "", 28, kOnTracePill, FontStyle::Bold);
   shown.label().wrap = false;
   shown.label().bestFit = true;
   shown.label().minFontSize = 16;

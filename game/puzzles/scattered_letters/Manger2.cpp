@@ -314,7 +314,7 @@ void Manger2::showChar() {
   Btn2* next = tileAt(hint.tile);
   if (!next) return;
   if (next->text) {
-    next->text->color = {0, 1, 0, 1};
+    next->text->color = hintLetterColor;
     next->text->fontStyle = engine::FontStyle::BoldAndItalic;
   }
   showTiles();

@@ -80,6 +80,8 @@ class Manger2 : public engine::Component {
   static constexpr int hintPrice = 10;
   // Six colours, then the cycle starts again.
   static constexpr int colorCount = 6;
+  // A letter revealed by a hint: a deep green, so that it reads on its white tile (4.5:1).
+  static constexpr engine::Color hintLetterColor{0.08f, 0.45f, 0.22f, 1};
   // A picture taller than this at its native size is lowered to it.
   static constexpr float maxPictureHeight = 400;
 

@@ -28,7 +28,7 @@ namespace {
 constexpr float kFadeSeconds = 0.38f;
 // Between one tile's flourish and the next: a wave along the word.
 constexpr double kWaveStep = 0.045;
-constexpr Color kPreviewColor{0.23f, 0.25f, 0.45f, 0.92f};
+constexpr Color kPreviewColor = widgets::kTracePill;
 
 Color opaque(Color c) {
   c.a = 1;
@@ -100,28 +100,32 @@ void TraceView::wordFound(std::size_t word, const std::vector<int>& path) {
 }
 
 void TraceView::pathRefused(const std::vector<int>& path) {
-  endPath(path, refusedColor, "refused", true, true);
+  endPath(path, refusedColor, widgets::kTracePillRefused, refusedFlashColor, "refused", true, true);
 }
 
 void TraceView::bonusFound(const std::vector<int>& path, bool again) {
   const bool hasBonusClip = preview && preview->hasClip("bonus");
-  endPath(path, bonusColor, again || !hasBonusClip ? "refused" : "bonus", false, !again);
+  endPath(path, bonusColor, widgets::kTracePillBonus, bonusColor,
+          again || !hasBonusClip ? "refused" : "bonus", false, !again);
 }
 
-void TraceView::endPath(const std::vector<int>& path, Color color, const char* previewClip, bool shake,
-                        bool flashTiles) {
+void TraceView::endPath(const std::vector<int>& path, Color color, Color pill, Color flash,
+                        const char* previewClip, bool shake, bool flashTiles) {
   // The tile under the finger comes down (a shake would carry it down itself).
   if (Btn2* t = tile(lifted_); t && t->anim && !shake) t->anim->play("settle");
   lifted_ = -1;
   if (line_) {
     for (engine::Image* image : line_->getComponentsInChildren<engine::Image>()) image->color = color;
+    // The discs' letters in whichever of white and the ink reads on the line's new colour.
+    for (engine::Text* letter : line_->getComponentsInChildren<engine::Text>())
+      letter->color = widgets::captionInkOn(color, 0);
     if (auto* fade = line_->getComponent<Animation>()) fade->play("fade");
     startRoutine(removeLater(line_, kFadeSeconds));
     line_ = nullptr;
     tail_ = nullptr;
   }
   if (preview && preview->gameObject().activeSelf()) {
-    if (preview_background) preview_background->color = opaque(color);
+    if (preview_background) preview_background->color = pill;
     preview->play(previewClip);
   }
   for (int index : path) {
@@ -129,7 +133,7 @@ void TraceView::endPath(const std::vector<int>& path, Color color, const char* p
     if (!t) continue;
     if (shake && t->anim) t->anim->play("shake");
     if (!flashTiles || !t->flash || t->isBtnSolved) continue;
-    if (auto* face = t->flash->gameObject().getComponent<engine::Image>()) face->color = color;
+    if (auto* face = t->flash->gameObject().getComponent<engine::Image>()) face->color = flash;
     t->flash->play("flash");
   }
 }
@@ -212,6 +216,7 @@ GameObject& TraceView::node(GameObject& parent) {
   text.fontStyle = engine::FontStyle::Bold;
   text.color = Color::white();
   text.wrap = false;
+  text.readsOn = engine::Ref<engine::Graphic>(disc.getComponent<engine::Image>());
   return disc;
 }
 

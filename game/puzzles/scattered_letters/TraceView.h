@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/scenes/Widgets.h"
 
 namespace engine {
 class Animation;
@@ -30,8 +31,11 @@ class TraceView : public engine::Component {
   engine::Ref<engine::Animation> preview;
   engine::Ref<engine::Image> preview_background;
   engine::Ref<engine::ArabicText> preview_text;
-  engine::Color lineColor{0.27f, 0.45f, 0.90f, 1};
-  engine::Color refusedColor{0.90f, 0.27f, 0.27f, 1};
+  engine::Color lineColor = widgets::kTraceLine;
+  engine::Color refusedColor = widgets::kTraceLineRefused;
+  // A refused path's tiles flash lighter than its line, so that their dark letters still read.
+  static constexpr engine::Color refusedFlash{1.0f, 0.55f, 0.55f, 1};
+  engine::Color refusedFlashColor = refusedFlash;
   engine::Color bonusColor{0.98f, 0.74f, 0.18f, 1};
   // In canvas units: the line's thickness, the disc on each tile of the path and its letter.
   float lineWidth = 16;
@@ -67,9 +71,10 @@ class TraceView : public engine::Component {
   void lift(int index);
   void flyToLabel(std::size_t word, engine::Vec2 from);
   void hidePreview();
-  // The path's line in `color`, fading; the path's tiles flash in it unless `flashTiles` is false.
-  void endPath(const std::vector<int>& path, engine::Color color, const char* previewClip, bool shake,
-               bool flashTiles);
+  // The path's line in `color`, fading, the traced word's pill in `pill`; the path's tiles flash in `flash`
+  // unless `flashTiles` is false.
+  void endPath(const std::vector<int>& path, engine::Color color, engine::Color pill, engine::Color flash,
+               const char* previewClip, bool shake, bool flashTiles);
   engine::Routine wave(std::vector<engine::Ref<Btn2>> tiles, const char* clip);
   engine::Routine removeLater(engine::Ref<engine::GameObject> object, double seconds);
 

@@ -187,6 +187,66 @@ TEST_F(Scroll, ContentFollowsThePointerUnderAScaledParent) {
   EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1 - 100.0f / 300, 1e-4);
 }
 
+// A row of the content, `from` units below its top, where it stands now.
+Rect rowBelow(const GameObject& content, float from, float height = 60) {
+  const Rect c = content.worldRect();
+  return {c.x, c.y + c.h - from - height, c.w, height};
+}
+
+TEST_F(Scroll, RevealMovesTheLeastThatShowsAnAreaAndNeverPastTheEnds) {
+  world.advanceFrames(1);
+  // Its lower edge comes to 10 above the window's: 270 units of the 600 there are to scroll.
+  scroll.reveal(rowBelow(content, 600), 10);
+  EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1 - 270.0f / 600, 1e-4);
+  EXPECT_EQ(changes.size(), 1u);
+  // Already shown: nothing moves, nothing is reported.
+  scroll.reveal(rowBelow(content, 600), 10);
+  EXPECT_EQ(changes.size(), 1u);
+  // The last row, with more margin than there is content left: the content's end stops it.
+  scroll.reveal(rowBelow(content, 940), 50);
+  EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0, 1e-5);
+  EXPECT_NEAR(content.worldRect().y, view.worldRect().y, 1e-3);
+  // Back up to the first row: its top 10 below the window's.
+  scroll.reveal(rowBelow(content, 0), 10);
+  EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1, 1e-5);
+}
+
+TEST_F(Scroll, ARevealSlidesEasingOutAndAFingerTakesOver) {
+  world.advanceFrames(1);
+  scroll.reveal(rowBelow(content, 600), 0, 0.25);
+  EXPECT_EQ(scroll.verticalNormalizedPosition(), 1) << "nothing moves before the next frame";
+  world.advanceFrames(1);
+  // Eased out: the first of 15 frames covers more than a fifteenth of the way.
+  const float first = 1 - scroll.verticalNormalizedPosition();
+  EXPECT_GT(first, 2.0f / 15 * 260 / 600);
+  EXPECT_EQ(world.idleFor(), 0) << "a slide asks for every frame";
+  world.advanceSeconds(0.3);
+  EXPECT_FALSE(scroll.revealing());
+  EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1 - 260.0f / 600, 1e-4);
+
+  // On the way back up, asked for a row still shown but which the slide would leave out: the area counts
+  // where the slide leaves it, and the slide stops short with the row at the window's bottom.
+  scroll.reveal(rowBelow(content, 0), 0, 0.25);
+  world.advanceFrames(2);
+  scroll.reveal(rowBelow(content, 400), 0, 0.25);
+  world.advanceSeconds(0.3);
+  EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1 - 60.0f / 600, 1e-4);
+
+  // A press that drags stops the slide where it is.
+  scroll.inertia = false;
+  scroll.reveal(rowBelow(content, 600), 0, 0.25);
+  world.advanceFrames(2);
+  press({0, 0});
+  moveTo({0, 20});
+  world.advanceFrames(1);
+  EXPECT_FALSE(scroll.revealing());
+  const float held = scroll.verticalNormalizedPosition();
+  world.advanceSeconds(0.3);
+  EXPECT_EQ(scroll.verticalNormalizedPosition(), held);
+  input.release();
+  world.advanceFrames(1);
+}
+
 TEST_F(Scroll, ShortContentStaysAtTheTopAndMissingContentIsLogged) {
   content.rect().setSize({300, 300});
   world.advanceFrames(1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Appearance.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -38,6 +39,26 @@ TEST(AppearanceTest, SwapsThePaletteOnlyWhileHighContrastIsOn) {
   EXPECT_TRUE(same(look.shownText({0.42f, 0.45f, 0.56f, 0.9f}), {0, 0, 0.1f, 0.9f}));
   EXPECT_TRUE(same(look.shownText({0.9f, 0.9f, 0.6f, 1}), Color::white()));
   EXPECT_TRUE(same(look.shownText(key), strong)) << "the table first";
+}
+
+TEST(AppearanceTest, WhatIsDrawnOnAFaceTakesTheInkThatReadsOnTheFaceAsShown) {
+  engine::Appearance look;
+  const Color deep{0.06f, 0.46f, 0.22f, 1}, light{0.24f, 0.76f, 0.38f, 1}, ink{0, 0, 0.1f, 1};
+  look.setContrastSwaps({{deep, light}});
+  look.setTextInks(ink, Color::white());
+  engine::Image face;
+  face.color = deep;
+  const Color white{1, 1, 1, 0.7f};
+  EXPECT_TRUE(same(look.shownText(white, &face), white)) << "off: its own colour";
+  look.setHighContrast(true);
+  // The deep face drawn light: its white letters and mark go dark, alpha kept; a face the table leaves
+  // deep keeps them white, and a light one turns a dark ink dark still.
+  EXPECT_TRUE(same(look.shownText(white, &face), {ink.r, ink.g, ink.b, 0.7f}));
+  EXPECT_TRUE(same(look.shown(white, &face), {ink.r, ink.g, ink.b, 0.7f}));
+  face.color = {0.30f, 0.10f, 0.40f, 1};
+  EXPECT_TRUE(same(look.shownText(ink, &face), Color::white()));
+  face.color = {1.0f, 0.84f, 0.0f, 1};
+  EXPECT_TRUE(same(look.shownText(Color::white(), &face), ink));
 }
 
 TEST(AppearanceTest, TheTextScaleIsNeverBelowTheLabelsOwnSize) {

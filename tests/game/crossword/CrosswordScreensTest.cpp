@@ -45,14 +45,14 @@ TEST_F(CrosswordScreensTest, ALevelAtItsStartWithAQuestionChosenAndWon) {
     if (launch(shippedStep(n)) && mixed()) step = shippedStep(n);
   ASSERT_NE(step, 0) << "no shipped crossword mixes pictures and clues";
   Manger1& m = controller();
-  // An empty letter cell is dark on the light board.
+  // An empty letter cell is a muted slate on the deep board.
   Square1* letterCell = nullptr;
   for (auto& ref : m.squares)
     if (!ref->isHide) {
       letterCell = ref.get();
       break;
     }
-  EXPECT_LT(Screenshots::brightness(shoot("crossword_start", &letterCell->gameObject())), 0.35f);
+  EXPECT_LT(Screenshots::brightness(shoot("crossword_start", &letterCell->gameObject())), 0.5f);
 
   size_t withPicture = 0, withClue = 0;
   while (!controller().myTexture.at(withPicture)) ++withPicture;

@@ -26,7 +26,7 @@ class FourPicturesScreensTest : public FourPicturesFixture {
   }
   // Red clearly above green and blue.
   static bool reddish(engine::Color c) { return c.r > 0.6f && c.g < 0.45f && c.b < 0.45f; }
-  static bool greenish(engine::Color c) { return c.g > 0.55f && c.r < 0.5f && c.b < 0.6f; }
+  static bool greenish(engine::Color c) { return c.g > 0.35f && c.g > c.r + 0.2f && c.g > c.b + 0.1f; }
 
   Screenshots screens;
 };
@@ -39,8 +39,8 @@ TEST_F(FourPicturesScreensTest, ALevelFromItsStartThroughAWrongAnswerAndAHintToW
   store().setInt("review", 1);
   ASSERT_TRUE(launch(step));
   Manger4& m = controller();
-  // An empty cell is dark; a free key is white at its face's edge, away from its letter.
-  EXPECT_LT(Screenshots::brightness(shoot("four_pictures_start", &cell(0).gameObject())), 0.3f);
+  // An empty cell is a muted slate; a free key is white at its face's edge, away from its letter.
+  EXPECT_LT(Screenshots::brightness(shoot("four_pictures_start", &cell(0).gameObject())), 0.5f);
   EXPECT_GT(Screenshots::brightness(shoot("four_pictures_start", &button(0).gameObject(), {0.12f, 0.6f})), 0.85f);
   const engine::Rect title = frame().text_step_type->gameObject().worldRect();
   const float titleShown = screens.brightestIn(title);

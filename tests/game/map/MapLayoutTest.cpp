@@ -38,7 +38,7 @@ TEST_F(MapLayoutTest, ButtonsAndLooksByFrontier) {
   for (const Case& c : cases) {
     SCOPED_TRACE("frontier " + std::to_string(c.frontier));
     openMap(c.frontier);
-    const engine::Color green = frame().green;
+    const engine::Color green = MapManger::passedColor;
     EXPECT_EQ(map().step, c.frontier);
     EXPECT_EQ(map().now_step_in_map, c.inMap);
     EXPECT_FLOAT_EQ(buttons().rect().anchoredPosition.y, -c.offset);
@@ -105,13 +105,13 @@ TEST_F(MapLayoutTest, FrontiersAtTheEndsOfTheIntegerRangeStayInRange) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(button(size_t(i)).gameObject().activeSelf());
     EXPECT_EQ(button(size_t(i)).id->text, std::to_string(301 + i));
-    EXPECT_EQ(button(size_t(i)).background->color, frame().green);
+    EXPECT_EQ(button(size_t(i)).background->color, MapManger::passedColor);
   }
   EXPECT_FALSE(map().frontier_marker->activeSelf()) << "the frontier is far past this part";
 
   openMap(std::numeric_limits<int>::min());
   for (int i = 0; i < MapManger::kStepsPerPart; ++i)
-    EXPECT_NE(button(size_t(i)).background->color, frame().green) << "nothing is passed below step 1";
+    EXPECT_NE(button(size_t(i)).background->color, MapManger::passedColor) << "nothing is passed below step 1";
 }
 
 TEST_F(MapLayoutTest, ScrollingStopsAtTheShareOfThePartReached) {

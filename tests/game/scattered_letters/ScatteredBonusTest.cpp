@@ -65,7 +65,7 @@ TEST_F(ScatteredBonusTest, AnAnswerOrAnUnlistedWordIsNoBonus) {
   trace({7, 4, 0});
   EXPECT_EQ(jar(), "0/5");
   EXPECT_EQ(tile(4).flash->gameObject().getComponent<engine::Image>()->color.g,
-            controller().trace_view->refusedColor.g)
+            controller().trace_view->refusedFlashColor.g)
       << "refused in red";
   // The answer قمر is in the list too: it is found as the answer, not put in the jar.
   trace({0, 1, 4});

@@ -13,7 +13,7 @@ using ScatteredPlayTest = ScatteredFixture;
 using namespace letters;
 
 const engine::Color kWhite = engine::Color::white();
-const engine::Color kGreen{0, 1, 0, 1};
+const engine::Color kGreen = Manger2::hintLetterColor;
 
 // `n` one-tile words along a row: word i is tile i.
 web_item2 oneTileWords(int n) {

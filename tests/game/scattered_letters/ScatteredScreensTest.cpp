@@ -134,9 +134,9 @@ TEST_F(ScatteredScreensTest, ALevelFromItsStartThroughTracingHintsAndTheWin) {
   world->advanceSeconds(0.5);
   shoot("scattered_hinted");
   const std::vector<int> word1 = controller().web.qus[1].ans;
-  EXPECT_TRUE(letterIn(word1[0], {0, 1, 0, 1}));
-  EXPECT_TRUE(letterIn(word1[1], {0, 1, 0, 1}));
-  EXPECT_FALSE(letterIn(word1[2], {0, 1, 0, 1}));
+  EXPECT_TRUE(letterIn(word1[0], Manger2::hintLetterColor));
+  EXPECT_TRUE(letterIn(word1[1], Manger2::hintLetterColor));
+  EXPECT_FALSE(letterIn(word1[2], Manger2::hintLetterColor));
 
   // A path that is no word: it flashes red and shakes while the line fades, then the tiles are plain.
   trace({word1[2], word1[3]});

@@ -11,9 +11,11 @@
 #include "engine/ui/Appearance.h"
 #include "engine/ui/Image.h"
 #include "game/puzzles/StateMark.h"
+#include "game/puzzles/connect_letters/Manger3.h"
 #include "game/puzzles/quick_question/Manger19.h"
 #include "game/puzzles/scattered_letters/Btn2.h"
 #include "game/puzzles/scattered_letters/Manger2.h"
+#include "game/puzzles/scattered_letters/TraceView.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/LaunchShipped.h"
 #include "tests/game/Screenshots.h"
@@ -56,6 +58,10 @@ class BoardStatesTest : public StartedGameFixture {
     return {name, frame().*field, puzzle::markFor(frame().*field)};
   }
   State plain(const std::string& name, engine::Color c) { return {name, c, puzzle::markFor(c)}; }
+  // A face painted without marks whatever its colour.
+  static State unmarked(const std::string& name, engine::Color c) {
+    return {name, c, puzzle::StateMarkKind::None};
+  }
 
   // Pairs of different states that neither colour nor mark tells apart, in either palette.
   std::vector<std::string> confusable(const std::vector<State>& states) {
@@ -88,6 +94,10 @@ TEST_F(BoardStatesTest, EveryKindsStatesStayApartOrCarryDifferentMarks) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
+  // A refused path's flash as it shows over a white tile, at its strongest.
+  const engine::Color flash = TraceView::refusedFlash;
+  const engine::Color refusedFlash = {0.85f * flash.r + 0.15f, 0.85f * flash.g + 0.15f,
+                                      0.85f * flash.b + 0.15f, 1};
   const struct {
     const char* kind;
     std::vector<State> states;
@@ -108,6 +118,14 @@ TEST_F(BoardStatesTest, EveryKindsStatesStayApartOrCarryDifferentMarks) {
       {"quick-question squares",
        {plain("empty", Manger19::emptySquareColor), frameState("right", &Manger_base::green),
         frameState("wrong", &Manger_base::red)}},
+      {"scattered tiles after a refused path",
+       {plain("free", engine::Color::white()), plain("refused", refusedFlash),
+        frameState("selected", &Manger_base::select2)}},
+      {"connect-letters cells",
+       {unmarked("empty", Manger3::cellEmptyColor), unmarked("found", Manger3::cellFoundColor),
+        unmarked("revealed", Manger3::cellRevealedColor)}},
+      {"connect-letters wheel",
+       {unmarked("free", Manger3::tileColor), unmarked("in the path", Manger3::tileSelectedColor)}},
       {"quick-question letters",
        {plain("free", engine::Color::white()),
         {"picked", Manger19::selectedColor, puzzle::StateMarkKind::Selected},

@@ -38,6 +38,7 @@ struct Reading {
   std::string label;  // the object's path and its text
   double ratio = 0;
   double needed = 0;
+  const engine::Text* text = nullptr;
 };
 
 class Meter {
@@ -51,10 +52,15 @@ class Meter {
     const engine::ViewMapping mapping = screens_.mapping();
     const std::vector<engine::DrawItem> items = engine::buildDrawList(world, mapping);
     std::vector<engine::Text*> texts;
+    // Per label, the pictures drawn over part of it (a take-back badge on a cell's corner): what shows
+    // there is the picture and its own caption, not the label.
+    std::vector<std::vector<engine::Rect>> overs;
     for (size_t i = firstUncovered(items, mapping); i < items.size(); ++i)
       if (auto* text = items[i].object->getComponent<engine::Text>();
-          text && text->isActiveAndEnabled() && !text->text.empty() && !coveredLater(items, i))
+          text && text->isActiveAndEnabled() && !text->text.empty() && !coveredLater(items, i)) {
         texts.push_back(text);
+        overs.push_back(drawnOver(items, i, mapping));
+      }
     for (engine::Text* text : texts) text->setEnabled(false);
     screens_.render(world);
     const std::vector<std::uint8_t> without = screens_.pixels();
@@ -62,7 +68,8 @@ class Meter {
 
     std::vector<Reading> out;
     const engine::Appearance& appearance = world.service<engine::Appearance>();
-    for (engine::Text* text : texts) {
+    for (size_t t = 0; t < texts.size(); ++t) {
+      engine::Text* text = texts[t];
       const auto item = engine::drawItemOf(text->gameObject(), mapping);
       const float alpha = item ? text->color.a * item->alpha : 0;
       // Faded to near nothing: a shadow or a label on its way in or out, not text to read; and a key dimmed
@@ -70,11 +77,11 @@ class Meter {
       if (!item || alpha < 0.35f || item->alpha < 0.5f) continue;
       engine::Rect view = item->rect;
       if (item->clip) view = intersect(view, *item->clip);
-      const engine::Color ink = appearance.shownText(text->color);
-      const double r = measure(with, without, mapping.toPixels(view), ink, alpha, mapping);
+      const engine::Color ink = appearance.shownText(text->color, text->readsOn.get());
+      const double r = measure(with, without, mapping.toPixels(view), ink, alpha, mapping, overs[t]);
       if (r < 0) continue;
       out.push_back({pathOf(text->gameObject()) + " \"" + text->text + "\"", r,
-                     !appearance.highContrast() && text->fontSize >= 24 ? 3.0 : 4.5});
+                     !appearance.highContrast() && text->fontSize >= 24 ? 3.0 : 4.5, text});
     }
     return out;
   }
@@ -201,6 +208,19 @@ class Meter {
     return false;
   }
 
+  // The pixels of the solid pictures drawn after a label over part of it.
+  static std::vector<engine::Rect> drawnOver(const std::vector<engine::DrawItem>& items, size_t i,
+                                             const engine::ViewMapping& mapping) {
+    std::vector<engine::Rect> out;
+    for (size_t j = i + 1; j < items.size(); ++j) {
+      const auto* image = items[j].object->getComponent<engine::Image>();
+      if (image && image->isActiveAndEnabled() && image->color.a * items[j].alpha >= 0.9f &&
+          intersect(items[j].rect, items[i].rect).w > 0 && intersect(items[j].rect, items[i].rect).h > 0)
+        out.push_back(mapping.toPixels(items[j].rect));
+    }
+    return out;
+  }
+
   // Where the screen starts to show: past the last picture that covers it all (a modal's dimmer, an
   // advert), everything before it is behind glass and not meant to be read.
   static size_t firstUncovered(const std::vector<engine::DrawItem>& items,
@@ -221,7 +241,8 @@ class Meter {
 
   // The tenth-lowest percent of the letters' contrasts; -1 when the label shows no pixel on the screen.
   double measure(const std::vector<std::uint8_t>& with, const std::vector<std::uint8_t>& without,
-                 engine::Rect px, engine::Color ink, float alpha, const engine::ViewMapping& mapping) const {
+                 engine::Rect px, engine::Color ink, float alpha, const engine::ViewMapping& mapping,
+                 const std::vector<engine::Rect>& over = {}) const {
     const int w = mapping.screenWidth, h = mapping.screenHeight;
     const int x0 = std::max(0, int(px.x)), y0 = std::max(0, int(px.y));
     const int x1 = std::min(w, int(std::ceil(px.x + px.w))), y1 = std::min(h, int(std::ceil(px.y + px.h)));
@@ -242,6 +263,9 @@ class Meter {
       for (int x = x0; x < x1; ++x) {
         const size_t i = at(x, y);
         if (difference(i) <= threshold) continue;
+        if (std::any_of(over.begin(), over.end(),
+                        [&](const engine::Rect& r) { return r.contains({x + 0.5f, y + 0.5f}); }))
+          continue;
         const double br = without[i] / 255.0, bg = without[i + 1] / 255.0, bb = without[i + 2] / 255.0;
         const double a = alpha;
         const double tr = ink.r * a + br * (1 - a), tg = ink.g * a + bg * (1 - a),

@@ -14,16 +14,7 @@
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/Script_main/StepRecords.h"
 #include "game/daily/DailyLaunch.h"
-#include "game/puzzles/connect_letters/Btn3.h"
-#include "game/puzzles/crossword/Btn1.h"
 #include "game/puzzles/crossword/Manger1.h"
-#include "game/puzzles/crossword/Square1.h"
-#include "game/puzzles/four_pictures/Btn4.h"
-#include "game/puzzles/four_pictures/Square4.h"
-#include "game/puzzles/question_segments/Btn6.h"
-#include "game/puzzles/quick_question/Btn19.h"
-#include "game/puzzles/quick_question/Square19.h"
-#include "game/puzzles/scattered_letters/Btn2.h"
 #include "game/puzzles/scattered_letters/Manger2.h"
 #include "tests/game/LaunchShipped.h"
 #include "tests/game/Screenshots.h"
@@ -31,6 +22,7 @@
 #include "tests/game/crossword/FirstQuestion.h"
 #include "tests/game/scattered_letters/ScatteredSolver.h"
 #include "tests/game/screens/ContrastMeter.h"
+#include "tests/game/screens/FaceMeter.h"
 
 namespace {
 
@@ -56,73 +48,10 @@ class ContrastTest : public AdsFixture {
     panel->setActive(false);
     world.advanceFrames(1);
   }
-  // The shown faces of every cell, tile and key of the puzzles.
-  std::vector<engine::Image*> faces() {
-    std::vector<engine::Image*> out;
-    auto add = [&]<class T>(T*) {
-      for (T* cell : world.findObjectsOfType<T>(false))
-        if (cell->background && cell->background->isActiveAndEnabled() && cell->background->color.a > 0.05f)
-          out.push_back(cell->background.get());
-    };
-    add(static_cast<Square1*>(nullptr));
-    add(static_cast<Btn1*>(nullptr));
-    add(static_cast<Btn2*>(nullptr));
-    add(static_cast<Btn3*>(nullptr));
-    add(static_cast<Square4*>(nullptr));
-    add(static_cast<Btn4*>(nullptr));
-    add(static_cast<Btn6*>(nullptr));
-    add(static_cast<Square19*>(nullptr));
-    add(static_cast<Btn19*>(nullptr));
-    return out;
-  }
-  // Each face whose colour stands less than 3:1 from the board behind it, in the palette shown: the screen
-  // rendered with the faces and without them, the median of each face's changed pixels.
-  std::vector<std::string> faintFaces() {
-    const std::vector<engine::Image*> shown = faces();
-    screens.render(world);
-    const std::vector<std::uint8_t> with = screens.pixels();
-    for (engine::Image* face : shown) face->setEnabled(false);
-    screens.render(world);
-    const std::vector<std::uint8_t> without = screens.pixels();
-    for (engine::Image* face : shown) face->setEnabled(true);
-    const engine::ViewMapping mapping = screens.mapping();
-    auto lum = [](const std::vector<std::uint8_t>& p, size_t i) {
-      return contrast::luminance(p[i] / 255.0, p[i + 1] / 255.0, p[i + 2] / 255.0);
-    };
-    std::vector<std::string> out;
-    for (engine::Image* face : shown) {
-      const engine::Rect px = mapping.toPixels(face->gameObject().worldRect());
-      std::vector<double> ratios;
-      size_t area = 0;
-      // The middle of the face: its rounded corners and its edge's soft pixels stay out.
-      for (int y = std::max(0, int(px.y + px.h / 4));
-           y < std::min(mapping.screenHeight, int(px.y + px.h * 3 / 4)); ++y)
-        for (int x = std::max(0, int(px.x + px.w / 4));
-             x < std::min(mapping.screenWidth, int(px.x + px.w * 3 / 4)); ++x) {
-          const size_t i = (size_t(y) * size_t(mapping.screenWidth) + size_t(x)) * 4;
-          const double r = contrast::ratio(lum(with, i), lum(without, i));
-          if (r > 1.02) ratios.push_back(r);
-          ++area;
-        }
-      // Mostly unchanged: something drawn over the face (a card, the tutorial's hand) hides it.
-      if (ratios.size() * 5 < area) continue;
-      std::nth_element(ratios.begin(), ratios.begin() + long(ratios.size() / 2), ratios.end());
-      const double r = ratios[ratios.size() / 2];
-      if (r < 3.0) out.push_back(face->gameObject().path() + " " + std::to_string(r).substr(0, 4) + ":1");
-    }
-    return out;
-  }
-  // The faces of the screen as it stands, in both palettes.
+  // The faces of the boards and their letters, in both palettes (FaceMeter.h).
   void expectFacesStandOut(const std::string& screen) {
-    engine::Appearance& appearance = world.service<engine::Appearance>();
-    for (bool high : {false, true}) {
-      appearance.setHighContrast(high);
-      world.advanceFrames(1);
-      EXPECT_EQ(faintFaces(), std::vector<std::string>{}) << screen << (high ? " high contrast" : "");
-    }
-    appearance.setHighContrast(false);
+    faces::expectFacesStandOut(world, screens, meter, screen);
   }
-  // The first shipped step of a type, 0 when none ships.
 
   Screenshots screens;
   contrast::Meter meter{screens};

@@ -1,5 +1,5 @@
-// Every button of every screen, panels included, is at least 44 units on each side, so that a thumb hits it:
-// also the cells of the largest crossword grids and the letter keys under them.
+// Every button of every screen, panels included, is at least 44 units on each side, so that a thumb hits it;
+// and on the real screen at least 44 points, the cells of every kind and of the largest grids included.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,6 +112,16 @@ class TouchPointsTest : public GameFixture, public ::testing::WithParamInterface
 
 // Buttons grown for a thumb must not grow into each other: two of them on the same screen sharing ground
 // is a layout that came apart.
+// Where a finger can press a button: its rectangle, inside the window of a scroll view it lies in.
+engine::Rect pressable(engine::GameObject& object) {
+  engine::Rect r = object.worldRect();
+  const std::optional<engine::DrawItem> item = drawItemOf(object, engine::ViewMapping::of(object.world()));
+  if (!item || !item->clip) return r;
+  const engine::Rect c = *item->clip;
+  const float x = std::max(r.x, c.x), y = std::max(r.y, c.y);
+  return {x, y, std::max(0.0f, std::min(r.x + r.w, c.x + c.w) - x), std::max(0.0f, std::min(r.y + r.h, c.y + c.h) - y)};
+}
+
 std::vector<std::string> overlappingButtons(const std::vector<engine::Button*>& all) {
   std::vector<engine::Button*> shown;
   for (engine::Button* button : all)
@@ -119,7 +129,7 @@ std::vector<std::string> overlappingButtons(const std::vector<engine::Button*>& 
   std::vector<std::string> out;
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j) {
-      const engine::Rect a = shown[i]->gameObject().worldRect(), b = shown[j]->gameObject().worldRect();
+      const engine::Rect a = pressable(shown[i]->gameObject()), b = pressable(shown[j]->gameObject());
       const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
       const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
       if (w > 1 && h > 1)
@@ -217,22 +227,45 @@ TEST_P(TouchPointsTest, ScatteredLetterTilesOfTheLargestGridsReachAThumb) {
   }
 }
 
-TEST_F(TouchTargetsTest, TheCellsOfTheLargestCrosswordGridsAndTheirKeysAreAtLeast44Units) {
-  for (const auto& [hh, vv] : std::vector<std::pair<int, int>>{{9, 9}, {8, 9}, {5, 9}, {9, 5}}) {
-    SCOPED_TRACE(std::to_string(hh) + " strips of " + std::to_string(vv));
-    CrosswordHandOver& given = HandOver::in(world).of<CrosswordHandOver>();
-    given.w = cornerLevel(hh, vv);
-    given.myTexture.assign(given.w.qus.size(), nullptr);
-    frame().now_step = 5;
-    openScene("Game1");
+// The largest shipped crossword, and grids of nine strips or nine rows: every cell and key reaches a thumb
+// at every size (on a small phone the grid pans rather than shrink its cells), and none lies under another
+// where a finger can press it.
+TEST_P(TouchPointsTest, TheCellsOfTheLargestCrosswordGridsAndTheirKeysReachAThumb) {
+  const StepRecords shipped = StepRecords::load(world.service<engine::Resources>());
+  const auto cells = [](const engine::Json& level) { return level.value("hh", 0) * level.value("vv", 0); };
+  int largest = 0;
+  for (size_t i = 0; i < shipped.steps.size(); ++i)
+    if (shipped.steps[i].type == 1 && shipped.steps[i].json.is_object() &&
+        (!largest || cells(shipped.steps[i].json) > cells(shipped.steps[size_t(largest) - 1].json)))
+      largest = static_cast<int>(i) + 1;
+  ASSERT_NE(largest, 0);
+  const std::vector<std::pair<int, int>> made = {{9, 9}, {8, 9}, {5, 9}, {9, 5}};
+  for (size_t n = 0; n <= made.size(); ++n) {
+    if (n == 0) {
+      SCOPED_TRACE("shipped step " + std::to_string(largest));
+      store().setInt("step", largest);
+      ASSERT_TRUE(launchShippedStep(world, largest, "Game1"));
+    } else {
+      CrosswordHandOver& given = HandOver::in(world).of<CrosswordHandOver>();
+      given.w = cornerLevel(made[n - 1].first, made[n - 1].second);
+      given.myTexture.assign(given.w.qus.size(), nullptr);
+      frame().now_step = 5;
+      openScene("Game1");
+    }
     auto* manger = world.findObjectOfType<Manger1>();
     ASSERT_NE(manger, nullptr);
-    ASSERT_EQ(manger->squares.size(), static_cast<size_t>(hh * vv));
+    SCOPED_TRACE(std::to_string(manger->w.hh) + " strips of " + std::to_string(manger->w.vv));
+    ASSERT_EQ(manger->squares.size(), static_cast<size_t>(manger->w.hh * manger->w.vv));
     // A question chosen: the stand's keys are up too.
-    manger->squares[0]->Click();
+    for (auto& square : manger->squares)
+      if (!square->isHide) {
+        square->Click();
+        break;
+      }
     world.advanceSeconds(0.5);
     ASSERT_TRUE(manger->stand_btn->gameObject().activeSelf());
-    EXPECT_EQ(smallButtons(), std::vector<std::string>{});
+    EXPECT_EQ(smallInPoints(), std::vector<std::string>{});
+    EXPECT_EQ(overlappingButtons(world.findObjectsOfType<engine::Button>(false)), std::vector<std::string>{});
   }
 }
 
