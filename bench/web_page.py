@@ -11,11 +11,15 @@ as scripts/web --serve serves them and loaded in headless Chromium, side by side
 
     bench/web_page.py [--runs 5] [--out build/web-bench]      (scripts/web builds the game's page first)
 
+--network MBITS,RTT loads every page over an emulated phone network (DevTools' network conditions: MBITS
+megabits a second down, RTT milliseconds of round trip), where what is downloaded before the first frame
+weighs as it does on a phone; loopback otherwise.
+
 --also NAME=FOLDER adds another build of the page (a copy of build/web made before a change) to the same
 interleaved run, so that a change is weighed against what came before it on the same machine at once.
 """
 import argparse
-import gzip
+import importlib.util
 import json
 import os
 import shutil
@@ -27,6 +31,11 @@ import time
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 import chromium  # noqa: E402
+
+# The page's own compressed copies, made as scripts/web makes the game's (a file of the same name as this).
+_spec = importlib.util.spec_from_file_location("page_build", os.path.join(ROOT, "scripts", "web_page.py"))
+page_build = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(page_build)
 
 # The first step of each kind in the shipped steps, for the screenshots.
 KIND_STEPS = {"crossword": 1, "four_pictures": 3, "scattered_letters": 7, "question_segments": 9, "quick_question": 33}
@@ -46,10 +55,7 @@ def build_bare(out):
                "--preload-file '%s@/font.ttf' -o '%s/bare.js'" % (ROOT, ROOT, prefix, libs, font, folder))
     subprocess.run(["bash", "-c", command], check=True)
     shutil.copyfile(os.path.join(ROOT, "bench", "web", "bare.html"), os.path.join(folder, "index.html"))
-    for name in os.listdir(folder):
-        with open(os.path.join(folder, name), "rb") as src, gzip.GzipFile(
-                os.path.join(folder, name + ".gz"), "wb", compresslevel=9, mtime=0) as dst:
-            shutil.copyfileobj(src, dst)
+    page_build.compressed_copies(folder, (".js", ".wasm", ".data", ".html"))
     return folder
 
 
@@ -66,7 +72,13 @@ class Served:
         self.process.stdout.close()
 
 
+# The game's page holds its turns after the first frame until the rest of its assets is in: only then can
+# it come to rest (a page without that package, the bare one or an older build, has nothing to wait for).
+ASSETS_IN = "!(window.build && window.build.restData) || !!Module.hurufAssetsComplete"
+
+
 def settle(page, timeout=30):
+    page.wait_for(ASSETS_IN, 120)
     deadline, last, still = time.time() + timeout, page.evaluate("window.__frames"), time.time()
     while time.time() < deadline and time.time() - still < 1:
         time.sleep(0.2)
@@ -75,13 +87,18 @@ def settle(page, timeout=30):
             last, still = now, time.time()
 
 
-def cold_load(address, measure_still=False):
+def cold_load(address, measure_still=False, network=None):
     """One load in a fresh browser: ms to the first frame, bytes received, and the still screen."""
     browser = chromium.Chromium()
     try:
         page = browser.page()
         page.count_frames()
         page.send("Network.enable")
+        if network:
+            mbits, rtt = network
+            page.send("Network.emulateNetworkConditions", {
+                "offline": False, "latency": rtt, "downloadThroughput": mbits * 1e6 / 8,
+                "uploadThroughput": mbits * 1e6 / 8 / 4})
         page.send("Emulation.setDeviceMetricsOverride", {"width": 414, "height": 896, "deviceScaleFactor": 1,
                                                           "mobile": True})
         page.navigate(address)
@@ -149,7 +166,15 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--out", default=os.path.join(ROOT, "build", "web-bench"))
     parser.add_argument("--also", action="append", default=[], metavar="NAME=FOLDER")
+    parser.add_argument("--network", metavar="MBITS,RTT")
     args = parser.parse_args()
+    network = None
+    if args.network:
+        try:
+            mbits, rtt = (float(v) for v in args.network.split(","))
+        except ValueError:
+            sys.exit("bench: --network needs MBITS,RTT (for example 10,40)")
+        network = (mbits, rtt)
     game = os.path.join(ROOT, "build", "web")
     if not os.path.isfile(os.path.join(game, "index.html")):
         sys.exit("bench: build the browser version first (scripts/web)")
@@ -168,7 +193,7 @@ def main():
         runs = {name: [] for name in pages}
         for i in range(args.runs):
             for name in pages:
-                runs[name].append(cold_load(urls[name], measure_still=(i == 0)))
+                runs[name].append(cold_load(urls[name], measure_still=(i == 0), network=network))
         for name, done in runs.items():
             report[name] = {
                 "transferred_kB": round(done[0]["transferred_bytes"] / 1024),

@@ -3,9 +3,8 @@
 # page's link (huruf_web_page). The desktop build never reads this file.
 
 set(HURUF_WEB_PREFIX "" CACHE PATH "Install prefix of the browser's libraries (printed by scripts/web-libs)")
-set(HURUF_WEB_ASSETS "" CACHE PATH "The assets folder packed into the page (scripts/web prepares it)")
-if(NOT EXISTS "${HURUF_WEB_PREFIX}/lib/libSDL2.a" OR NOT IS_DIRECTORY "${HURUF_WEB_ASSETS}")
-  message(FATAL_ERROR "The browser build is configured by scripts/web, which builds its libraries and assets first")
+if(NOT EXISTS "${HURUF_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "The browser build is configured by scripts/web, which builds its libraries first")
 endif()
 
 # What the libc++ of Debian's Emscripten (13) lacks of C++20 and the game uses (cmake/web-compat/).
@@ -42,6 +41,7 @@ endfunction()
 
 huruf_web_library(PkgConfig::SDL2 INCLUDES SDL2 . LIBS SDL2)
 huruf_web_library(PkgConfig::SDL2_IMAGE INCLUDES SDL2 LIBS SDL2_image webpdemux webp PkgConfig::SDL2)
+huruf_web_library(PkgConfig::WEBP INCLUDES . LIBS webp)
 huruf_web_library(PkgConfig::SDL2_TTF INCLUDES SDL2 LIBS SDL2_ttf harfbuzz freetype PkgConfig::SDL2)
 huruf_web_library(PkgConfig::FRIBIDI INCLUDES fribidi LIBS fribidi)
 huruf_web_library(SQLite::SQLite3 INCLUDES . LIBS sqlite3)
@@ -56,8 +56,9 @@ file(CREATE_LINK /usr/include/nlohmann ${json_include}/nlohmann SYMBOLIC)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${json_include})
 
-# The page's program: huruf.js and huruf.wasm, with the assets packed into huruf.data. The browser's side
-# of the engine is in JavaScript libraries beside its C++ (engine/**/web/*.js).
+# The page's program: huruf.js and huruf.wasm. The assets are not linked in: the page downloads their two
+# packages beside the program and mounts them under /assets (scripts/web_page.py packs them). The
+# browser's side of the engine is in JavaScript libraries beside its C++ (engine/**/web/*.js).
 function(huruf_web_page target)
   file(WRITE ${CMAKE_BINARY_DIR}/web-sdl-js-functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   file(GLOB js_libraries CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*/web/*.js)
@@ -68,12 +69,13 @@ function(huruf_web_page target)
       # SDL's browser audio and timers call these from its own JavaScript, which does not declare them
       # (a file, so that no shell sees the dollar signs).
       "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-sdl-js-functions.json"
-      "-sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8"
-      --preload-file "${HURUF_WEB_ASSETS}@/assets")
+      # The page mounts the asset packages itself, while the program waits for them (a run dependency).
+      -sFORCE_FILESYSTEM=1
+      "-sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency")
   foreach(js IN LISTS js_libraries)
     list(APPEND options "--js-library=${js}")
   endforeach()
   target_link_options(${target} PRIVATE ${options})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${js_libraries} ${HURUF_WEB_ASSETS}.stamp)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${js_libraries})
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
 endfunction()

@@ -1,16 +1,23 @@
 #!/usr/bin/env python3
-"""Assembles the browser version in OUT from the linked program in WORK: the program's files under names
-that carry the build's version (so that a cache can never hand a page another build's file), index.html,
-the service worker listing exactly these files, the web app manifest and the icons, and a gzip copy of
-each compressible file for servers that send them as they are.
+"""Assembles the browser version in OUT from the linked program in WORK and the two staged folders of
+assets (scripts/web_assets.py): the program's files and the two asset packages under names that carry the
+build's version (so that a cache can never hand a page another build's file), index.html, the service worker listing exactly these files, the web app manifest and the
+icons, and a Brotli and a gzip copy of each compressible file for servers that send them as they are
+(Brotli makes the wasm a quarter smaller than gzip does; gzip is for the servers and browsers without it).
 
-    web_page.py WORK OUT ASSETS
+A package starts with its index, the length of the index (4 bytes, little-endian) before it: a JSON list
+of [path under /assets, start, end], counted from the end of the index; then its files one after another.
+The page mounts the files straight from it.
+
+    web_page.py WORK OUT ASSETS FIRST REST
 """
 import gzip
 import hashlib
 import json
 import os
 import shutil
+import struct
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -23,21 +30,45 @@ def read(path, mode="rb"):
         return f.read()
 
 
+def pack(folder):
+    """The package of the files under FOLDER."""
+    content, index = bytearray(), []
+    for parent, dirs, files in os.walk(folder):
+        dirs.sort()
+        for name in sorted(files):
+            path = os.path.join(parent, name)
+            start = len(content)
+            content += read(path)
+            index.append([os.path.relpath(path, folder).replace(os.sep, "/"), start, len(content)])
+    head = json.dumps(index, separators=(",", ":")).encode()
+    return struct.pack("<I", len(head)) + head + bytes(content)
+
+
+def compressed_copies(folder, suffixes):
+    """Writes NAME.br and NAME.gz beside each file in FOLDER whose name ends with one of SUFFIXES."""
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(suffixes):
+            continue
+        path = os.path.join(folder, name)
+        subprocess.run(["brotli", "--quality=11", "--force", "--output=" + path + ".br", path], check=True)
+        with open(path, "rb") as src, gzip.GzipFile(path + ".gz", "wb", compresslevel=9, mtime=0) as dst:
+            shutil.copyfileobj(src, dst)
+
+
 def hex_colour(c):
     return "#%02x%02x%02x" % tuple(round(c[k] * 255) for k in ("r", "g", "b"))
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
-    work, out, assets = sys.argv[1:]
-    # The program, its first package of assets, and the later package (the pictures of the levels)
-    # with the script that mounts it.
-    sources = {"js": "huruf.js", "wasm": "huruf.wasm", "data": "huruf.data",
-               "later.js": "huruf-later.js", "later.data": "huruf-later.data"}
-    program = {ext: read(os.path.join(work, name)) for ext, name in sources.items()}
+    work, out, assets, first, rest = sys.argv[1:]
+    # The program, the package the main menu needs, and the package of the rest of the assets.
+    program = {ext: read(os.path.join(work, name)) for ext, name in {"js": "huruf.js", "wasm": "huruf.wasm"}.items()}
+    program["data"] = pack(first)
+    program["rest.data"] = pack(rest)
     digest = hashlib.sha256()
-    for ext in sources:
+    for ext in program:
         digest.update(program[ext])
     for name in ("index.html", "sw.js"):
         digest.update(read(os.path.join(PAGE, name)))
@@ -84,8 +115,7 @@ def main():
     for key, value in {
         "@VERSION@": version, "@JS@": names["js"], "@WASM@": names["wasm"], "@DATA@": names["data"],
         "@WASMSIZE@": str(len(program["wasm"])), "@DATASIZE@": str(len(program["data"])),
-        "@LATERJS@": names["later.js"], "@LATERDATA@": names["later.data"],
-        "@LATERSIZE@": str(len(program["later.data"])),
+        "@RESTDATA@": names["rest.data"], "@RESTSIZE@": str(len(program["rest.data"])),
         "@THEME@": colours[0], "@BACKGROUND@": background,
         "@ICON192@": "icon-192.png", "@ICON180@": "icon-180.png",
     }.items():
@@ -93,17 +123,13 @@ def main():
     with open(os.path.join(out, "index.html"), "w") as f:
         f.write(page)
 
-    files = ["./", "index.html", "manifest.webmanifest"] + [names[e] for e in sources] + icons
+    files = ["./", "index.html", "manifest.webmanifest"] + [names[e] for e in program] + icons
     worker = read(os.path.join(PAGE, "sw.js"), "r").replace("@VERSION@", version)
     worker = worker.replace("@FILES@", json.dumps(files))
     with open(os.path.join(out, "sw.js"), "w") as f:
         f.write(worker)
 
-    for name in os.listdir(out):
-        if name.endswith((".js", ".wasm", ".data", ".html", ".webmanifest")):
-            with open(os.path.join(out, name), "rb") as src, gzip.GzipFile(
-                    os.path.join(out, name + ".gz"), "wb", compresslevel=9, mtime=0) as dst:
-                shutil.copyfileobj(src, dst)
+    compressed_copies(out, (".js", ".wasm", ".data", ".html", ".webmanifest"))
     sizes = {name: os.path.getsize(os.path.join(out, name)) for name in sorted(os.listdir(out))}
     print("web: build %s: %s" % (version, ", ".join("%s %d kB" % (n, s // 1024) for n, s in sizes.items())))
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Serves the browser version on 127.0.0.1 only: the right MIME types (wasm among them), the gzip copy
-of a file when the browser takes gzip (as a production server would send it), long caching for the
+"""Serves the browser version on 127.0.0.1 only: the right MIME types (wasm among them), the Brotli or
+gzip copy of a file when the browser takes it (as a production server would send it), long caching for the
 files whose names carry the build's version and none for the rest. Prints the address, then serves until
 stopped.
 
@@ -23,6 +23,18 @@ TYPES = {
     ".json": "application/json",
 }
 VERSIONED = re.compile(r"^huruf-[0-9a-f]{12}\.")
+# The copies scripts/web_page.py writes, the smaller first.
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+def accepted(header):
+    """The content codings an Accept-Encoding header takes (those not refused with q=0)."""
+    taken = set()
+    for item in header.split(","):
+        name, _, params = item.strip().partition(";")
+        if not re.match(r"^\s*q\s*=\s*0(\.0*)?\s*$", params):
+            taken.add(name.strip().lower())
+    return taken
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -36,8 +48,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_error(404)
             return None
         encoding = None
-        if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path + ".gz"):
-            path, encoding = path + ".gz", "gzip"
+        taken = accepted(self.headers.get("Accept-Encoding", ""))
+        for coding, suffix in ENCODINGS:
+            if coding in taken and os.path.isfile(path + suffix):
+                path, encoding = path + suffix, coding
+                break
         f = open(path, "rb")
         self.send_response(200)
         self.send_header("Content-Type", kind)

@@ -2,14 +2,19 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/render/Utf8.h"
 
 namespace engine {
 
 namespace {
+
+// Far above any bundled font (the Latin ones are half a megabyte), so that a stray file cannot fill memory.
+constexpr std::size_t kMaxFontBytes = 32u << 20;
 
 int ttfStyleOf(FontStyle style) {
   switch (style) {
@@ -46,9 +51,24 @@ FontChain::~FontChain() {
   if (ttfReady_) TTF_Quit();
 }
 
-bool FontChain::exists(const std::string& file) const {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(std::filesystem::path(dir_) / file, ec);
+bool FontChain::exists(const std::string& file) {
+  auto [it, added] = exists_.try_emplace(file, false);
+  if (added) {
+    std::error_code ec;
+    it->second = std::filesystem::is_regular_file(std::filesystem::path(dir_) / file, ec);
+  }
+  return it->second;
+}
+
+const std::string* FontChain::bytesOf(const std::string& file) {
+  if (auto it = files_.find(file); it != files_.end()) return &it->second;
+  const std::string path = (std::filesystem::path(dir_) / file).string();
+  FileBytes read = FileBytes::read(path, kMaxFontBytes);
+  if (!read) {
+    if (reported_.insert(file).second) log::error("font \"" + path + "\" could not be read: " + read.error);
+    return nullptr;
+  }
+  return &files_.emplace(file, std::move(*read.bytes)).first->second;
 }
 
 TTF_Font* FontChain::open(const std::string& file, int pixelSize, FontStyle style) {
@@ -61,16 +81,32 @@ TTF_Font* FontChain::open(const std::string& file, int pixelSize, FontStyle styl
       ttfStyle &= ~TTF_STYLE_BOLD;
     }
   }
-  auto key = std::make_tuple(chosen, pixelSize, ttfStyle);
+  auto key = std::make_pair(chosen, ttfStyle);
   if (auto it = fonts_.find(key); it != fonts_.end()) {
-    it->second.idleFrames = 0;
-    return it->second.font;
+    OpenFont& open = it->second;
+    open.idleFrames = 0;
+    // Setting a size empties the font's glyph cache, so it is set only when it changes.
+    if (open.pixelSize != pixelSize) {
+      if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+        log::error("font \"" + chosen + "\" could not be set to " + std::to_string(pixelSize) +
+                   " pixels: " + TTF_GetError());
+        return nullptr;
+      }
+      open.pixelSize = pixelSize;
+    }
+    return open.font;
   }
-  const std::string path = (std::filesystem::path(dir_) / chosen).string();
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+  const std::string* bytes = bytesOf(chosen);
+  if (!bytes) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
   if (!font) {
     if (reported_.insert(chosen).second)
-      log::error("font \"" + path + "\" could not be opened: " + TTF_GetError());
+      log::error("font \"" + (std::filesystem::path(dir_) / chosen).string() +
+                 "\" could not be opened: " + TTF_GetError());
+    // No font of the file may be open, and then nothing reads its bytes.
+    if (std::none_of(fonts_.begin(), fonts_.end(), [&](auto& f) { return f.first.first == chosen; }))
+      files_.erase(chosen);
     return nullptr;
   }
   TTF_SetFontStyle(font, ttfStyle);
@@ -79,34 +115,53 @@ TTF_Font* FontChain::open(const std::string& file, int pixelSize, FontStyle styl
   // nothing. The common script keeps HarfBuzz from running its Arabic shaper on them.
   TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
   TTF_SetFontScriptName(font, "Zyyy");
-  fonts_[key] = {font, 0};
+  fonts_[key] = {font, pixelSize, 0};
   return font;
 }
 
 void FontChain::endFrame() {
+  bool closed = false;
   for (auto it = fonts_.begin(); it != fonts_.end();) {
     if (++it->second.idleFrames > kCloseAfterFrames) {
       TTF_CloseFont(it->second.font);
       it = fonts_.erase(it);
+      closed = true;
     } else {
       ++it;
     }
   }
+  if (!closed) return;
+  // A file none of whose fonts is open any more is read again when one is.
+  std::set<std::string> inUse;
+  for (auto& [key, open] : fonts_) inUse.insert(key.first);
+  std::erase_if(files_, [&](auto& file) { return !inUse.contains(file.first); });
 }
 
-std::vector<TTF_Font*> FontChain::fontsFor(const std::string& ownFont, int pixelSize, FontStyle style) {
+std::vector<TTF_Font*> FontChain::fontsFor(const std::string& ownFont, int pixelSize, FontStyle style,
+                                           std::optional<std::string_view> text) {
   std::vector<TTF_Font*> chain;
   if (!ttfReady_ || pixelSize <= 0) return chain;
+  // The code points none of the fonts so far has; once there are none, the rest of the chain is not needed.
+  std::u32string missing;
+  if (text)
+    for (size_t i = 0; i < text->size();) missing.push_back(utf8::next(*text, i));
+  const auto add = [&](TTF_Font* font) {
+    chain.push_back(font);
+    std::erase_if(missing, [font](char32_t cp) { return TTF_GlyphIsProvided32(font, cp) != 0; });
+  };
+  const auto complete = [&] { return text && missing.empty() && !chain.empty(); };
   if (!ownFont.empty()) {
     if (!exists(ownFont)) {
       if (reported_.insert(ownFont).second)
         log::error("font \"" + ownFont + "\" is not in " + dir_ + "; the label uses the default fonts");
     } else if (TTF_Font* f = open(ownFont, pixelSize, style)) {
-      chain.push_back(f);
+      add(f);
     }
   }
-  for (const char* file : {kArabicFont, kLatinFont})
-    if (TTF_Font* f = open(file, pixelSize, style)) chain.push_back(f);
+  for (const char* file : {kArabicFont, kLatinFont}) {
+    if (complete()) break;
+    if (TTF_Font* f = open(file, pixelSize, style)) add(f);
+  }
   return chain;
 }
 

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -31,17 +34,63 @@ struct Block {
   int pitch = 0;
 };
 
-int runWidth(const FontChain::Run& run) {
-  int w = 0, h = 0;
-  if (run.text.empty()) return 0;
-  FontChain::prepare(run);
-  if (TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) != 0) return 0;
-  return w;
-}
+// The runs of one label at one size, each shaped once: wrapping measures a paragraph whole before laying
+// its lines out, and shaping a run costs as much as drawing it. A label whose first layout is its last
+// draws its runs as it measures them (a drawn run is as wide as its measure says), and is then put
+// together from those pictures without shaping anything again.
+class Runs {
+ public:
+  explicit Runs(bool drawWhenMeasured) : drawWhenMeasured_(drawWhenMeasured) {}
 
-int measure(std::string_view text, const Chain& chain) {
+  int width(const FontChain::Run& run) {
+    if (run.text.empty()) return 0;
+    if (drawWhenMeasured_) {
+      const SDL_Surface* drawn = draw(run);
+      return drawn ? drawn->w : 0;
+    }
+    return sized(run);
+  }
+  // Measured without drawing: for the trial lines of a word wrap, most of which are never drawn.
+  int sized(const FontChain::Run& run) {
+    if (run.text.empty()) return 0;
+    if (auto it = drawn_.find(keyOf(run)); it != drawn_.end()) return it->second ? it->second->w : 0;
+    auto [it, added] = widths_.try_emplace(keyOf(run), 0);
+    if (added) {
+      int w = 0, h = 0;
+      FontChain::prepare(run);
+      if (TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) == 0) it->second = w;
+    }
+    return it->second;
+  }
+  // The run in white on clear; null when it could not be drawn (logged).
+  const SDL_Surface* draw(const FontChain::Run& run) {
+    auto [it, added] = drawn_.try_emplace(keyOf(run));
+    if (added) {
+      FontChain::prepare(run);
+      it->second.reset(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
+      ++renderCalls_;
+      if (!it->second)
+        log::error("a run of \"" + run.text + "\" could not be rasterised: " + TTF_GetError());
+      else
+        SDL_SetSurfaceBlendMode(it->second.get(), SDL_BLENDMODE_BLEND);
+    }
+    return it->second.get();
+  }
+  int renderCalls() const { return renderCalls_; }
+
+ private:
+  using Key = std::tuple<TTF_Font*, bool, std::string>;
+  static Key keyOf(const FontChain::Run& run) { return {run.font, run.rightToLeft, run.text}; }
+
+  bool drawWhenMeasured_;
+  std::map<Key, int> widths_;
+  std::map<Key, SurfacePtr> drawn_;
+  int renderCalls_ = 0;
+};
+
+int measure(std::string_view text, const Chain& chain, Runs& runs, bool trial) {
   int w = 0;
-  for (auto& run : FontChain::splitRuns(text, chain)) w += runWidth(run);
+  for (auto& run : FontChain::splitRuns(text, chain)) w += trial ? runs.sized(run) : runs.width(run);
   return w;
 }
 
@@ -56,8 +105,10 @@ std::vector<std::string> split(std::string_view s, char separator) {
 
 // Greedy word wrap. The string is already in visual order, so a right-to-left paragraph is read from its
 // right end: its lines fill from the last word backwards and the first line holds the rightmost words.
-std::vector<std::string> wrapParagraph(const std::string& paragraph, const Chain& chain, int wrapWidth) {
-  if (wrapWidth <= 0 || measure(paragraph, chain) <= wrapWidth) return {paragraph};
+std::vector<std::string> wrapParagraph(const std::string& paragraph, const Chain& chain, int wrapWidth,
+                                       Runs& runs) {
+  // Most paragraphs are a line of their own.
+  if (wrapWidth <= 0 || measure(paragraph, chain, runs, false) <= wrapWidth) return {paragraph};
   auto words = split(paragraph, ' ');
   const bool rightToLeft = utf8::hasArabic(paragraph);
   if (rightToLeft) std::reverse(words.begin(), words.end());
@@ -65,7 +116,7 @@ std::vector<std::string> wrapParagraph(const std::string& paragraph, const Chain
   std::string current = words.front();
   for (size_t i = 1; i < words.size(); ++i) {
     std::string candidate = rightToLeft ? words[i] + " " + current : current + " " + words[i];
-    if (measure(candidate, chain) <= wrapWidth) {
+    if (measure(candidate, chain, runs, true) <= wrapWidth) {
       current = std::move(candidate);
     } else {
       lines.push_back(std::move(current));
@@ -76,15 +127,15 @@ std::vector<std::string> wrapParagraph(const std::string& paragraph, const Chain
   return lines;
 }
 
-Block layout(const TextRequest& request, const Chain& chain) {
+Block layout(const TextRequest& request, const Chain& chain, Runs& runs) {
   Block block;
   std::set<TTF_Font*> used;
   for (auto& paragraph : split(request.text, '\n')) {
-    for (auto& text : wrapParagraph(paragraph, chain, request.wrapWidth)) {
+    for (auto& text : wrapParagraph(paragraph, chain, request.wrapWidth, runs)) {
       Line line;
       line.runs = FontChain::splitRuns(text, chain);
       for (auto& run : line.runs) {
-        line.runWidths.push_back(runWidth(run));
+        line.runWidths.push_back(runs.width(run));
         line.width += line.runWidths.back();
         used.insert(run.font);
       }
@@ -116,18 +167,21 @@ TextRasteriser::Result TextRasteriser::rasterise(const TextRequest& request) {
   Result result;
   if (request.text.empty()) return result;
   int size = std::max(1, request.pixelSize);
-  Chain chain = fonts_.fontsFor(request.font, size, request.style);
+  Chain chain = fonts_.fontsFor(request.font, size, request.style, request.text);
   if (chain.empty()) return result;
-  Block block = layout(request, chain);
-
   const bool bestFit = request.minPixelSize < size && (request.fitWidth > 0 || request.fitHeight > 0);
+  // The fonts are set to one size at a time, so each size tried has runs of its own.
+  auto runs = std::make_unique<Runs>(!bestFit);
+  Block block = layout(request, chain, *runs);
+
   if (bestFit && !fits(block, request)) {
     // The block grows with the size, so the largest size that fits is found by bisection.
     int lo = std::max(1, request.minPixelSize), hi = size - 1, best = lo;
     while (lo <= hi) {
       const int mid = (lo + hi) / 2;
-      Chain c = fonts_.fontsFor(request.font, mid, request.style);
-      if (!c.empty() && fits(layout(request, c), request)) {
+      Chain c = fonts_.fontsFor(request.font, mid, request.style, request.text);
+      Runs tried(false);
+      if (!c.empty() && fits(layout(request, c, tried), request)) {
         best = mid;
         lo = mid + 1;
       } else {
@@ -135,11 +189,13 @@ TextRasteriser::Result TextRasteriser::rasterise(const TextRequest& request) {
       }
     }
     size = best;
-    chain = fonts_.fontsFor(request.font, size, request.style);
+    chain = fonts_.fontsFor(request.font, size, request.style, request.text);
     if (chain.empty()) return result;
-    block = layout(request, chain);
+    runs = std::make_unique<Runs>(false);
+    block = layout(request, chain, *runs);
   }
   result.pixelSize = size;
+  result.renderCalls = runs->renderCalls();
   if (block.width <= 0 || block.height <= 0) return result;
 
   SurfacePtr surface(
@@ -150,7 +206,6 @@ TextRasteriser::Result TextRasteriser::rasterise(const TextRequest& request) {
   }
   // Transparent white, so glyph edges blended onto it keep their colour.
   SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
-  const SDL_Color white{255, 255, 255, 255};
   for (size_t i = 0; i < block.lines.size(); ++i) {
     const Line& line = block.lines[i];
     int x = request.horizontal == 0   ? 0
@@ -160,19 +215,15 @@ TextRasteriser::Result TextRasteriser::rasterise(const TextRequest& request) {
     for (size_t r = 0; r < line.runs.size(); ++r) {
       const auto& run = line.runs[r];
       if (run.text.empty()) continue;
-      FontChain::prepare(run);
-      SurfacePtr glyphs(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white));
-      ++result.renderCalls;
-      if (!glyphs) {
-        log::error("label \"" + request.text + "\" could not be rasterised: " + TTF_GetError());
-        continue;
+      // Blitting reads the run's picture but SDL's signature wants it writable.
+      if (auto* glyphs = const_cast<SDL_Surface*>(runs->draw(run))) {
+        SDL_Rect at{x, top + block.ascent - TTF_FontAscent(run.font), glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs, nullptr, surface.get(), &at);
       }
-      SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-      SDL_Rect at{x, top + block.ascent - TTF_FontAscent(run.font), glyphs->w, glyphs->h};
-      SDL_BlitSurface(glyphs.get(), nullptr, surface.get(), &at);
       x += line.runWidths[r];
     }
   }
+  result.renderCalls = runs->renderCalls();
   result.surface = std::move(surface);
   return result;
 }

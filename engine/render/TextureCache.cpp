@@ -10,6 +10,13 @@ Uint32 copyFriendlyFormat(SDL_Renderer* renderer) {
   SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
   // Off-screen, the software renderer draws into our RGBA picture (OffscreenTarget).
   if (!window) return SDL_PIXELFORMAT_RGBA32;
+  // A GPU renderer that takes RGBA textures uploads our pixels as they are; any other layout would only
+  // have them reordered here first, a pass over every pixel of every picture (in the browser, a few
+  // milliseconds of the first frame).
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+      if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) return SDL_PIXELFORMAT_RGBA32;
   switch (SDL_GetWindowPixelFormat(window)) {
     case SDL_PIXELFORMAT_BGR888:
     case SDL_PIXELFORMAT_ABGR8888:

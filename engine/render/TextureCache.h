@@ -12,8 +12,9 @@
 
 namespace engine {
 
-// The 32-bit format with alpha whose channels lie as the renderer's screen holds them: SDL's software
-// renderer copies such textures row by row, and reorders the channels of any other pixel by pixel.
+// The 32-bit format with alpha whose textures the renderer copies fastest: RGBA for a GPU renderer that
+// takes it (our pictures' own layout); else the layout of the renderer's screen, which SDL's software
+// renderer copies row by row (it reorders the channels of any other pixel by pixel).
 Uint32 copyFriendlyFormat(SDL_Renderer* renderer);
 
 class TextureCache {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include "engine/core/Log.h"
 
@@ -9,9 +10,20 @@ namespace engine {
 
 namespace {
 
+// A WebP picture straight into RGBA by libwebp, as SDL_image would decode it but without its surface, the
+// conversion of that surface and a copy of every row; false when libwebp cannot.
+bool decodeWebp(std::span<const std::uint8_t> bytes, int& w, int& h, std::vector<std::uint8_t>& pixels) {
+  std::uint8_t* rgba = WebPDecodeRGBA(bytes.data(), bytes.size(), &w, &h);
+  if (!rgba) return false;
+  pixels.assign(rgba, rgba + static_cast<size_t>(w) * h * 4);
+  WebPFree(rgba);
+  return true;
+}
+
 // The picture's pixels as RGBA; false (and one error line naming `name`) when it cannot be decoded.
 bool decode(std::span<const std::uint8_t> bytes, const std::string& name, int& w, int& h,
             std::vector<std::uint8_t>& pixels) {
+  if (decodeWebp(bytes, w, h, pixels)) return true;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!decoded) {
@@ -25,11 +37,13 @@ bool decode(std::span<const std::uint8_t> bytes, const std::string& name, int& w
     log::error("picture \"" + name + "\" could not be converted to RGBA: " + SDL_GetError());
     return false;
   }
-  pixels.assign(static_cast<size_t>(rgba->w) * rgba->h * 4, 0);
+  // Row by row, leaving out each row's padding; appending copies without filling the rows first.
+  pixels.clear();
+  pixels.reserve(static_cast<size_t>(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);
   for (int row = 0; row < rgba->h; ++row) {
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch;
-    std::copy(src, src + rgba->w * 4, pixels.begin() + static_cast<std::ptrdiff_t>(row) * rgba->w * 4);
+    pixels.insert(pixels.end(), src, src + rgba->w * 4);
   }
   SDL_UnlockSurface(rgba);
   w = rgba->w;
@@ -38,29 +52,48 @@ bool decode(std::span<const std::uint8_t> bytes, const std::string& name, int& w
   return true;
 }
 
+// A WebP picture's size from its header alone; false for any other file or a header that does not parse.
+bool webpSize(std::span<const std::uint8_t> bytes, int& w, int& h) {
+  return WebPGetInfo(bytes.data(), bytes.size(), &w, &h) != 0 && w > 0 && h > 0;
+}
+
 }  // namespace
 
 std::shared_ptr<const Texture> Texture::fromEncoded(std::span<const std::uint8_t> bytes, std::string name) {
   int w = 0, h = 0;
   std::vector<std::uint8_t> pixels;
-  if (!decode(bytes, name, w, h, pixels)) return nullptr;
+  // A WebP picture is decoded when its pixels are first wanted: a scene builds many pictures it does not
+  // show yet (hidden buttons, panels), and decoding them all held up its first frame.
+  const bool deferred = webpSize(bytes, w, h);
+  if (!deferred && !decode(bytes, name, w, h, pixels)) return nullptr;
   std::shared_ptr<Texture> texture(new Texture(w, h, std::move(pixels), std::move(name)));
   texture->encoded_.assign(bytes.begin(), bytes.end());
   return texture;
 }
 
 const std::vector<std::uint8_t>& Texture::rgba() const {
+  if (rgba_.empty() && paint_) {
+    rgba_ = paint_();
+    if (rgba_.size() != static_cast<size_t>(width_) * height_ * 4) {
+      log::error("texture \"" + name_ + "\" was painted with " + std::to_string(rgba_.size()) +
+                 " bytes for " + std::to_string(width_) + " x " + std::to_string(height_) + " pixels");
+      rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    }
+  }
   if (rgba_.empty() && !encoded_.empty()) {
     int w = 0, h = 0;
-    // The same bytes decoded before; should they fail now, the picture reads as clear.
-    if (!decode(encoded_, name_, w, h, rgba_) || w != width_ || h != height_)
+    // Decoded for the first time (a WebP picture) or again after releasePixels. Should it fail, the
+    // picture stays clear for good (its bytes dropped), so the failure is logged once.
+    if (!decode(encoded_, name_, w, h, rgba_) || w != width_ || h != height_) {
       rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+      std::vector<std::uint8_t>().swap(encoded_);
+    }
   }
   return rgba_;
 }
 
 void Texture::releasePixels() const {
-  if (encoded_.empty()) return;
+  if (encoded_.empty() && !paint_) return;
   std::vector<std::uint8_t>().swap(rgba_);
 }
 
@@ -72,6 +105,17 @@ std::shared_ptr<const Texture> Texture::fromRgba(int width, int height, std::vec
     return nullptr;
   }
   return std::shared_ptr<const Texture>(new Texture(width, height, std::move(rgba), std::move(name)));
+}
+
+std::shared_ptr<const Texture> Texture::fromPainter(int width, int height, Painter paint, std::string name) {
+  if (width <= 0 || height <= 0 || !paint) {
+    log::error("texture \"" + name + "\": nothing to paint " + std::to_string(width) + " x " +
+               std::to_string(height) + " pixels with");
+    return nullptr;
+  }
+  std::shared_ptr<Texture> texture(new Texture(width, height, {}, std::move(name)));
+  texture->paint_ = std::move(paint);
+  return texture;
 }
 
 Color Texture::pixel(int x, int y) const {

@@ -41,15 +41,21 @@ std::shared_ptr<const Sprite> dotSprite() {
 std::shared_ptr<const Sprite> glowSprite() {
   static const auto sprite = [] {
     // White, opaque at the centre and fading to nothing at the rim, softly (the square of the distance).
+    // Painted when first drawn: the celebrations that use it are built long before a win.
     constexpr int kSide = 128;
-    std::vector<std::uint8_t> rgba(size_t(kSide) * kSide * 4, 255);
-    for (int y = 0; y < kSide; ++y)
-      for (int x = 0; x < kSide; ++x) {
-        const float dx = (x + 0.5f) / kSide * 2 - 1, dy = (y + 0.5f) / kSide * 2 - 1;
-        const float fade = std::max(0.0f, 1 - std::sqrt(dx * dx + dy * dy));
-        rgba[(size_t(y) * kSide + size_t(x)) * 4 + 3] = static_cast<std::uint8_t>(255 * fade * fade);
-      }
-    return Sprite::fromTexture(Texture::fromRgba(kSide, kSide, std::move(rgba), "glow"));
+    return Sprite::fromTexture(Texture::fromPainter(
+        kSide, kSide,
+        [] {
+          std::vector<std::uint8_t> rgba(size_t(kSide) * kSide * 4, 255);
+          for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+              const float dx = (x + 0.5f) / kSide * 2 - 1, dy = (y + 0.5f) / kSide * 2 - 1;
+              const float fade = std::max(0.0f, 1 - std::sqrt(dx * dx + dy * dy));
+              rgba[(size_t(y) * kSide + size_t(x)) * 4 + 3] = static_cast<std::uint8_t>(255 * fade * fade);
+            }
+          return rgba;
+        },
+        "glow"));
   }();
   return sprite;
 }

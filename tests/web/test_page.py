@@ -14,6 +14,10 @@ page that scripts/web built, served on 127.0.0.1 as scripts/web --serve serves i
 - The hidden input takes the focus inside the tap's own touchend handler (where iOS shows its keyboard).
 - A new build served at the same address waits: the page plays the old one and offers the new ("نسخة
   جديدة جاهزة"); it takes over when the player accepts, or at the next cold start.
+- The menu shows before the rest of the assets has arrived, and a tap made meanwhile waits for it (then
+  plays), never reading a file that is not there yet.
+- A wrong answer reaches navigator.vibrate with the game's duration while vibration is on, and does not
+  while it is off.
 
 Where the taps land comes from the desktop game: the same seed, screen and taps played headless, whose
 scene dumps give every object's rectangle and the letters on the crossword's stand.
@@ -166,6 +170,17 @@ class Plan:
         self.coins_after_win = int(child(find(after["after.json"], "balance"), "text")["text"])
         self.shop = centre(find(after["after.json"], "btn_add"))
         self.gift_panel = centre(find(after["shop.json"], "BtnPanelCode"))
+        # The settings panel's vibration switch; and step 1 opened from the address (?step=1), where the
+        # first answer's letters tapped in another order make a wrong answer.
+        settings = headless(look, "frames 3\nwait 1\ntap btn_settings\nwait 0.7\ndump settings.json\n",
+                            os.path.join(look, "data3"))
+        self.settings = centre(find(first["menu.json"], "btn_settings"))
+        self.vibration = centre(find(settings["settings.json"], "btn_vibration"))
+        k, letters = CROSSWORD[0]
+        direct = headless(look, "frames 3\nwait 4\ndump direct.json\ntap %s\nwait 0.3\ndump direct-q.json\n"
+                          % cell_path(k), os.path.join(look, "data4"), ["--step", "1"])
+        self.direct_cell = centre(cell(direct["direct.json"], k))
+        self.wrong_letters = [centre(b) for b in stand_taps(direct["direct-q.json"], letters[1::-1] + letters[2:])]
 
 
 # --- The page.
@@ -263,7 +278,7 @@ def next_build(folder, into):
     new = version[::-1] if version[::-1] != version else "0" + version[1:]
     os.makedirs(into)
     for name in os.listdir(folder):
-        if name.endswith(".gz"):
+        if name.endswith((".gz", ".br")):
             continue
         with open(os.path.join(folder, name), "rb") as f:
             content = f.read()
@@ -296,8 +311,17 @@ FOCUS_WATCH = """
 """
 
 
+# navigator.vibrate as the page's game calls it: each call's pattern, kept for the test.
+VIBRATION_STUB = """
+  window.__vibrations = [];
+  Navigator.prototype.vibrate = function(pattern) { window.__vibrations.push(pattern); return true; };
+"""
+
+
 def settle(page, timeout=30):
-    """Waits until the page has drawn nothing for a second: the screen's animations have come to rest."""
+    """Waits until the page has drawn nothing for a second: the screen's animations have come to rest
+    (which they can only once the rest of the assets is in: the game holds its turns until then)."""
+    page.wait_for("!!Module.hurufAssetsComplete", 90)
     deadline = time.time() + timeout
     last = page.evaluate("window.__frames")
     still_since = time.time()
@@ -526,6 +550,72 @@ class BrowserPage(unittest.TestCase):
         fresh.wait_for("window.hurufFirstFrameAt > 0", 90)
         self.assertEqual(fresh.evaluate(version), newer)
         self.assertFalse(fresh.evaluate(offered))
+
+
+    def test_9_taps_wait_for_the_rest_of_the_assets_and_vibration_follows_its_setting(self):
+        server = Server(options.build)
+        browser = chromium.Chromium()
+        try:
+            page = browser.page()
+            page.send("Emulation.setDeviceMetricsOverride",
+                      {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": True})
+            page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+            page.count_frames()
+            page.send("Page.addScriptToEvaluateOnNewDocument", {"source": VIBRATION_STUB})
+            url = server.address + "?seed=%d" % SEED
+
+            def load(address):
+                page.evaluate("window.hurufFirstFrameAt = 0")
+                page.navigate(address)
+                page.wait_for("window.hurufFirstFrameAt > 0", 90)
+                settle(page)
+
+            def tap(at, pause=0.7):
+                page.tap(*at)
+                time.sleep(pause)
+                settle(page)
+
+            def answer_wrong():
+                load(url + "&step=1")
+                tap(self.plan.direct_cell, 0.3)
+                for at in self.plan.wrong_letters:
+                    tap(at, 0.2)
+                return page.evaluate("window.__vibrations")
+
+            # The rest of the assets held on its way: the menu comes without it, a tap waits.
+            page.send("Fetch.enable", {"patterns": [{"urlPattern": "*.rest.data", "requestStage": "Request"}]})
+            page.navigate(url)
+            page.wait_for("window.hurufFirstFrameAt > 0", 90)
+            held = lambda: [e["params"]["requestId"] for e in page.events if e["method"] == "Fetch.requestPaused"]
+            deadline = time.time() + 20
+            while not held() and time.time() < deadline:
+                page.evaluate("0")
+            self.assertTrue(held(), "the page never asked for the rest of the assets")
+            time.sleep(0.5)
+            before = page.evaluate("window.__frames")
+            page.tap(*self.plan.settings)
+            time.sleep(1)
+            self.assertEqual(page.evaluate("window.__frames"), before, "the game played on without its files")
+            page.send("Fetch.continueRequest", {"requestId": held()[0]})
+            page.send("Fetch.disable")
+            page.wait_for("!!Module.hurufAssetsComplete", 30)
+            settle(page)
+            # The held tap opened the settings: vibration goes off there (no buzz for that).
+            tap(self.plan.vibration)
+            self.assertEqual(page.evaluate("window.__vibrations"), [])
+            self.assertEqual([line for line in page.console() if "not found under" in line], [])
+            self.assertEqual(answer_wrong(), [])
+
+            # On again (it buzzes once to show what it does); a wrong answer now buzzes for its 60 ms.
+            load(url)
+            tap(self.plan.settings)
+            tap(self.plan.vibration)
+            self.assertEqual(page.evaluate("window.__vibrations"), [60])
+            self.assertEqual(answer_wrong(), [60])
+            page.close()
+        finally:
+            browser.stop()
+            server.stop()
 
 
 def main():

@@ -8,6 +8,10 @@ mergeInto(LibraryManager.library, {
   huruf_page_mark: function(name) {
     performance.mark(UTF8ToString(name));
   },
+  // The rest of the assets (all but what the menu needs) is mounted: the game may read any of its files.
+  huruf_page_assets_complete: function() {
+    return Module['hurufAssetsComplete'] ? 1 : 0;
+  },
   // A text field took or lost the focus: the phone's keyboard comes up or goes (a hidden input).
   huruf_page_keyboard: function(show) {
     if (Module['hurufKeyboard']) Module['hurufKeyboard'](!!show);

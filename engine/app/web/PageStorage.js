@@ -26,6 +26,7 @@ mergeInto(LibraryManager.library, {
       addRunDependency('huruf-storage');
       FS.syncfs(true, function(err) {
         if (err) PageStorage.lost(err);
+        performance.mark('huruf-storage-read');
         PageStorage.watchSyncs();
         removeRunDependency('huruf-storage');
       });

@@ -33,6 +33,7 @@ extern "C" {
 void huruf_page_first_frame();
 void huruf_page_keyboard(int show);
 void huruf_page_mark(const char* name);
+int huruf_page_assets_complete();
 }
 
 namespace engine {
@@ -69,6 +70,7 @@ struct PageRun {
   bool paused = false;
   bool soundOpened = false;
   bool keyboardShown = false;
+  int turnsRun = 0;
   // The pending wake-up of a sleeping loop (emscripten_set_timeout), 0 for none.
   long wakeTimer = 0;
 };
@@ -134,6 +136,13 @@ void PageRun::followKeyboard() {
 }
 
 void PageRun::frame() {
+  // The menu shows as soon as its own files are in; the rest of the assets come after it. Until they are
+  // mounted no turn runs past the first frame, so that nothing reads a file not there yet (a miss is
+  // remembered): taps wait in SDL's queue and are played when the page wakes the loop.
+  if (turnsRun > 0 && !huruf_page_assets_complete()) {
+    sleepFor(INFINITY);
+    return;
+  }
   SDL_Event event;
   bool hadEvent = false;
   while (SDL_PollEvent(&event)) {
@@ -149,6 +158,7 @@ void PageRun::frame() {
   const bool mayPresent = !pageStorageHoldsFrames();
   const int presentedBefore = turn.presented();
   const FrameTurn::Result result = turn.run(now, dt, mayPresent);
+  ++turnsRun;
   if (result.presented && presentedBefore == 0) {
     huruf_page_first_frame();
     session.world.service<NewStoreFiles>().create();
@@ -170,6 +180,7 @@ void PageRun::frame() {
 int runWindow(const AppOptions& options, const GameSetup& setup) {
   // Keys go to the canvas only, so that the hidden text input's keys reach the game once (Page.js).
   SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+  huruf_page_mark("huruf-window-run");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "huruf: cannot start the page's canvas (%s)\n", SDL_GetError());
     return 1;
@@ -178,6 +189,7 @@ int runWindow(const AppOptions& options, const GameSetup& setup) {
   // pixels, and again whenever the page is resized or turned.
   SDL_Window* window = SDL_CreateWindow(setup.title.c_str(), 0, 0, 414, 896,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  huruf_page_mark("huruf-window-made");
   SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (!sdl) {
     std::fprintf(stderr, "huruf: cannot draw on the page (%s)\n", SDL_GetError());

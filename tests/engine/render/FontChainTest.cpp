@@ -97,10 +97,44 @@ TEST(FontChain, AFontUnusedForAWhileIsClosedAndOpensAgainWhenAskedFor) {
     fonts.endFrame();
   }
   EXPECT_EQ(fonts.openFonts(), 2);
+  EXPECT_EQ(fonts.filesInMemory(), 2) << "the regular files stay read, the bold ones are let go";
   const auto again = fonts.fontsFor("", 31, FontStyle::Bold);
   ASSERT_EQ(again.size(), 2u);
   EXPECT_GT(TTF_FontHeight(again[0]), 31) << "a working font at its size";
   EXPECT_EQ(fonts.openFonts(), both);
+  EXPECT_EQ(fonts.filesInMemory(), 4);
+}
+
+// Given the text, the chain stops at the first fonts that have all its glyphs between them, and the text
+// splits into the same runs as with the whole chain.
+TEST(FontChain, AChainForATextOpensOnlyTheFontsItNeeds) {
+  struct Case {
+    std::string text;
+    size_t fonts;
+  };
+  const Case cases[] = {
+      {shapeArabic("المرحلة 12"), 1},
+      {shapeArabic("كلمة") + " ×", 2},
+      {"Level 5 " + shapeArabic("باب"), 2},
+      // In no font at all: the whole chain, and the first font draws its box.
+      {"\xF0\x9F\x98\x80", 2},
+      // Nothing to draw: the first font, for the line's height.
+      {"", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FontChain fonts(rendertest::fontsDir());
+    const auto trimmed = fonts.fontsFor("", 20, FontStyle::Normal, c.text);
+    EXPECT_EQ(trimmed.size(), c.fonts);
+    EXPECT_EQ(fonts.openFonts(), static_cast<int>(c.fonts));
+    const auto whole = fonts.fontsFor("", 20, FontStyle::Normal);
+    const auto a = FontChain::splitRuns(c.text, trimmed), b = FontChain::splitRuns(c.text, whole);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].font, b[i].font) << i;
+      EXPECT_EQ(a[i].text, b[i].text) << i;
+    }
+  }
 }
 
 }  // namespace

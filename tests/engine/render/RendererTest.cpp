@@ -1,6 +1,7 @@
 // What the renderer puts on the screen, checked pixel by pixel: exact fills, group alpha, gradients,
 // clipping by masks, sprite batches, rotation, particles, text placement and fitting, and the caches that
 // keep an unchanged frame from rasterising or uploading anything.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -486,6 +487,47 @@ TEST(Renderer, UploadedPicturesFreeTheirPixelsAndStillDrawEverywhere) {
   Renderer another(scene.target.renderer(), rendertest::fontsDir());
   another.render(scene.world, scene.mapping);
   EXPECT_EQ(scene.target.rgba(), drawn);
+}
+
+// A WebP picture is decoded when it is first drawn, not when it is read: until then it knows its size from
+// its header, and drawn it shows what decoding it at once shows. A file whose header reads but whose
+// picture is cut off shows clear and says why, once.
+TEST(Renderer, WebpPicturesAreDecodedWhenFirstDrawn) {
+  std::ifstream file(rendertest::assetsDir() + "/emoji/25b6-fe0f.webp", std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                        std::istreambuf_iterator<char>()};
+  SDL_Surface* direct = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  ASSERT_NE(direct, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(direct, SDL_PIXELFORMAT_RGBA32, 0);
+  const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
+  const std::vector<std::uint8_t> expected(first, first + rgba->w * rgba->h * 4);
+  const int w = rgba->w, h = rgba->h;
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(direct);
+
+  auto picture = Texture::fromEncoded(bytes, "play");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width(), w);
+  EXPECT_EQ(picture->height(), h);
+  RenderScene scene(64, 64, 1);
+  scene.add("picture", {}, {64, 64}).addComponent<RawImage>().texture = picture;
+  scene.frame();
+  EXPECT_GT(scene.pixel(32, 32)[3], 0) << "drawn";
+  EXPECT_EQ(picture->rgba(), expected);
+
+  LogCapture log;
+  const std::vector<std::uint8_t> cut(bytes.begin(),
+                                      bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+  auto broken = Texture::fromEncoded(cut, "cut");
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(broken->width(), w);
+  EXPECT_EQ(log.lines().size(), 0u) << "nothing decoded yet";
+  RenderScene other(64, 64, 1);
+  other.add("picture", {}, {64, 64}).addComponent<RawImage>().texture = broken;
+  other.frame();
+  other.frame();
+  EXPECT_EQ(broken->pixel(w / 2, h / 2), Color::clear());
+  EXPECT_EQ(log.count("\"cut\" could not be decoded"), 1);
 }
 
 TEST(Renderer, WithoutAnSdlRendererNothingIsDrawnAndOneLineIsLogged) {

@@ -220,4 +220,33 @@ TEST_F(UiModel, NativeSizeIsTheTexturePixelsAndCollapsesStretchedAnchors) {
   EXPECT_EQ(log.lines().size(), 2u);
 }
 
+// Pixels drawn in code are painted when first asked for, and again once let go; a painter that gives the
+// wrong number of bytes leaves the picture clear and says so.
+TEST_F(UiModel, PaintedTexturesPaintWhenFirstAskedFor) {
+  int painted = 0;
+  auto texture = Texture::fromPainter(
+      2, 1,
+      [&painted] {
+        ++painted;
+        return std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 128};
+      },
+      "painted");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->size(), (Vec2{2, 1}));
+  EXPECT_EQ(painted, 0);
+  EXPECT_EQ(texture->pixel(1, 0).b, 1.0f);
+  texture->releasePixels();
+  EXPECT_EQ(painted, 1);
+  EXPECT_EQ(texture->pixel(0, 0), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(painted, 2);
+
+  LogCapture log;
+  auto wrong = Texture::fromPainter(2, 2, [] { return std::vector<uint8_t>(3, 255); }, "wrong");
+  ASSERT_NE(wrong, nullptr);
+  EXPECT_EQ(wrong->pixel(1, 1), Color::clear());
+  EXPECT_EQ(log.count("\"wrong\" was painted with 3 bytes"), 1);
+  EXPECT_EQ(Texture::fromPainter(0, 2, [] { return std::vector<uint8_t>(); }, "none"), nullptr);
+  EXPECT_EQ(Texture::fromPainter(2, 2, nullptr, "none"), nullptr);
+}
+
 }  // namespace
