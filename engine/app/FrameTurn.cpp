@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <vector>
 
@@ -22,6 +26,15 @@ constexpr double kSliceAfterFrame = 0.002;
 constexpr double kSliceWhenStill = 0.004;
 
 double clockSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+// Hands the memory the last screen freed back to the system. glibc keeps freed pages in its heaps, and a
+// screen's many small allocations leave them scattered between live ones, where they stay resident, so
+// each screen visited would add to the game's footprint for the rest of the run.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -60,6 +73,12 @@ FrameTurn::Result FrameTurn::run(double now, double dt, bool mayPresent) {
                 " after its frame began");
     }
     if (showRedraws_ && presented_ == 1) log::info("redraws: the first frame is presented");
+    // A new screen's first frame has let go of what the last one drew; what its scene freed goes back
+    // right after the present, so the frame never waits for it.
+    if (world_.sceneLoads() != sceneLoadsShown_) {
+      if (sceneLoadsShown_ >= 0) returnFreedMemory();
+      sceneLoadsShown_ = world_.sceneLoads();
+    }
   }
   if (showRedraws_ && now - secondStart_ >= 1) {
     if (presentedThisSecond_ > 0)

@@ -56,6 +56,8 @@ class FrameTurn {
   // For the redraw log: the scene last shown, and the longest presented frame of this second.
   std::string shownScene_;
   double longestThisSecond_ = 0;
+  // The world's scene count at the last frame presented, to tell a new screen's first frame.
+  int sceneLoadsShown_ = -1;
 };
 
 }  // namespace engine

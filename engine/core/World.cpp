@@ -230,6 +230,7 @@ void World::switchScene() {
   const std::string name = std::exchange(pendingScene_, {});
   while (!sceneRoots_.empty()) destroyNow(*sceneRoots_.back());
   activeScene_ = name;
+  ++sceneLoads_;
   {
     BuildScope scope(*this);
     scenes_[name](*this);

@@ -76,6 +76,8 @@ class World {
   // Takes effect at the end of the frame. An unknown name is logged and ignored.
   void loadScene(const std::string& name);
   const std::string& activeSceneName() const { return activeScene_; }
+  // Scenes built so far in this run: a new number means a new screen (the same scene loaded again too).
+  int sceneLoads() const { return sceneLoads_; }
   const std::string& pendingSceneName() const { return pendingScene_; }
 
   // --- Templates
@@ -181,6 +183,7 @@ class World {
   std::map<std::string, SceneBuilder> scenes_;
   std::map<std::string, TemplateBuilder> templates_;
   std::string activeScene_;
+  int sceneLoads_ = 0;
   std::string pendingScene_;
   std::vector<Ref<GameObject>> pendingActivation_;
   std::vector<Ref<GameObject>> pendingDestroy_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <mutex>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -20,16 +21,31 @@ bool find(void* library, const char* name, Function& function) {
   return function != nullptr;
 }
 
-CurlLibrary* load() {
+struct Opened {
+  std::mutex mutex;
+  CurlLibrary curl;
+  void* library = nullptr;
+  int users = 0;
+  bool keepOpen = false;
+  // Opening failed once: logged then, not tried again.
+  bool failed = false;
+};
+
+Opened& opened() {
+  static Opened state;
+  return state;
+}
+
+bool open(Opened& state) {
   void* library = nullptr;
   for (const char* name : kNames)
     if ((library = SDL_LoadObject(name))) break;
   if (!library) {
     log::error(std::string("libcurl could not be opened (") + SDL_GetError() +
                "), so no web request can be made; install libcurl4 (Debian: apt-get install libcurl4)");
-    return nullptr;
+    return false;
   }
-  static CurlLibrary curl;
+  CurlLibrary& curl = state.curl;
   decltype(&curl_global_init) globalInit = nullptr;
   const bool whole =
       find(library, "curl_global_init", globalInit) && find(library, "curl_easy_init", curl.easy_init) &&
@@ -45,23 +61,52 @@ CurlLibrary* load() {
       find(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
       find(library, "curl_multi_perform", curl.multi_perform) &&
       find(library, "curl_multi_info_read", curl.multi_info_read) &&
-      find(library, "curl_multi_cleanup", curl.multi_cleanup);
+      find(library, "curl_multi_cleanup", curl.multi_cleanup) &&
+      find(library, "curl_global_cleanup", curl.global_cleanup);
   if (!whole || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
     log::error("libcurl was opened but " +
                std::string(whole ? "could not start" : "lacks a function the game uses") +
                ", so no web request can be made; install a libcurl4 of version 7.85 or later");
     SDL_UnloadObject(library);
-    return nullptr;
+    curl = CurlLibrary();
+    return false;
   }
-  // Kept open for the rest of the process: curl's global state stays with it.
-  return &curl;
+  state.library = library;
+  return true;
 }
 
 }  // namespace
 
-const CurlLibrary* CurlLibrary::get() {
-  static CurlLibrary* const curl = load();
-  return curl;
+const CurlLibrary* CurlLibrary::acquire() {
+  Opened& state = opened();
+  std::lock_guard lock(state.mutex);
+  if (!state.library) {
+    if (state.failed) return nullptr;
+    if (!open(state)) {
+      state.failed = true;
+      return nullptr;
+    }
+  }
+  ++state.users;
+  return &state.curl;
+}
+
+void CurlLibrary::release(bool keepOpen) {
+  Opened& state = opened();
+  std::lock_guard lock(state.mutex);
+  state.keepOpen = state.keepOpen || keepOpen;
+  if (state.users == 0 || --state.users > 0 || state.keepOpen) return;
+  // No handle of any user is left, so curl's global state can go with the library.
+  state.curl.global_cleanup();
+  SDL_UnloadObject(state.library);
+  state.library = nullptr;
+  state.curl = CurlLibrary();
+}
+
+bool CurlLibrary::isOpen() {
+  Opened& state = opened();
+  std::lock_guard lock(state.mutex);
+  return state.library != nullptr;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
-// CurlLibrary: libcurl's functions, looked up when the first request is made instead of being linked.
+// CurlLibrary: libcurl's functions, looked up when a request is made instead of being linked.
 // Linked, libcurl brings two dozen libraries (TLS, Kerberos, LDAP, SSH, IDN and more) that the dynamic
-// loader maps and relocates before main, ahead of a first frame that never needs them.
+// loader maps and relocates before main, ahead of a first frame that never needs them. Opened, they keep
+// about 4 MB resident, so the library is closed again while no client has a request in flight: a sync
+// every few minutes does not pay for them in between.
 #pragma once
 
 #define CURL_DISABLE_TYPECHECK
@@ -24,10 +26,18 @@ struct CurlLibrary {
   decltype(&curl_multi_perform) multi_perform = nullptr;
   decltype(&curl_multi_info_read) multi_info_read = nullptr;
   decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+  decltype(&curl_global_cleanup) global_cleanup = nullptr;
 
-  // The library, opened and initialised on the first call and kept for the rest of the process; null
-  // when it cannot be opened or lacks a function (logged once, with what to install).
-  static const CurlLibrary* get();
+  // The library for one user, opened and initialised when it is not open; null when it cannot be opened
+  // or lacks a function (logged once, with what to install; not tried again). Each non-null acquire is
+  // matched by one release.
+  static const CurlLibrary* acquire();
+  // Ends one user's hold; the last one closes the library, unless keepOpen was ever passed: curl leaves a
+  // name lookup it gave up on (a time-out, a handle removed mid-lookup) running on a thread of its own
+  // inside the library, so from then on the library stays open for the rest of the process.
+  static void release(bool keepOpen);
+  // Whether the library is open now (tests).
+  static bool isOpen();
 };
 
 }  // namespace engine

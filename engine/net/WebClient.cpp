@@ -61,19 +61,34 @@ std::string encodeForm(const CurlLibrary& curl, CURL* easy, const FormFields& fi
 WebClient::WebClient() = default;
 
 WebClient::~WebClient() {
-  if (!multi_) return;
-  const CurlLibrary& curl = *CurlLibrary::get();
+  if (!curl_) return;
+  // A transfer cut off here may be in the middle of its name lookup.
+  timedOut_ = timedOut_ || !transfers_.empty();
   for (auto& t : transfers_) {
-    curl.multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
-    curl.easy_cleanup(t.easy);
-    curl.slist_free_all(t.headers);
+    curl_->multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+    curl_->easy_cleanup(t.easy);
+    curl_->slist_free_all(t.headers);
   }
   transfers_.clear();
-  curl.multi_cleanup(static_cast<CURLM*>(multi_));
+  letGoWhenIdle();
+}
+
+const CurlLibrary* WebClient::hold() {
+  if (!curl_) curl_ = CurlLibrary::acquire();
+  if (curl_ && !multi_) multi_ = curl_->multi_init();
+  return curl_;
+}
+
+void WebClient::letGoWhenIdle() {
+  if (!curl_ || !transfers_.empty()) return;
+  if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
+  multi_ = nullptr;
+  curl_ = nullptr;
+  CurlLibrary::release(timedOut_);
 }
 
 Pending<WebReply> WebClient::postForm(const std::string& url, const FormFields& fields) {
-  const CurlLibrary* curl = isHttps(url) ? CurlLibrary::get() : nullptr;
+  const CurlLibrary* curl = isHttps(url) ? hold() : nullptr;
   const std::string body = curl ? encodeForm(*curl, nullptr, fields) : std::string();
   return post(url, body, {"Content-Type: application/x-www-form-urlencoded"});
 }
@@ -88,14 +103,14 @@ Pending<WebReply> WebClient::postJson(const std::string& url, const std::string&
 Pending<WebReply> WebClient::post(const std::string& url, const std::string& body,
                                   const HeaderLines& headers) {
   Pending<WebReply> pending;
-  const CurlLibrary* curl = isHttps(url) ? CurlLibrary::get() : nullptr;
-  if (curl && !multi_) multi_ = curl->multi_init();
+  const CurlLibrary* curl = isHttps(url) ? hold() : nullptr;
   CURL* easy = curl && multi_ ? curl->easy_init() : nullptr;
-  if (!isHttps(url) || !easy) {
-    if (easy) curl->easy_cleanup(easy);
+  if (!easy) {
+    letGoWhenIdle();
     WebReply refused;
     refused.networkError = true;
-    refused.error = easy ? "only https addresses are allowed: " + url : "the web client could not start";
+    refused.error =
+        isHttps(url) ? "the web client could not start" : "only https addresses are allowed: " + url;
     pending.set(std::move(refused));
     return pending;
   }
@@ -133,7 +148,7 @@ Pending<WebReply> WebClient::post(const std::string& url, const std::string& bod
 
 void WebClient::poll() {
   if (transfers_.empty()) return;
-  const CurlLibrary& curl = *CurlLibrary::get();
+  const CurlLibrary& curl = *curl_;
   auto* multi = static_cast<CURLM*>(multi_);
   int running = 0;
   curl.multi_perform(multi, &running);
@@ -144,12 +159,14 @@ void WebClient::poll() {
     curl.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
     if (t) finish(*t, msg->data.result);
   }
+  letGoWhenIdle();
 }
 
 void WebClient::finish(Transfer& t, int result) {
-  const CurlLibrary& curl = *CurlLibrary::get();
+  const CurlLibrary& curl = *curl_;
   WebReply reply;
   auto code = static_cast<CURLcode>(result);
+  timedOut_ = timedOut_ || code == CURLE_OPERATION_TIMEDOUT;
   if (code != CURLE_OK) {
     reply.networkError = true;
     reply.error = t.overCap ? "the reply is larger than " + std::to_string(t.cap) + " bytes"

@@ -16,6 +16,7 @@
 namespace engine {
 
 class World;
+struct CurlLibrary;
 
 struct WebReply {
   // The HTTP status, 0 when no reply came.
@@ -72,9 +73,16 @@ class WebClient {
  private:
   Pending<WebReply> post(const std::string& url, const std::string& body, const HeaderLines& headers);
   void finish(Transfer& transfer, int result);
+  // libcurl for this client's requests, opened if needed; null when it cannot be opened.
+  const CurlLibrary* hold();
+  // Once no request is in flight: lets go of curl, so the library can close until the next request.
+  void letGoWhenIdle();
 
   WebClientOptions options_;
+  const CurlLibrary* curl_ = nullptr;
   void* multi_ = nullptr;
+  // A request ended in a time-out, which can leave curl's name lookup running: curl must stay open.
+  bool timedOut_ = false;
   std::list<Transfer> transfers_;
 };
 

@@ -64,9 +64,9 @@ bool GradientCache::draw(const Rect& pixels, Color top, Color middle, Color bott
   return true;
 }
 
-void GradientCache::endFrame() {
+void GradientCache::endFrame(bool newScreen) {
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (++it->second.idleFrames > kEvictAfterFrames) {
+    if (++it->second.idleFrames > (newScreen ? 0 : kEvictAfterFrames)) {
       SDL_DestroyTexture(it->second.texture);
       it = entries_.erase(it);
     } else {

@@ -30,7 +30,9 @@ class GradientCache {
   // `tint` (an image's colour and its group's fade). False when it cannot (too tall, no texture): the
   // caller draws the strips instead.
   bool draw(const Rect& pixels, Color top, Color middle, Color bottom, Color tint);
-  void endFrame();
+  // Closes a frame: looks undrawn for kEvictAfterFrames frames go; on a new screen's first frame, all
+  // that frame did not draw.
+  void endFrame(bool newScreen = false);
   int size() const { return static_cast<int>(entries_.size()); }
 
  private:

@@ -153,14 +153,19 @@ void Renderer::render(World& world, const ViewMapping& mapping, const std::vecto
     ++it;
   }
 
-  texts_->endFrame();
+  // A screen left behind lets go of its labels and put-together panels with the new screen's first frame:
+  // counted in frames, they would stay as long as the new screen stood still, which draws no frames.
+  const bool newScreen = world.sceneLoads() != sceneLoadsDrawn_;
+  sceneLoadsDrawn_ = world.sceneLoads();
+  texts_->endFrame(newScreen);
   fonts_->endFrame();
-  gradients_->endFrame();
-  slices_->endFrame();
+  gradients_->endFrame(newScreen);
+  slices_->endFrame(newScreen);
   textures_->sweep();
   stats_.glyphRasterisations = texts_->renderCalls();
   stats_.textureUploads = texts_->uploads() + textures_->uploads();
   stats_.cachedLabels = static_cast<int>(texts_->size());
+  stats_.keptSlices = slices_->size();
 }
 
 void Renderer::setClip(const std::optional<SDL_Rect>& clip) {

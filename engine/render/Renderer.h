@@ -49,6 +49,8 @@ struct RenderStats {
   int textureUploads = 0;
   // Labels held by the text cache after the frame.
   int cachedLabels = 0;
+  // Sliced images held put together after the frame.
+  int keptSlices = 0;
   // Tiles of baked sprite batches painted in the frame.
   int bakedTilesPainted = 0;
 };
@@ -131,6 +133,8 @@ class Renderer {
   const Appearance* appearance_ = nullptr;
   std::optional<SDL_Rect> clip_;
   bool reportedNoRenderer_ = false;
+  // The world's scene count at the last frame drawn, to tell a new screen's first frame.
+  int sceneLoadsDrawn_ = -1;
 };
 
 }  // namespace engine

@@ -34,6 +34,17 @@ SDL_Rect boxOf(const std::vector<SlicePiece>& pieces) {
   return box;
 }
 
+// The put-together texture's side for a box side: the next power of two. SDL keeps a framebuffer for
+// every size of render target it has drawn into, and the driver keeps the last texture drawn there alive
+// through it, so each new size would hold on to a dead texture for the rest of the run: a panel that
+// pulses, or one of each screen's sizes, added up to megabytes. Sizes in powers of two are few, and a later
+// texture of the same size takes the place of the dead one.
+int textureSide(int side) {
+  int size = 16;
+  while (size < side) size *= 2;
+  return size;
+}
+
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -81,6 +92,7 @@ bool SliceCache::draw(const std::shared_ptr<const Texture>& owner, SDL_Texture* 
   if (!found) {
     seenNow_.push_back(f.value);
     if (std::find(seenBefore_.begin(), seenBefore_.end(), f.value) == seenBefore_.end()) return false;
+    forgetStaleSizes(owner, t);
     SDL_Texture* texture = paint(source, pieces, box, t);
     if (!texture) return false;
     Entry e{owner, t, pieces, texture, 0};
@@ -92,14 +104,29 @@ bool SliceCache::draw(const std::shared_ptr<const Texture>& owner, SDL_Texture* 
   }
   found->idleFrames = -1;
   SDL_SetTextureAlphaMod(found->texture, t.a);
-  SDL_RenderCopy(renderer_, found->texture, nullptr, &box);
+  const SDL_Rect corner{0, 0, box.w, box.h};
+  SDL_RenderCopy(renderer_, found->texture, &corner, &box);
   return true;
+}
+
+void SliceCache::forgetStaleSizes(const std::shared_ptr<const Texture>& owner, SDL_Color tint) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    const Entry& e = it->second;
+    // Drawn in this frame or the one before: another panel of the same picture and colour.
+    const bool shown = e.idleFrames < 1;
+    if (!shown && e.tint.r == tint.r && e.tint.g == tint.g && e.tint.b == tint.b && e.owner.lock() == owner) {
+      SDL_DestroyTexture(e.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 SDL_Texture* SliceCache::paint(SDL_Texture* source, const std::vector<SlicePiece>& pieces,
                                const SDL_Rect& box, SDL_Color tint) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, copyFriendlyFormat(renderer_), SDL_TEXTUREACCESS_TARGET, box.w, box.h);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, copyFriendlyFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
+                                           textureSide(box.w), textureSide(box.h));
   if (!texture) {
     log::error(std::string("a sliced image could not be put together, so it is drawn in pieces: ") +
                SDL_GetError());
@@ -131,11 +158,11 @@ SDL_Texture* SliceCache::paint(SDL_Texture* source, const std::vector<SlicePiece
   return texture;
 }
 
-void SliceCache::endFrame() {
+void SliceCache::endFrame(bool newScreen) {
   seenBefore_.swap(seenNow_);
   seenNow_.clear();
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (++it->second.idleFrames > kEvictAfterFrames || it->second.owner.expired()) {
+    if (++it->second.idleFrames > (newScreen ? 0 : kEvictAfterFrames) || it->second.owner.expired()) {
       SDL_DestroyTexture(it->second.texture);
       it = entries_.erase(it);
     } else {

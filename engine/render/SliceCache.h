@@ -32,7 +32,9 @@ class SliceCache {
   // when the look is known; false when the caller must draw the pieces itself.
   bool draw(const std::shared_ptr<const Texture>& owner, SDL_Texture* source,
             const std::vector<SlicePiece>& pieces, Color tint);
-  void endFrame();
+  // Closes a frame: looks undrawn for kEvictAfterFrames frames go; on a new screen's first frame, all
+  // that frame did not draw.
+  void endFrame(bool newScreen = false);
   int size() const { return static_cast<int>(entries_.size()); }
 
  private:
@@ -44,6 +46,9 @@ class SliceCache {
     SDL_Texture* texture = nullptr;
     int idleFrames = 0;
   };
+  // A panel that pulses or grows stands still for two frames at its turning points, and each such size
+  // would be put together and kept: a new size lets go of the sizes of its look that have stopped showing.
+  void forgetStaleSizes(const std::shared_ptr<const Texture>& owner, SDL_Color tint);
   SDL_Texture* paint(SDL_Texture* source, const std::vector<SlicePiece>& pieces, const SDL_Rect& box,
                      SDL_Color tint);
 

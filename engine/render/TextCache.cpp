@@ -1,5 +1,7 @@
 #include "engine/render/TextCache.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -57,10 +59,11 @@ const TextCache::Entry* TextCache::get(const TextRequest& request) {
   return it->second.texture ? &it->second : nullptr;
 }
 
-void TextCache::endFrame() {
+void TextCache::endFrame(bool newScreen) {
   ++frame_;
+  const auto limit = static_cast<std::uint64_t>(newScreen ? std::min(evictAfterFrames, 1) : evictAfterFrames);
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(evictAfterFrames)) {
+    if (frame_ - it->second.lastUsed > limit) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = entries_.erase(it);
     } else {

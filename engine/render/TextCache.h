@@ -31,8 +31,9 @@ class TextCache {
 
   // The label's texture, rasterised now when it is not cached. Null when there is nothing to draw.
   const Entry* get(const TextRequest& request);
-  // Closes a frame: entries unused for evictAfterFrames frames go.
-  void endFrame();
+  // Closes a frame: entries unused for evictAfterFrames frames go; on a new screen's first frame, every
+  // entry that frame did not draw.
+  void endFrame(bool newScreen = false);
 
   // TTF render calls and texture uploads since resetCounters.
   int renderCalls() const { return renderCalls_; }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/ArabicText.h"
+#include "game/Script_main/HandOver.h"
 #include "game/Script_main/Manger_base.h"
 #include "game/Script_main/PuzzleKinds.h"
 #include "game/Script_main/Step.h"
@@ -41,6 +42,7 @@ bool WebsManger::startStep(int id) {
     frame->checkLearn();
     if (frame->text_step_type) frame->text_step_type->setText(std::to_string(id) + kind.title);
   }
+  HandOver::in(world()).clear();
   if (level.handOver) level.handOver();
   // Pictures load synchronously, so the crossword's "after the last picture" is simply now.
   world().loadScene(kind.scene);

@@ -40,6 +40,6 @@ void buildDailyButton(World& world, GameObject& parent, Vec2 position) {
   // menu is on the screen: the badge comes a frame later.
   badge.setActive(false);
   world.post([&world, shown = Ref<GameObject>(badge)] {
-    if (shown) shown->setActive(dailyPool(world) && !dailyWonToday(world));
+    if (shown) shown->setActive(dailyPoolUsable(world) && !dailyWonToday(world));
   });
 }

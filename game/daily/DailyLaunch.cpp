@@ -16,10 +16,9 @@ int dailyToday(engine::World& world) {
 }
 
 bool openDailyPuzzle(engine::World& world) {
-  const DailyPool* pool = dailyPool(world);
-  if (!pool) return false;
+  if (!dailyPoolUsable(world)) return false;
   const int today = dailyToday(world);
-  std::optional<web_item3> puzzle = puzzleFor(*pool, engine::settings(world), today);
+  std::optional<web_item3> puzzle = dailyPuzzleFor(world, engine::settings(world), today);
   if (!puzzle) {
     engine::log::error("The daily puzzles have none for " + engine::LocalDate::fromDayNumber(today).text());
     return false;

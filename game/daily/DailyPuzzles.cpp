@@ -13,9 +13,10 @@ namespace {
 
 constexpr const char* kPoolPath = "game_data/daily_puzzles";
 
-struct LoadedPool {
-  bool tried = false;
-  std::optional<DailyPool> pool;
+struct PoolVerdict {
+  std::optional<bool> usable;
+  // A test's own pool in place of the shipped file.
+  std::optional<DailyPool> given;
 };
 
 std::string listFault(const std::vector<web_item3>& puzzles, const char* list) {
@@ -40,26 +41,34 @@ std::string readDailyPool(const std::string& json, DailyPool& pool) {
   return {};
 }
 
-const DailyPool* dailyPool(engine::World& world) {
-  LoadedPool& loaded = world.service<LoadedPool>();
-  if (!loaded.tried) {
-    loaded.tried = true;
-    const auto text = world.service<engine::Resources>().text(std::string(kPoolPath) + ".json");
-    DailyPool pool;
-    const std::string fault = text ? readDailyPool(*text, pool) : "the file is missing";
-    if (fault.empty())
-      loaded.pool = std::move(pool);
-    else
-      engine::log::error(std::string("The daily puzzles '") + kPoolPath + "' cannot be used (" + fault +
-                         "); the daily puzzle stays closed");
-  }
-  return loaded.pool ? &*loaded.pool : nullptr;
+std::optional<DailyPool> loadDailyPool(engine::World& world) {
+  PoolVerdict& verdict = world.service<PoolVerdict>();
+  if (verdict.given) return verdict.given;
+  const auto text = world.service<engine::Resources>().text(std::string(kPoolPath) + ".json");
+  DailyPool pool;
+  const std::string fault = text ? readDailyPool(*text, pool) : "the file is missing";
+  if (fault.empty()) return pool;
+  engine::log::error(std::string("The daily puzzles '") + kPoolPath + "' cannot be used (" + fault +
+                     "); the daily puzzle stays closed");
+  return std::nullopt;
+}
+
+bool dailyPoolUsable(engine::World& world) {
+  PoolVerdict& verdict = world.service<PoolVerdict>();
+  if (!verdict.usable) verdict.usable = loadDailyPool(world).has_value();
+  return *verdict.usable;
+}
+
+std::optional<web_item3> dailyPuzzleFor(engine::World& world, engine::KeyValueStore& store, int date) {
+  if (!dailyPoolUsable(world)) return std::nullopt;
+  const std::optional<DailyPool> pool = loadDailyPool(world);
+  return pool ? puzzleFor(*pool, store, date) : std::nullopt;
 }
 
 void useDailyPool(engine::World& world, DailyPool pool) {
-  LoadedPool& loaded = world.service<LoadedPool>();
-  loaded.tried = true;
-  loaded.pool = std::move(pool);
+  PoolVerdict& verdict = world.service<PoolVerdict>();
+  verdict.usable = true;
+  verdict.given = std::move(pool);
 }
 
 std::optional<web_item3> puzzleFor(const DailyPool& pool, engine::KeyValueStore& store, int date) {

@@ -16,10 +16,16 @@ class World;
 inline constexpr int kDailyCycle = 371;
 inline constexpr int kIntroDates = 3;
 
-// The pool read and every puzzle in it checked, cached per world; nothing (with the cause logged once)
-// when it cannot be read or a puzzle in it is faulty.
-const DailyPool* dailyPool(engine::World& world);
-// Puts a pool in place of the shipped one (a test's own puzzles).
+// The pool read and every puzzle in it checked; nothing (with the cause logged) when it cannot be read or
+// a puzzle in it is faulty. Read anew on each call: only one screen needs it, and only for a moment.
+std::optional<DailyPool> loadDailyPool(engine::World& world);
+// Whether the pool can be played, read and checked on the first call; only the answer is kept, so a
+// run holds none of the pool's puzzles until one is opened.
+bool dailyPoolUsable(engine::World& world);
+// Today's puzzle (`date`, a day number) from the pool, as puzzleFor picks it; nothing when the pool
+// cannot be used or has none for the date.
+std::optional<web_item3> dailyPuzzleFor(engine::World& world, engine::KeyValueStore& store, int date);
+// Puts a pool in place of the shipped one (a test's own puzzles), kept for the world's run.
 void useDailyPool(engine::World& world, DailyPool pool);
 // Reads the pool from its text; the fault, empty when every puzzle can be played.
 std::string readDailyPool(const std::string& json, DailyPool& pool);

@@ -137,7 +137,7 @@ void buildDaily(World& world) {
   const int next = last && *last == number - 1 ? streak + 1 : 1;
   buildStreak(world, canvas, streak, DailyRecord::rewardFor(next), wonToday);
   buildCalendar(world, canvas, today, record);
-  buildPlay(world, canvas, wonToday, dailyPool(world) != nullptr);
+  buildPlay(world, canvas, wonToday, dailyPoolUsable(world));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WebClient.h"
 #include "tests/tls/TestTls.h"
 
@@ -149,6 +150,7 @@ TEST_F(WebClientTest, APeerThatNeverAnswersEndsInATimeOutWhileFramesGoOn) {
   EXPECT_FALSE(w.reply.sentWithoutAnswer) << "no handshake, so nothing was sent";
   EXPECT_EQ(w.reply.status, 0);
   EXPECT_GT(w.polls, 10) << "each poll returned at once while the peer kept silent";
+  EXPECT_TRUE(engine::CurlLibrary::isOpen()) << "after a time-out curl may still be looking a name up";
 }
 
 TEST_F(WebClientTest, ARequestThatWentOutAndTimedOutIsToldApartFromOneNeverSent) {
@@ -165,6 +167,29 @@ TEST_F(WebClientTest, ARequestThatWentOutAndTimedOutIsToldApartFromOneNeverSent)
   EXPECT_FALSE(refused.sentWithoutAnswer);
 }
 
+// Between syncs nothing holds curl, so its libraries are closed; a client still waiting keeps them open.
+TEST_F(WebClientTest, CurlClosesWhenNoRequestIsInFlightAndOpensAgainForTheNext) {
+  if (engine::CurlLibrary::isOpen()) GTEST_SKIP() << "an earlier test in this process kept curl open";
+  testtls::LoopbackGiftService service(ca);
+  ASSERT_GT(service.port, 0);
+  service.book.add({"AB123", 40, std::nullopt, 9, 0, false});
+  HostilePeer slow(ca.issue("slow", {"127.0.0.1"}), [](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    okReply({}, res);
+  });
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    WebClient waiting;
+    waiting.setOptions(client.options());
+    auto late = waiting.postForm(slow.base() + "/check", {{"code", "AB123"}});
+    const auto quick = client.postForm(service.base() + "/check", {{"code", "AB123"}});
+    EXPECT_EQ(await(client, quick).reply.status, 200);
+    EXPECT_TRUE(engine::CurlLibrary::isOpen()) << "the other client still has a request in flight";
+    EXPECT_EQ(await(waiting, late).reply.status, 200);
+    EXPECT_FALSE(engine::CurlLibrary::isOpen());
+  }
+}
+
 TEST_F(WebClientTest, AnAddressThatIsNotHttpsIsRefusedWithoutAConnection) {
   for (const char* url : {"http://127.0.0.1:1/check", "ftp://127.0.0.1/check", "file:///etc/passwd", ""}) {
     auto pending = client.postForm(url, {{"code", "AB123"}});
@@ -172,6 +197,7 @@ TEST_F(WebClientTest, AnAddressThatIsNotHttpsIsRefusedWithoutAConnection) {
     EXPECT_TRUE(pending.value().networkError);
     EXPECT_EQ(client.inFlight(), 0u);
   }
+  EXPECT_FALSE(engine::CurlLibrary::isOpen()) << "nothing was sent, so curl was never needed";
 }
 
 }  // namespace

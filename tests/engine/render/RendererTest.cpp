@@ -396,6 +396,61 @@ TEST(Renderer, KeptSlicesAndGradientsLookAsDrawnAndFollowChanges) {
   }
 }
 
+// A panel pulsing in size stands still for two frames at each turning point; the sizes it has left are
+// let go, so it never keeps more than the one it shows and the one it just left.
+TEST(Renderer, APulsingPanelKeepsOnlyTheSizesItShows) {
+  RenderScene scene(160, 120, 1);
+  auto& panel = scene.add("panel", {}, {90, 60});
+  auto& image = panel.addComponent<Image>();
+  image.sprite = rendertest::roundedSprite();
+  image.type = Image::Type::Sliced;
+  // A second panel of the same picture and colour that stays drawn at its own size throughout.
+  auto& other = scene.add("other", {0, 45}, {60, 20}).addComponent<Image>();
+  other.sprite = image.sprite;
+  other.type = Image::Type::Sliced;
+  int most = 0;
+  for (int beat = 0; beat < 4; ++beat)
+    for (const float width : {90.f, 96.f, 102.f, 108.f, 102.f, 96.f}) {
+      panel.rect().sizeDelta = {width, 60};
+      for (int frame = 0; frame < 2; ++frame) {
+        scene.frame();
+        most = std::max(most, scene.renderer.stats().keptSlices);
+      }
+    }
+  EXPECT_LE(most, 3);
+  EXPECT_GE(scene.renderer.stats().keptSlices, 2) << "the panel that stayed keeps its own";
+}
+
+// A screen left behind lets go of its labels and put-together panels with the next screen's first
+// frame, though the next screen then stands still and draws no more frames.
+TEST(Renderer, ANewScreenLetsGoAtItsFirstFrameOfWhatTheLastOneDrew) {
+  RenderScene scene(160, 120, 1);
+  label(scene, "Hello", {0, 30}, {120, 30});
+  auto& panel = scene.add("panel", {0, -20}, {90, 50}).addComponent<Image>();
+  panel.sprite = rendertest::roundedSprite();
+  panel.type = Image::Type::Sliced;
+  scene.frame();
+  scene.frame();
+  ASSERT_EQ(scene.renderer.stats().cachedLabels, 1);
+  ASSERT_EQ(scene.renderer.stats().keptSlices, 1);
+  scene.world.registerScene("Next", [&](World& world) {
+    auto& camera = world.createObject("camera").addComponent<Camera>();
+    camera.orthographicSize = 60;
+    auto& canvas = world.createObject("canvas");
+    canvas.addComponent<Canvas>();
+    canvas.rect().stretch();
+    auto& o = world.createObject("label", &canvas);
+    o.rect().sizeDelta = {120, 30};
+    o.addComponent<Text>().text = "Other";
+  });
+  scene.world.loadScene("Next");
+  scene.world.step(1.0 / 60);
+  scene.frame();
+  EXPECT_EQ(scene.renderer.stats().cachedLabels, 1) << "only the new screen's label";
+  EXPECT_EQ(scene.renderer.stats().keptSlices, 0);
+  EXPECT_FALSE(scene.ink().empty());
+}
+
 TEST(Renderer, TexturesUploadOnceAndReplacementsAreNoticed) {
   RenderScene scene(40, 20, 1);
   auto red = solidTexture(4, 4, {255, 0, 0, 255}, {255, 0, 0, 255});

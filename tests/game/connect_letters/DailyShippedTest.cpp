@@ -12,8 +12,8 @@ namespace {
 class DailyShippedTest : public RestartableGameFixture {};
 
 TEST_F(DailyShippedTest, EveryShippedPuzzleIsTracedToTheWin) {
-  const DailyPool* pool = dailyPool(*world);
-  ASSERT_NE(pool, nullptr) << "the shipped pool is missing or refused (see the log)";
+  const std::optional<DailyPool> pool = loadDailyPool(*world);
+  ASSERT_TRUE(pool) << "the shipped pool is missing or refused (see the log)";
   EXPECT_EQ(pool->intro.size(), static_cast<size_t>(kIntroDates));
   EXPECT_EQ(pool->days.size(), static_cast<size_t>(kDailyCycle));
   std::vector<web_item3> all = pool->intro;

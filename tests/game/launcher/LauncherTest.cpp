@@ -170,6 +170,20 @@ TEST_F(LauncherTest, EachKindHandsItsRecordAndPicturesOver) {
   EXPECT_EQ(world.activeSceneName(), "Game19");
 }
 
+// A step hands over its own kind only: the last level of another kind keeps no record or picture.
+TEST_F(LauncherTest, OpeningAStepLetsGoOfWhatOtherKindsWereHanded) {
+  usePictures({"part1/type2/img3"});
+  padTo(3);
+  addStep(2, 3, kScattered);
+  addStep(6, 1, kSegments);
+  ASSERT_TRUE(launcher->startStep(3));
+  ASSERT_TRUE(given<ScatteredHandOver>().myTexture);
+  ASSERT_TRUE(launcher->startStep(4));
+  EXPECT_EQ(given<SegmentsHandOver>().web.qus.size(), 1u);
+  EXPECT_FALSE(given<ScatteredHandOver>().myTexture);
+  EXPECT_TRUE(given<ScatteredHandOver>().web.qus.empty());
+}
+
 TEST_F(LauncherTest, ConnectLettersChecksItsRecordAndOpensGame3WithItsTitle) {
   padTo(4);
   // A wheel of four letters cannot hold the puzzle.
