@@ -28,10 +28,6 @@ Turn turnOf(float degrees, Vec2 pivot) {
   return {std::cos(rad), std::sin(rad), pivot};
 }
 
-Color mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 float smooth(float t) {
   return t * t * (3 - 2 * t);
 }

@@ -39,8 +39,7 @@ void ParticleSystem::update() {
 
 Color ParticleSystem::colorOf(const Particle& p) const {
   float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
-  return {startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
-          startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t};
+  return mix(startColor, endColor, t);
 }
 
 float ParticleSystem::sizeOf(const Particle& p) const {

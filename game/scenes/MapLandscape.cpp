@@ -80,10 +80,6 @@ constexpr PartLook kParts[kMapParts] = {
      {{"castle", 90}, {"mosque", 90}}},
 };
 
-Color mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 float heightShare(float y) {
   return std::clamp(y / kContentHeight, 0.0f, 1.0f);
 }
